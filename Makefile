@@ -1,0 +1,44 @@
+# make run   - install what is missing, build Release, start the game
+# make test  - install what is missing, build with ASan+UBSan, run every test
+# make bench - install what is missing, build Release, run the benchmarks
+# make test-tsan - the tests under ThreadSanitizer
+
+JOBS ?= $(shell nproc)
+CMAKE_GEN := -G Ninja
+CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
+
+.PHONY: run test bench test-tsan deps build-release build-test build-bench build-tsan clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build-release: deps
+	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/release -j $(JOBS)
+
+run: build-release
+	./build/release/app/fenmark $(ARGS)
+
+build-test: deps
+	@cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DFM_SANITIZE=ON -DFM_WERROR=ON >/dev/null
+	@cmake --build build/test -j $(JOBS)
+
+test: build-test
+	cd build/test && ctest $(CTEST_FLAGS)
+
+build-bench: deps
+	@cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/bench -j $(JOBS) --target benches
+
+bench: build-bench
+	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
+
+build-tsan: deps
+	@cmake -S . -B build/tsan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DFM_TSAN=ON >/dev/null
+	@cmake --build build/tsan -j $(JOBS)
+
+test-tsan: build-tsan
+	cd build/tsan && ctest $(CTEST_FLAGS)
+
+clean:
+	rm -rf build

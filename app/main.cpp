@@ -1,0 +1,8 @@
+// The desktop game's entry point. Until the game exists it reports what the build contains.
+#include <cstdio>
+
+int main() {
+    std::printf("Fenmark: engine layer built (base, platform, scene, headless backend).\n");
+    std::printf("The game itself is not part of this build yet.\n");
+    return 0;
+}
