@@ -88,20 +88,22 @@ float RandomHelper::Range(float min, float max) {
     return min + offset;
 }
 
-int RandomHelper::Range(int min, int max, int fromSeed) {
-    const int saved = seed;
-    seed = fromSeed;
-    const int value = Range(min, max);
-    seed = saved;
+namespace {
+
+// Draws from a given state and puts the shared state back afterwards.
+template <typename T>
+T DrawFromSeed(T min, T max, int fromSeed) {
+    const int saved = RandomHelper::seed;
+    RandomHelper::seed = fromSeed;
+    const T value = RandomHelper::Range(min, max);
+    RandomHelper::seed = saved;
     return value;
 }
 
-float RandomHelper::Range(float min, float max, int fromSeed) {
-    const int saved = seed;
-    seed = fromSeed;
-    const float value = Range(min, max);
-    seed = saved;
-    return value;
-}
+}  // namespace
+
+int RandomHelper::Range(int min, int max, int fromSeed) { return DrawFromSeed(min, max, fromSeed); }
+
+float RandomHelper::Range(float min, float max, int fromSeed) { return DrawFromSeed(min, max, fromSeed); }
 
 }  // namespace Halvern
