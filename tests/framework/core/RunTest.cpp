@@ -154,9 +154,20 @@ TEST(RunTest, InvocationListSplitsIntoSingleCallbacks) {
     EXPECT_TRUE(rec.calls.empty());
 }
 
-TEST(RunTest, MissingObjectIsRejectedWhenBinding) {
+TEST(RunTest, AMemberOfAMissingObjectFailsWhenCalled) {
     Listener* none = nullptr;
-    EXPECT_THROW(Halvern::Run<>(none, &Listener::OnTick), Engine::ArgumentException);
+    const Halvern::Run<> r(none, &Listener::OnTick);
+    EXPECT_THROW(r(), Engine::NullReferenceException);
+}
+
+TEST(RunTest, AKeyedLambdaIsRemovedThroughItsKey) {
+    Recorder rec;
+    int owner = 0;
+    Halvern::Run<> list = Halvern::Run<>::FromLambda({&owner, 1}, [&rec] { rec.calls.push_back("one"); });
+    list += Halvern::Run<>::FromLambda({&owner, 2}, [&rec] { rec.calls.push_back("two"); });
+    list -= Halvern::Run<>::FromLambda({&owner, 1}, [] {});
+    list();
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"two"}));
 }
 
 }  // namespace
