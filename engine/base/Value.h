@@ -102,7 +102,7 @@ public:
         SharedData data;
         data.object = std::const_pointer_cast<U>(std::move(object));
         data.type = &typeid(U);
-        data.typeName = &TypeName<U>();
+        data.typeName = &::Engine::TypeName<U>();
         if constexpr (requires(const U& u) { { u.ToString() } -> std::convertible_to<std::string>; }) {
             data.toText = [](const void* p) { return std::string(static_cast<const U*>(p)->ToString()); };
         }
