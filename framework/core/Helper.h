@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/base/TypeName.h"
+#include "engine/base/Value.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Halvern {
+
+// Static helpers: the config-cell parsers every table reads its cells with, and small
+// text, argument, file and geometry helpers. Stateless; any thread.
+//
+// A separator is passed as text and only its first character counts. Config cells are
+// never "null" here: a missing cell is the empty text and parses like one.
+class Helper {
+public:
+    Helper() = delete;
+
+    // --- config cells: numbers and flags (0 / false when the text does not read)
+    [[nodiscard]] static int String2Int(std::string_view s);
+    [[nodiscard]] static std::int64_t String2Int64(std::string_view s);
+    [[nodiscard]] static float String2Float(std::string_view s);
+    [[nodiscard]] static double String2Double(std::string_view s);
+    // An integer above 0, or "true" in any letter case.
+    [[nodiscard]] static bool String2Bool(std::string_view s);
+    // False for "", "-1", "null", "Null" and "NULL": the cell stands for "nothing".
+    [[nodiscard]] static bool IsConfigStringValid(std::string_view s);
+
+    // --- config cells: lists (empty for an empty text or separator; empty parts kept)
+    [[nodiscard]] static std::vector<std::string> String2ListString(std::string_view s, std::string_view sep);
+    [[nodiscard]] static std::vector<int> String2ListInt(std::string_view s, std::string_view sep);
+    [[nodiscard]] static std::vector<float> String2ListFloat(std::string_view s, std::string_view sep);
+    [[nodiscard]] static std::vector<bool> String2ListBool(std::string_view s, std::string_view sep);
+    // No emptiness check: an empty text gives one element 0.
+    [[nodiscard]] static std::vector<int> String2IntArray(std::string_view s, std::string_view sep);
+    [[nodiscard]] static std::vector<std::string> String2ObjectArray(std::string_view s, std::string_view sep);
+
+    // --- config cells: vectors and colours (missing parts 0; zero vector / white for an empty text)
+    [[nodiscard]] static Engine::Vector2 String2Vector2(std::string_view s, std::string_view sep = ",");
+    [[nodiscard]] static Engine::Vector3 String2Vector3(std::string_view s, std::string_view sep = ",");
+    // Channels 0..255 for red, green, blue and alpha; a missing alpha is opaque.
+    [[nodiscard]] static Engine::Color String2Color(std::string_view s, std::string_view sep);
+    // "RRGGBB" or "RRGGBBAA" without prefix; malformed text logs an error and gives white.
+    [[nodiscard]] static Engine::Color String2ColorHex(std::string_view s);
+
+    // --- clock
+    // UTC seconds since 0001-01-01 00:00 (not since 1970).
+    [[nodiscard]] static std::int64_t GetCurrentTimeSecond();
+    // The same for a given count of 100-ns ticks since year 1.
+    [[nodiscard]] static std::int64_t TicksToSeconds(std::int64_t ticks);
+
+    // --- text
+    [[nodiscard]] static std::string StringClone(std::string_view s);
+    [[nodiscard]] static bool StringStartWith(std::string_view text, std::string_view prefix);
+    [[nodiscard]] static std::string ListInt2String(std::span<const int> list, char separator);
+    // 10000 reads "10K", more reads whole thousands with "K", less the plain number.
+    [[nodiscard]] static std::string FormatAmount(std::int64_t n);
+    // Composite format that never fails: an item that does not fit stays as written and is logged.
+    [[nodiscard]] static std::string SafeFormat(std::string_view format, std::span<const Engine::Value> args);
+    // The arguments are the parts of argsText split at ";".
+    [[nodiscard]] static std::string SafeFormat(std::string_view format, std::string_view argsText);
+    // "a=1&b=2" gives {a: 1, b: 2}; the value is everything after the first "="; a later key wins.
+    [[nodiscard]] static std::unordered_map<std::string, std::string> GetUrlParmDict(std::string_view query);
+    // Characters (code points) of UTF-8 text.
+    [[nodiscard]] static int GetCharacterCount(std::string_view text);
+    template <class T>
+    [[nodiscard]] static std::string GetClassName(const T& obj) { return Engine::TypeNameOf(obj); }
+    // "Open(a, b )" gives "Open" and {"a", "b"}; a text without "(" is all name and has no parameters.
+    [[nodiscard]] static std::string GetFuncName(std::string_view call);
+    [[nodiscard]] static std::vector<std::string> GetFuncParams(std::string_view call);
+
+    // --- argument arrays
+    // Copies from start to the end; empty when start lies outside.
+    [[nodiscard]] static std::vector<std::string> NewStringList(std::span<const std::string> values, int start);
+    [[nodiscard]] static std::vector<Engine::Value> NewArgList(std::span<const Engine::Value> args, int start);
+    // Element index read as a number or flag; fallback when the index is outside or the value does not read.
+    [[nodiscard]] static int QueryIntArgs(std::span<const Engine::Value> args, int index, int fallback = 0);
+    [[nodiscard]] static bool QueryBoolArgs(std::span<const Engine::Value> args, int index, bool fallback = false);
+    [[nodiscard]] static float QueryFloatArgs(std::span<const Engine::Value> args, int index, float fallback = 0.f);
+
+    // --- files and paths ("\\" counts as "/")
+    // The file's bytes; a read error is logged and gives nothing.
+    [[nodiscard]] static std::optional<std::vector<std::uint8_t>> LoadDataFromFile(const std::string& path);
+    // File name without folder and last extension.
+    [[nodiscard]] static std::string GetFileNameFromPath(std::string_view path);
+    // The folder part without the last "/"; empty when there is none.
+    [[nodiscard]] static std::string GetDirFromPath(std::string_view path);
+
+    // --- geometry
+    [[nodiscard]] static float Distance(const Engine::Vector3& a, const Engine::Vector3& b);
+    // True when a and b lie more than distance apart.
+    [[nodiscard]] static bool IsDistanceLonger(const Engine::Vector3& a, const Engine::Vector3& b, float distance);
+    [[nodiscard]] static float Angle2Radian(float degrees);
+    [[nodiscard]] static float Radian2Angle(float radians);
+};
+
+}  // namespace Halvern

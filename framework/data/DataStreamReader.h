@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "framework/data/TxtReader.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Halvern {
+
+// Reads one config table file row by row through a cursor (line, column). Line 0 is not
+// interpreted (its cell count is the column count), line 1 holds the column types, line 2
+// the column names, data rows follow. Every cell is found through its column's name.
+// One reader per table parse, on the table worker thread.
+//
+// A row class reads its row like this:
+//   while (int col = reader.MoreFieldOnRow(); col != -1) { ... read or SkipField() ... }
+//
+// Built without bytes (the table file was not found), every call throws
+// Engine::NullReferenceException; a short header or a data line too short for the column
+// read throws Engine::ArgumentOutOfRangeException. The table loader catches both and
+// reports the table.
+class DataStreamReader {
+public:
+    enum class FieldType { Unkown = 0, Int = 1, Float = 2, String = 3, Vector2 = 4, Vector3 = 5, Bool = 6 };
+
+    static constexpr int FILETYPE_ROW = 1;    // the type line
+    static constexpr int FIELDNAME_ROW = 2;   // the column-name line
+    static constexpr int SCHEME_ROW_LEN = 3;  // header lines before the first data row
+
+    // The file's text (UTF-8), or nothing when the file was not found. sourceName names the
+    // file in warnings and errors.
+    explicit DataStreamReader(std::optional<std::string_view> text, std::string_view sourceName = {});
+    // The file's bytes, or null when the file was not found.
+    explicit DataStreamReader(const std::vector<std::uint8_t>* bytes, std::string_view sourceName = {});
+
+    // --- table shape
+    [[nodiscard]] bool IsValid() const { return m_IsValid; }
+    [[nodiscard]] int GetRowCount() const;  // data rows: lines read minus the 3 header lines
+    [[nodiscard]] std::span<const std::string_view> GetSchemeName() const;
+    [[nodiscard]] const std::vector<FieldType>& fieldTypes() const;
+    [[nodiscard]] FieldType NextFiledType() const;  // type of the column under the cursor
+    // One entry per column of the file: the row class's field number for that column's
+    // name, -1 for a column the row class does not know.
+    [[nodiscard]] std::vector<int> GetFieldIndex(const std::unordered_map<std::string, int>& map) const;
+    // Warns about file columns the row class lacks, errors about row fields the file lacks.
+    void CheckFieldMatch(const std::unordered_map<std::string, int>& map, std::string_view tableName) const;
+
+    // --- cursor
+    // The column index under the cursor while the row has columns left; otherwise moves
+    // to the next line, column 0, and returns -1.
+    int MoreFieldOnRow();
+    void SkipField();
+    void SkipSchemeName();  // down by the 3 header lines
+    [[nodiscard]] int CurrentRow() const { return m_CurRow; }
+
+    // --- cursor reads: the cell under the cursor, then one column on
+    std::string ReadString();
+    int ReadInt();
+    float ReadFloat();
+    bool ReadBool();
+    Engine::Vector2 ReadVector2();  // "x,y"
+    Engine::Vector3 ReadVector3();  // "x,y,z"
+
+private:
+    void Build(std::optional<std::string> text);
+    void CheckBuilt() const;
+    // The name of the column under the cursor, moving the cursor one column on; throws past the last name.
+    std::string_view TakeColumn();
+
+    TxtReader m_Reader;
+    bool m_IsValid = false;                     // false when built without bytes
+    int m_Col = 0;                              // column count, from line 0
+    int m_CurRow = SCHEME_ROW_LEN;              // line index of the cursor
+    int m_CurCol = 0;                           // column index of the cursor
+    std::vector<FieldType> m_FieldTypes;        // one per column, from line 1
+};
+
+}  // namespace Halvern
