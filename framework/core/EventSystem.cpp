@@ -89,11 +89,6 @@ EventSystem::~EventSystem() {
     for (auto& [key, wrap] : m_AllListenerMap) wrap->RemoveAll();
 }
 
-EventSystem& EventSystem::S() {
-    static EventSystem s_Instance;
-    return s_Instance;
-}
-
 bool EventSystem::RegisterKey(int key, const OnEvent& fun) {
     std::shared_ptr<ListenerWrap>& wrap = m_AllListenerMap[key];
     if (!wrap) wrap = std::make_shared<ListenerWrap>();

@@ -7,6 +7,7 @@
 #include "framework/core/IntKey.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnEvent.h"
+#include "framework/core/TSingleton.h"
 
 namespace Halvern {
 
@@ -18,14 +19,12 @@ namespace Halvern {
 // Listeners may register and unregister (themselves or others) during a send: a listener
 // still registered when its turn comes is called, one registered during the send is
 // called in that send, one removed before its turn is not.
-class EventSystem : public ICacheAble {
+class EventSystem : public TSingleton<EventSystem>, public ICacheAble {
 public:
     EventSystem();
     ~EventSystem() override;
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
-
-    static EventSystem& S();
 
     // --- listeners
     // False (with a warning naming the key) when the same listener is already registered for it.

@@ -7,22 +7,19 @@
 
 #include "framework/core/CountObserverAble.h"
 #include "framework/core/ICacheAble.h"
+#include "framework/core/TSingleton.h"
 
 namespace Halvern {
 
 // One pool per element type of reusable plain objects (event buses, registration lists,
 // timer items, panel records, resource loaders). Hand-out and cache are last-in first-out
 // so the most recently used object is reused first. The pool owns what it caches; what
-// it hands out belongs to the caller until it is recycled. Main thread only.
+// it hands out belongs to the caller until it is recycled. Reached as ObjectPool<T>::S();
+// main thread only.
 template <class T>
     requires std::derived_from<T, ICacheAble> && std::default_initializable<T>
-class ObjectPool : public CountObserverAble {
+class ObjectPool : public TSingleton<ObjectPool<T>>, public CountObserverAble {
 public:
-    static ObjectPool& S() {
-        static ObjectPool s_Instance;
-        return s_Instance;
-    }
-
     // --- use
     // Sets the cache limit (0 or less: unlimited) and fills the cache ahead of use, up to
     // initCount objects (capped at a positive limit). Objects made here are not counted as
