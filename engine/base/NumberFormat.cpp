@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace Engine {
@@ -91,7 +90,9 @@ Decimal FromScientific(const char* text, bool negative) {
 
 Decimal FromDouble(double value, int significantDigits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%.*e", significantDigits - 1, std::fabs(value));
+    auto result = std::to_chars(buffer, buffer + sizeof(buffer) - 1, std::fabs(value), std::chars_format::scientific,
+                                significantDigits - 1);
+    *result.ptr = '\0';
     return FromScientific(buffer, std::signbit(value));
 }
 
