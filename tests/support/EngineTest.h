@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/base/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Engine::Testing {
+
+// The fixture every test above the engine starts from: an empty headless world,
+// the log captured with its echo off, and everything torn down (OnDisable and
+// OnDestroy included) after the test. Drive frames with Step/StepFrames/RunUntil.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    HeadlessDriver& Driver() { return *m_Driver; }
+    LogCapture& Log() { return m_Driver->GetLog(); }
+
+    void Step(float deltaSeconds = HeadlessDriver::kDefaultDeltaSeconds) { m_Driver->Step(deltaSeconds); }
+    void Step(float gameDeltaSeconds, float realDeltaSeconds) { m_Driver->Step(gameDeltaSeconds, realDeltaSeconds); }
+    void StepFrames(int frames, float deltaSeconds = HeadlessDriver::kDefaultDeltaSeconds) {
+        m_Driver->StepFrames(frames, deltaSeconds);
+    }
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600) {
+        return m_Driver->RunUntil(condition, maxFrames);
+    }
+
+private:
+    std::unique_ptr<HeadlessDriver> m_Driver;
+    bool m_WasEcho = true;
+};
+
+}  // namespace Engine::Testing
