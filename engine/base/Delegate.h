@@ -133,7 +133,11 @@ private:
         m_Callable = std::make_shared<Stored>(std::forward<F>(callable));
         m_Object = m_Callable.get();
         m_Invoke = [](const Delegate& self, Args... args) -> R {
-            return (*static_cast<Stored*>(self.m_Object))(std::forward<Args>(args)...);
+            if constexpr (std::is_void_v<R>) {
+                (*static_cast<Stored*>(self.m_Object))(std::forward<Args>(args)...);  // a result is dropped
+            } else {
+                return (*static_cast<Stored*>(self.m_Object))(std::forward<Args>(args)...);
+            }
         };
     }
 

@@ -71,6 +71,11 @@ TEST(DelegateTest, LambdasCompareByKeyOtherCallablesByTheirOwnCopies) {
     EXPECT_EQ(copy, callable);
     EXPECT_NE(callable, IntDelegate([captured](int n) { return n + static_cast<int>(captured.size()); }));
     EXPECT_EQ(copy(1), 2);
+
+    int calls = 0;
+    Engine::Delegate<void(int)> dropsResult([&calls](int n) { return ++calls + n; });
+    dropsResult(1);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(DelegateTest, EmptyDelegatesAreDistinctAndThrowWhenCalled) {
