@@ -11,14 +11,14 @@ namespace {
 constexpr int kMaxIndex = 1'000'000;
 constexpr int kMaxWidth = 10'000;
 
-bool AppendVectorFormatted(std::string& out, const float* components, int count, std::string_view spec,
+bool AppendVectorFormatted(std::string& out, const float* components, int count, std::string_view specifier,
                            std::string_view prefix) {
     size_t before = out.size();
     out += prefix;
     out += '(';
     for (int i = 0; i < count; ++i) {
         if (i > 0) out += ", ";
-        if (!AppendFormatted(out, static_cast<double>(components[i]), true, spec)) {
+        if (!AppendFormatted(out, static_cast<double>(components[i]), true, specifier)) {
             out.resize(before);
             return false;
         }
@@ -27,16 +27,16 @@ bool AppendVectorFormatted(std::string& out, const float* components, int count,
     return true;
 }
 
-bool AppendEnumFormatted(std::string& out, const Value& value, std::string_view spec) {
+bool AppendEnumFormatted(std::string& out, const Value& value, std::string_view specifier) {
     const Value::EnumData& e = *value.AsEnum();
-    char letter = spec[0];
-    if (spec.size() == 1 && (letter == 'G' || letter == 'g' || letter == 'F' || letter == 'f')) {
+    char letter = specifier[0];
+    if (specifier.size() == 1 && (letter == 'G' || letter == 'g' || letter == 'F' || letter == 'f')) {
         value.AppendTo(out);
         return true;
     }
     bool fits32 = e.value >= INT32_MIN && e.value <= INT32_MAX;
-    if (letter == 'D' || letter == 'd') return AppendFormatted(out, e.value, fits32, spec);
-    if (spec.size() == 1 && (letter == 'X' || letter == 'x')) {
+    if (letter == 'D' || letter == 'd') return AppendFormatted(out, e.value, fits32, specifier);
+    if (specifier.size() == 1 && (letter == 'X' || letter == 'x')) {
         return AppendFormatted(out, e.value, fits32, letter == 'X' ? (fits32 ? "X8" : "X16") : (fits32 ? "x8" : "x16"));
     }
     return false;
@@ -52,8 +52,8 @@ struct Problems {
     }
 };
 
-// Parses the item text between the braces: index[ ][,[ ]alignment[ ]][:spec].
-bool ParseItem(std::string_view item, int& index, int& width, std::string_view& spec) {
+// Parses the item text between the braces: index[ ][,[ ]alignment[ ]][:specifier].
+bool ParseItem(std::string_view item, int& index, int& width, std::string_view& specifier) {
     size_t p = 0;
     auto isDigit = [&](size_t at) { return at < item.size() && item[at] >= '0' && item[at] <= '9'; };
     auto skipBlanks = [&] {
@@ -80,10 +80,10 @@ bool ParseItem(std::string_view item, int& index, int& width, std::string_view& 
         if (left) width = -width;
         skipBlanks();
     }
-    spec = {};
+    specifier = {};
     if (p < item.size()) {
         if (item[p] != ':') return false;
-        spec = item.substr(p + 1);
+        specifier = item.substr(p + 1);
     }
     return true;
 }
@@ -98,31 +98,31 @@ void Pad(std::string& out, size_t itemStart, int width) {
 
 }  // namespace
 
-bool AppendValue(std::string& out, const Value& value, std::string_view spec) {
-    if (spec.empty()) {
+bool AppendValue(std::string& out, const Value& value, std::string_view specifier) {
+    if (specifier.empty()) {
         value.AppendTo(out);
         return true;
     }
     switch (value.Kind()) {
-        case ValueKind::kInt32: return AppendFormatted(out, std::int64_t{*value.Raw<std::int32_t>()}, true, spec);
-        case ValueKind::kInt64: return AppendFormatted(out, *value.Raw<std::int64_t>(), false, spec);
-        case ValueKind::kFloat: return AppendFormatted(out, static_cast<double>(*value.Raw<float>()), true, spec);
-        case ValueKind::kDouble: return AppendFormatted(out, *value.Raw<double>(), false, spec);
-        case ValueKind::kEnum: return AppendEnumFormatted(out, value, spec);
+        case ValueKind::kInt32: return AppendFormatted(out, std::int64_t{*value.Raw<std::int32_t>()}, true, specifier);
+        case ValueKind::kInt64: return AppendFormatted(out, *value.Raw<std::int64_t>(), false, specifier);
+        case ValueKind::kFloat: return AppendFormatted(out, static_cast<double>(*value.Raw<float>()), true, specifier);
+        case ValueKind::kDouble: return AppendFormatted(out, *value.Raw<double>(), false, specifier);
+        case ValueKind::kEnum: return AppendEnumFormatted(out, value, specifier);
         case ValueKind::kVector2: {
             const Vector2& v = *value.Raw<Vector2>();
             const float c[] = {v.x, v.y};
-            return AppendVectorFormatted(out, c, 2, spec, "");
+            return AppendVectorFormatted(out, c, 2, specifier, "");
         }
         case ValueKind::kVector3: {
             const Vector3& v = *value.Raw<Vector3>();
             const float c[] = {v.x, v.y, v.z};
-            return AppendVectorFormatted(out, c, 3, spec, "");
+            return AppendVectorFormatted(out, c, 3, specifier, "");
         }
         case ValueKind::kColor: {
             const Color& v = *value.Raw<Color>();
             const float c[] = {v.r, v.g, v.b, v.a};
-            return AppendVectorFormatted(out, c, 4, spec, "RGBA");
+            return AppendVectorFormatted(out, c, 4, specifier, "RGBA");
         }
         default:
             // Texts, flags, null and objects have no numeric form: the specifier is ignored.
@@ -170,8 +170,8 @@ void AppendFormatValues(std::string& out, std::string_view format, std::span<con
 
         int index = 0;
         int width = 0;
-        std::string_view spec;
-        if (!closed || !ParseItem(itemText.substr(1, itemText.size() - 2), index, width, spec)) {
+        std::string_view specifier;
+        if (!closed || !ParseItem(itemText.substr(1, itemText.size() - 2), index, width, specifier)) {
             problems.Add("malformed item \"" + std::string(itemText) + "\"");
             out.append(itemText);
             continue;
@@ -184,7 +184,7 @@ void AppendFormatValues(std::string& out, std::string_view format, std::span<con
         }
         const Value& arg = args[static_cast<size_t>(index)];
         size_t itemStart = out.size();
-        if (!AppendValue(out, arg, spec)) {
+        if (!AppendValue(out, arg, specifier)) {
             problems.Add("item \"" + std::string(itemText) + "\" does not apply to " + std::string(arg.TypeName()) +
                          " " + arg.ToString());
             out.append(itemText);

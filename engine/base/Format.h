@@ -34,7 +34,7 @@ std::string Format(std::string_view format, const A&... args) {
 
 // One value under one specifier ("D2", "F1", "0.0"; empty for the plain text). False,
 // with nothing appended, when the specifier does not apply to the value.
-bool AppendValue(std::string& out, const Value& value, std::string_view spec);
+bool AppendValue(std::string& out, const Value& value, std::string_view specifier);
 
 // The plain text of a value (Value::ToString).
 inline std::string ToText(const Value& value) { return value.ToString(); }

@@ -330,22 +330,22 @@ struct Standard {
 };
 
 // "F2" style: one letter and optional digits. False for a custom pattern.
-bool ParseStandard(std::string_view spec, Standard& standard, bool& valid) {
+bool ParseStandard(std::string_view specifier, Standard& standard, bool& valid) {
     valid = true;
-    if (spec.empty()) return false;
-    char c = spec[0];
+    if (specifier.empty()) return false;
+    char c = specifier[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-    for (size_t i = 1; i < spec.size(); ++i) {
-        if (spec[i] < '0' || spec[i] > '9') return false;
+    for (size_t i = 1; i < specifier.size(); ++i) {
+        if (specifier[i] < '0' || specifier[i] > '9') return false;
     }
     standard.letter = c;
-    if (spec.size() > 1) {
-        if (spec.size() > 3) {
+    if (specifier.size() > 1) {
+        if (specifier.size() > 3) {
             valid = false;
             return true;
         }
         standard.precision = 0;
-        for (size_t i = 1; i < spec.size(); ++i) standard.precision = standard.precision * 10 + (spec[i] - '0');
+        for (size_t i = 1; i < specifier.size(); ++i) standard.precision = standard.precision * 10 + (specifier[i] - '0');
         if (standard.precision > kMaxPrecision) valid = false;
     }
     return true;
@@ -417,14 +417,14 @@ void AppendShortest(std::string& out, double value) {
     AppendGeneral(out, d, std::max(d.count, kDoubleDigits), 'E');
 }
 
-bool AppendFormatted(std::string& out, std::int64_t value, bool is32Bit, std::string_view spec) {
-    if (spec.empty()) {
+bool AppendFormatted(std::string& out, std::int64_t value, bool is32Bit, std::string_view specifier) {
+    if (specifier.empty()) {
         AppendInteger(out, value);
         return true;
     }
     Standard s;
     bool valid = true;
-    if (!ParseStandard(spec, s, valid)) return AppendCustom(out, FromInteger(value), spec);
+    if (!ParseStandard(specifier, s, valid)) return AppendCustom(out, FromInteger(value), specifier);
     if (!valid) return false;
     switch (Upper(s.letter)) {
         case 'D': {
@@ -459,14 +459,14 @@ bool AppendFormatted(std::string& out, std::int64_t value, bool is32Bit, std::st
     return AppendCommonStandard(out, FromInteger(value), s, 20);
 }
 
-bool AppendFormatted(std::string& out, double value, bool isFloat, std::string_view spec) {
+bool AppendFormatted(std::string& out, double value, bool isFloat, std::string_view specifier) {
     const int digits = isFloat ? kFloatDigits : kDoubleDigits;
     Standard s;
     bool valid = true;
-    bool standard = ParseStandard(spec, s, valid);
+    bool standard = ParseStandard(specifier, s, valid);
     if (standard && !valid) return false;
     char letter = Upper(s.letter);
-    bool shortest = spec.empty() || (standard && (letter == 'R' || (letter == 'G' && s.precision <= 0)));
+    bool shortest = specifier.empty() || (standard && (letter == 'R' || (letter == 'G' && s.precision <= 0)));
     if (standard && !shortest && letter != 'F' && letter != 'N' && letter != 'P' && letter != 'E' && letter != 'G') {
         return false;  // D, X and unknown letters do not apply to floats
     }
@@ -479,7 +479,7 @@ bool AppendFormatted(std::string& out, double value, bool isFloat, std::string_v
         else AppendShortest(out, value);
         return true;
     }
-    if (!standard) return AppendCustom(out, FromDouble(value, digits), spec);
+    if (!standard) return AppendCustom(out, FromDouble(value, digits), specifier);
     if (letter == 'G') {
         // G with a precision may ask for more digits than the usual cut (round-trip texts).
         int limit = isFloat ? 9 : 17;

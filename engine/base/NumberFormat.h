@@ -32,7 +32,7 @@ void AppendShortest(std::string& out, double value);
 
 // False, with nothing appended, when the specifier is not valid for the number
 // (D or X on a float, an unknown letter, a precision above 99, an exponent pattern).
-bool AppendFormatted(std::string& out, std::int64_t value, bool is32Bit, std::string_view spec);
-bool AppendFormatted(std::string& out, double value, bool isFloat, std::string_view spec);
+bool AppendFormatted(std::string& out, std::int64_t value, bool is32Bit, std::string_view specifier);
+bool AppendFormatted(std::string& out, double value, bool isFloat, std::string_view specifier);
 
 }  // namespace Engine
