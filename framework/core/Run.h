@@ -94,17 +94,15 @@ public:
     // Takes out the last occurrence of `other`'s callbacks as a whole (in order); nothing
     // when they do not occur.
     Run& operator-=(const Run& other) {
-        const std::size_t n = other.m_List.size();
-        if (n == 0 || n > m_List.size()) return *this;
-        for (std::size_t start = m_List.size() - n + 1; start-- > 0;) {
-            if (std::equal(other.m_List.begin(), other.m_List.end(), m_List.begin() + static_cast<std::ptrdiff_t>(start))) {
-                m_List.erase(m_List.begin() + static_cast<std::ptrdiff_t>(start),
-                             m_List.begin() + static_cast<std::ptrdiff_t>(start + n));
-                break;
-            }
+        const std::size_t start = FindLast(other);
+        if (start != kNotFound) {
+            m_List.erase(m_List.begin() + static_cast<std::ptrdiff_t>(start),
+                         m_List.begin() + static_cast<std::ptrdiff_t>(start + other.m_List.size()));
         }
         return *this;
     }
+    // True when `other`'s callbacks occur here, as a whole and in order.
+    [[nodiscard]] bool Contains(const Run& other) const { return FindLast(other) != kNotFound; }
     friend Run operator+(Run a, const Run& b) { return a += b; }
     friend Run operator-(Run a, const Run& b) { return a -= b; }
 
@@ -113,6 +111,20 @@ public:
     friend bool operator==(const Run& a, std::nullptr_t) { return a.IsEmpty(); }
 
 private:
+    static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+
+    // Start of the last occurrence of other's list in this one.
+    [[nodiscard]] std::size_t FindLast(const Run& other) const {
+        const std::size_t n = other.m_List.size();
+        if (n == 0 || n > m_List.size()) return kNotFound;
+        for (std::size_t start = m_List.size() - n + 1; start-- > 0;) {
+            if (std::equal(other.m_List.begin(), other.m_List.end(), m_List.begin() + static_cast<std::ptrdiff_t>(start))) {
+                return start;
+            }
+        }
+        return kNotFound;
+    }
+
     std::vector<Listener> m_List;  // calling order
 };
 
