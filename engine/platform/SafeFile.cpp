@@ -1,0 +1,133 @@
+#include "engine/platform/SafeFile.h"
+
+#include "engine/base/Log.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+void LogErrno(std::string_view what, const std::string& path, int err) {
+    LogSink::Write(LogKind::kError, std::string(what) + " " + path + ": " + std::strerror(err));
+}
+
+bool WriteFully(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable: without it a power cut may bring back the old name.
+void SyncFolder(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+}  // namespace
+
+std::string SafeFile::TempPathFor(const std::string& path) { return path + ".tmp"; }
+
+SafeFile::ReadResult SafeFile::ReadAll(const std::string& path, std::string& out) {
+    out.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return ec ? ReadResult::kFailed : ReadResult::kMissing;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        LogErrno("Cannot open", path, errno);
+        return ReadResult::kFailed;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        LogSink::Write(LogKind::kError, "Cannot read " + path);
+        return ReadResult::kFailed;
+    }
+    out = std::move(buffer).str();
+    return ReadResult::kOk;
+}
+
+bool SafeFile::WriteAtomically(const std::string& path, std::string_view bytes) {
+    const std::string temp = TempPathFor(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogErrno("Cannot create", temp, errno);
+        return false;
+    }
+    bool ok = WriteFully(fd, bytes);
+    int err = errno;
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        LogErrno("Cannot write", temp, err);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        LogErrno("Cannot replace", path, errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(path);
+    return true;
+}
+
+std::string SafeFile::MoveAside(const std::string& path) {
+    const std::string base = path + ".corrupt-" + UtcStamp();
+    for (int n = 1; n < 1000; ++n) {
+        std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+        // Never replace an earlier damaged copy: the rename must fail when the name is taken.
+        int rc = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+        if (rc != 0 && errno == EINVAL) {
+            std::error_code ec;
+            if (std::filesystem::exists(target, ec)) continue;
+            rc = ::rename(path.c_str(), target.c_str());
+        }
+        if (rc == 0) {
+            SyncFolder(target);
+            return target;
+        }
+        if (errno != EEXIST) break;
+    }
+    LogErrno("Cannot move aside", path, errno);
+    return {};
+}
+
+}  // namespace Engine
