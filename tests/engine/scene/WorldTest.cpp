@@ -1,0 +1,97 @@
+#include "engine/scene/World.h"
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Time.h"
+#include "tests/engine/scene/WorldFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Engine::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+using WorldTest = WorldFixture;
+
+TEST_F(WorldTest, FrameHooksRunAtTheirPhaseBetweenThePasses) {
+    GameObject::Create("B")->AddComponent<Recorder>();
+    World& world = World::Get();
+    world.AddFrameHook(FramePhase::kRender, [] { Note("hook:render"); });
+    world.AddFrameHook(FramePhase::kEarly, [] { Note("hook:early"); });
+    world.AddFrameHook(FramePhase::kAfterLateUpdate, [] { Note("hook:afterLate"); });
+    int removed = world.AddFrameHook(FramePhase::kAfterUpdate, [] { Note("hook:removed"); });
+    world.AddFrameHook(FramePhase::kAfterUpdate, [&world, removed] {
+        Note("hook:afterUpdate");
+        world.RemoveFrameHook(removed);  // takes effect at once, also within this phase
+    });
+    s_Journal.clear();
+    Step();
+    EXPECT_THAT(s_Journal, ElementsAre("hook:early", "Start:B", "Update:B", "hook:removed", "hook:afterUpdate",
+                                       "LateUpdate:B", "hook:afterLate", "hook:render"));
+    s_Journal.clear();
+    Step();
+    EXPECT_THAT(Calls("hook"), ElementsAre("early", "afterUpdate", "afterLate", "render"));
+}
+
+TEST_F(WorldTest, ResetAndNestedFramesAreRefusedInsideAFrame) {
+    World& world = World::Get();
+    world.AddFrameHook(FramePhase::kAfterUpdate, [&world] {
+        world.Reset();
+        world.RunFrame(1.f, 1.f);
+    });
+    GameObject* go = GameObject::Create("A");
+    Step();
+    EXPECT_TRUE(go->IsAlive());
+    EXPECT_EQ(Time::GetFrameCount(), 1);
+    EXPECT_EQ(Log().Count(LogKind::kError), 2);
+}
+
+TEST_F(WorldTest, ResetRunsOnDestroyThenItsListenersAndCopesWithObjectsMadeWhileDestroying) {
+    class Respawner : public Recorder {
+    protected:
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            GameObject::Create("Respawned")->AddComponent<Recorder>();
+        }
+    };
+    GameObject::Create("R")->AddComponent<Respawner>();
+    int token = World::AddResetListener([] { Note("reset listener"); });
+    s_Journal.clear();
+    World::Get().Reset();
+    World::RemoveResetListener(token);
+    EXPECT_THAT(s_Journal, ElementsAre("OnDisable:R", "OnDestroy:R", "Awake:Respawned", "OnEnable:Respawned",
+                                       "OnDisable:Respawned", "OnDestroy:Respawned", "reset listener"));
+    EXPECT_EQ(World::Get().GetGameObjectCount(), 0);
+    s_Journal.clear();
+    World::Get().Reset();
+    EXPECT_THAT(s_Journal, ElementsAre());
+}
+
+TEST_F(WorldTest, ADelayedDestroyWaitsForGameTime) {
+    GameObject* go = GameObject::Create("Effect");
+    Ref<GameObject> ref = go;
+    Object::Destroy(go, 1.f);
+    Time::SetTimeScale(0.f);
+    StepFrames(120);
+    EXPECT_TRUE(ref);
+    Time::SetTimeScale(1.f);
+    StepFrames(59);
+    EXPECT_TRUE(ref);
+    StepFrames(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(WorldTest, NotificationsReachBehavioursAddedSinceTheLastFrame) {
+    class Pausable : public Behaviour {
+    protected:
+        void OnApplicationPause(bool isPaused) override { WorldFixture::Note(isPaused ? "paused" : "resumed"); }
+    };
+    GameObject::Create("A")->AddComponent<Pausable>();
+    World::Get().NotifyPause(true);
+    World::Get().NotifyPause(false);
+    EXPECT_THAT(s_Journal, ElementsAre("paused", "resumed"));
+}
+
+}  // namespace
+}  // namespace Engine::Testing
