@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -18,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "framework/core/Log.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace Halvern {
 namespace {
@@ -64,10 +62,8 @@ protected:
 class AbstractApplicationMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fm-app-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_Folder = pattern;
-        Engine::Preferences::ResetForTest(m_Folder);
+        ASSERT_FALSE(m_Folder.Path().empty());
+        Engine::Preferences::ResetForTest(m_Folder.Path());
         Engine::Application::SetSystemLanguageForTest(Engine::SystemLanguage::Portuguese);
         Engine::World::Get().Reset();
         m_Level = Log::GetLevel();
@@ -80,9 +76,7 @@ protected:
         Log::SetLevel(m_Level);
         Engine::World::Get().Reset();
         Engine::Application::SetSystemLanguageForTest(std::nullopt);
-        Engine::Preferences::ResetForTest(m_Folder);
-        std::error_code ec;
-        std::filesystem::remove_all(m_Folder, ec);
+        Engine::Preferences::ResetForTest(m_Folder.Path());  // drops what this test set, unsaved
     }
 
     // Builds the first scene with its loader and runs the first frame.
@@ -110,7 +104,7 @@ protected:
         EngineEventID::OnAfterApplicationPauseChange, EngineEventID::OnAfterApplicationFocusChange,
         EngineEventID::OnApplicationQuit,
     };
-    std::string m_Folder;
+    PlatformTest::TempFolder m_Folder;
     LogLevel m_Level = LogLevel::Normal;
     OnEvent m_Listener{this, &AbstractApplicationMgrTest::OnLifecycle};
     std::vector<std::string> m_Events;

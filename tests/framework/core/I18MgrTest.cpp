@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace Halvern {
 namespace {
@@ -24,25 +22,21 @@ using Engine::SystemLanguage;
 class I18MgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fm-i18-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_Folder = pattern;
-        Engine::Preferences::ResetForTest(m_Folder);
+        ASSERT_FALSE(m_Folder.Path().empty());
+        Engine::Preferences::ResetForTest(m_Folder.Path());
         EventSystem::S().Register(EngineEventID::OnLanguageChange, m_Listener);
     }
     void TearDown() override {
         EventSystem::S().UnRegister(EngineEventID::OnLanguageChange, m_Listener);
         Engine::Application::SetSystemLanguageForTest(std::nullopt);
-        Engine::Preferences::ResetForTest(m_Folder);  // drops what this test set, unsaved
-        std::error_code ec;
-        std::filesystem::remove_all(m_Folder, ec);
+        Engine::Preferences::ResetForTest(m_Folder.Path());  // drops what this test set, unsaved
     }
     void OnLanguageChange(int, const EventParam& param) {
         ++m_ChangeCount;
         m_LastParamCount = static_cast<int>(param.size());
     }
 
-    std::string m_Folder;
+    PlatformTest::TempFolder m_Folder;
     OnEvent m_Listener{this, &I18MgrTest::OnLanguageChange};
     int m_ChangeCount = 0;
     int m_LastParamCount = -1;
