@@ -2,9 +2,9 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/StringUtil.h"
+#include "engine/base/WallClock.h"
 #include "framework/core/Log.h"
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -12,8 +12,6 @@
 namespace Halvern {
 namespace {
 
-// Ticks of 100 ns between 0001-01-01 and 1970-01-01.
-constexpr std::int64_t kUnixEpochTicks = 621355968000000000;
 constexpr std::int64_t kTicksPerSecond = 10000000;
 
 // The parts of s split at the first character of sep, converted one by one.
@@ -160,15 +158,7 @@ Engine::Color Helper::String2ColorHex(std::string_view s) {
 
 // --- clock
 
-std::int64_t Helper::GetCurrentTimeSecond() {
-    using namespace std::chrono;
-    const std::int64_t unixTicks = duration_cast<duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(
-                                       system_clock::now().time_since_epoch())
-                                       .count();
-    return TicksToSeconds(kUnixEpochTicks + unixTicks);
-}
-
-std::int64_t Helper::TicksToSeconds(std::int64_t ticks) { return ticks / kTicksPerSecond; }
+std::int64_t Helper::GetCurrentTimeSecond() { return Engine::WallClock::UtcNowTicks() / kTicksPerSecond; }
 
 // --- text
 

@@ -51,10 +51,8 @@ public:
     [[nodiscard]] static Engine::Color String2ColorHex(std::string_view s);
 
     // --- clock
-    // UTC seconds since 0001-01-01 00:00 (not since 1970).
+    // UTC seconds since 0001-01-01 00:00 (not since 1970), from the engine's wall clock.
     [[nodiscard]] static std::int64_t GetCurrentTimeSecond();
-    // The same for a given count of 100-ns ticks since year 1.
-    [[nodiscard]] static std::int64_t TicksToSeconds(std::int64_t ticks);
 
     // --- text
     [[nodiscard]] static std::string StringClone(std::string_view s);

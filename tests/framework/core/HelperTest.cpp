@@ -1,11 +1,11 @@
 #include "framework/core/Helper.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -142,12 +142,11 @@ TEST_F(HelperTest, HexColoursReadTwoDigitsPerChannelAndFallBackToWhite) {
 
 TEST_F(HelperTest, CurrentTimeCountsSecondsFromYearOne) {
     constexpr std::int64_t kSecondsTo1970 = 62135596800;
-    EXPECT_EQ(Helper::TicksToSeconds(kSecondsTo1970 * 10000000 + 9999999), kSecondsTo1970);
-    const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
-    const std::int64_t now = Helper::GetCurrentTimeSecond() - kSecondsTo1970;
-    const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr));
-    EXPECT_GE(now, before);
-    EXPECT_LE(now, after);
+    Engine::WallClock::SetNowForTest(kSecondsTo1970 * 10000000);
+    EXPECT_EQ(Helper::GetCurrentTimeSecond(), kSecondsTo1970);
+    Engine::WallClock::AdvanceForTest(1.5);
+    EXPECT_EQ(Helper::GetCurrentTimeSecond(), kSecondsTo1970 + 1);  // truncated
+    Engine::WallClock::ResetForTest();
 }
 
 TEST_F(HelperTest, TextHelpers) {
