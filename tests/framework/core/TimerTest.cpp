@@ -4,10 +4,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/World.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/ObjectPool.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,10 @@ struct Call {
 };
 
 // A fresh world with a Timer in it and a frozen wall clock; frames step both clocks.
-class TimerTest : public ::testing::Test {
+class TimerTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
-        Engine::World::Get().Reset();
+        EngineTest::SetUp();
         Engine::Time::SetTimeScale(1.0f);
         Engine::WallClock::SetLocalOffsetForTest(0);
         Engine::WallClock::SetNowForTest(Engine::DateTime(2024, 3, 10, 12, 0, 0).Ticks());
@@ -40,16 +40,16 @@ protected:
         ASSERT_NE(m_Timer, nullptr);
     }
     void TearDown() override {
-        Engine::World::Get().Reset();
         Engine::Time::SetTimeScale(1.0f);
         Engine::WallClock::ResetForTest();
+        EngineTest::TearDown();
     }
 
     // One frame of dt seconds on both clocks; the wall clock moves along.
     void Frame(float dt = 0.25f, float realDt = -1.0f) {
         if (realDt < 0) realDt = dt;
         Engine::WallClock::AdvanceForTest(realDt);
-        Engine::World::Get().RunFrame(dt, realDt);
+        Step(dt, realDt);
         ++m_Frame;
     }
     void Frames(int count, float dt = 0.25f) {
@@ -193,7 +193,6 @@ TEST_F(TimerTest, RealTimeFiresFirstAndGameTimeStopsWithTheTimeScale) {
 }
 
 TEST_F(TimerTest, AFailingCallbackIsLoggedAndItsItemGoesOnAsUsual) {
-    Engine::LogCapture log;
     int repeatingCalls = 0;
     const int repeating = m_Timer->Post2Really(TimerCallback([&](int) {
         ++repeatingCalls;
@@ -209,31 +208,30 @@ TEST_F(TimerTest, AFailingCallbackIsLoggedAndItsItemGoesOnAsUsual) {
     EXPECT_FALSE(m_Timer->Cancel(once));  // a failed one-shot is recycled
     Frames(6);
     EXPECT_EQ(repeatingCalls, 3);  // the repeat keeps running
-    EXPECT_TRUE(log.Contains(Engine::LogKind::kException, "auto-save failed"));
-    EXPECT_TRUE(log.Contains(Engine::LogKind::kException, "one-shot failed"));
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kException, "auto-save failed"));
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kException, "one-shot failed"));
     EXPECT_TRUE(m_Timer->Cancel(repeating));
 }
 
 TEST_F(TimerTest, PostingToADateWaitsWholeSecondsAndAPastDateWarns) {
-    Engine::LogCapture log;
     const Engine::DateTime now = Engine::WallClock::Now();
     m_Timer->Post2Really(Recorder(), now.AddTicks(2 * kTicksPerSecond + kTicksPerSecond / 2));  // 2 s delay
     Frames(8);  // real time 2.0: due, not past
     EXPECT_TRUE(m_Calls.empty());
     Frame();
     EXPECT_EQ(m_Calls.size(), 1u);
-    EXPECT_FALSE(log.Contains("Timer Set Pass Time..."));
+    EXPECT_FALSE(Log().Contains("Timer Set Pass Time..."));
 
     m_Calls.clear();
     m_Timer->Post2Really(Recorder(), Engine::WallClock::Now().AddTicks(-5 * kTicksPerSecond));
-    EXPECT_TRUE(log.Contains(Engine::LogKind::kWarning, "Timer Set Pass Time..."));
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning, "Timer Set Pass Time..."));
     Frame();
     EXPECT_EQ(m_Calls.size(), 1u);
 }
 
 TEST_F(TimerTest, TheDayCheckerSendsOnDateUpdateOnceWithinAMinuteOfMidnight) {
     // A timer whose day checker starts at 23:58:30.
-    Engine::World::Get().Reset();
+    Driver().Reset();
     Engine::WallClock::SetNowForTest(Engine::DateTime(2024, 12, 31, 23, 58, 30).Ticks());
     m_Timer = Timer::S();
     const Engine::DateTime midnight(2025, 1, 1);
@@ -268,7 +266,7 @@ TEST_F(TimerTest, PostingReusesPooledItems) {
 TEST_F(TimerTest, ADestroyedTimerTakesItsPendingItemsAlong) {
     const int id = m_Timer->Post2Really(Recorder(), 10.0f);
     ASSERT_NE(Timer::TimeItem::GetTimeItemByID(id), nullptr);
-    Engine::World::Get().Reset();
+    Driver().Reset();
     m_Timer = nullptr;
     EXPECT_EQ(Timer::TimeItem::GetTimeItemByID(id), nullptr);
     EXPECT_EQ(Timer::TimeItem::LiveCount(), 0);  // the day checker went too
