@@ -91,7 +91,7 @@ void Application::Initialize(int argc, const char* const* argv) {
 }
 
 void Application::Initialize(int argc, char** argv) {
-    Initialize(argc, const_cast<const char* const*>(argv));
+    Initialize(argc, static_cast<const char* const*>(argv));
 }
 
 void Application::Shutdown() {

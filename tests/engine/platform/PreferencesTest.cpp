@@ -52,6 +52,12 @@ protected:
     TempFolder m_Folder;
 };
 
+// "v" and 3 give "v3" (built by appending, which keeps GCC 12's -Wrestrict quiet).
+std::string Numbered(std::string text, int n) {
+    text += std::to_string(n);
+    return text;
+}
+
 using Stored = std::variant<int, float, std::string>;
 
 struct RoundTripCase {
@@ -190,17 +196,17 @@ TEST_F(PreferencesTest, BrokenUtf8IsRepairedTheSameInMemoryAndOnDisk) {
         std::string("cut \xE4\xB8"),        // truncated CJK character
         std::string("\xF4\x90\x80\x80"),    // above U+10FFFF
     };
-    for (size_t i = 0; i < std::size(broken); ++i) Preferences::SetString("v" + std::to_string(i), broken[i]);
+    for (size_t i = 0; i < std::size(broken); ++i) Preferences::SetString(Numbered("v", static_cast<int>(i)), broken[i]);
     Preferences::SetInt(std::string("key\xFF"), 1);
     std::vector<std::string> inMemory;
-    for (size_t i = 0; i < std::size(broken); ++i) inMemory.push_back(Preferences::GetString("v" + std::to_string(i)));
+    for (size_t i = 0; i < std::size(broken); ++i) inMemory.push_back(Preferences::GetString(Numbered("v", static_cast<int>(i))));
     EXPECT_EQ(inMemory[0], "bad\xEF\xBF\xBD");
     EXPECT_EQ(inMemory[3], "cut \xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_GE(capture.Count(LogKind::kWarning), 6);
     SaveAndRestart();
     for (size_t i = 0; i < std::size(broken); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(Preferences::GetString("v" + std::to_string(i)), inMemory[i]);
+        EXPECT_EQ(Preferences::GetString(Numbered("v", static_cast<int>(i))), inMemory[i]);
         EXPECT_EQ(inMemory[i].find_first_of("\xFF\xC0\xED\xF4"), std::string::npos);
     }
     EXPECT_EQ(Preferences::GetInt("key\xEF\xBF\xBD"), 1);
@@ -288,7 +294,7 @@ TEST_F(PreferencesTest, ThreadsSettingAndSavingAtOnceLoseNothingSaved) {
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t] {
             for (int k = 0; k < kKeys; ++k) {
-                const std::string key = "t" + std::to_string(t) + "_" + std::to_string(k);
+                const std::string key = Numbered(Numbered("t", t) + "_", k);
                 Preferences::SetInt(key, k);
                 if (k % 25 == 0) {
                     EXPECT_TRUE(Preferences::Save());
@@ -300,7 +306,7 @@ TEST_F(PreferencesTest, ThreadsSettingAndSavingAtOnceLoseNothingSaved) {
     for (auto& th : threads) th.join();
     SaveAndRestart();
     for (int t = 0; t < kThreads; ++t) {
-        for (int k = 0; k < kKeys; ++k) ASSERT_EQ(Preferences::GetInt("t" + std::to_string(t) + "_" + std::to_string(k), -1), k);
+        for (int k = 0; k < kKeys; ++k) ASSERT_EQ(Preferences::GetInt(Numbered(Numbered("t", t) + "_", k), -1), k);
     }
 }
 
@@ -320,7 +326,7 @@ void ApplyState(int n) {
     Preferences::SetInt("n", n);
     Preferences::SetString("blob", BlobFor(n));
     for (int j = 0; j < 7; ++j) {
-        std::string key = "extra" + std::to_string(j);
+        const std::string key = Numbered("extra", j);
         if (j < n % 7) Preferences::SetFloat(key, static_cast<float>(n) + 0.5f);
         else Preferences::DeleteKey(key);
     }
@@ -329,7 +335,7 @@ void ApplyState(int n) {
 void ExpectState(int n) {
     EXPECT_EQ(Preferences::GetString("blob"), BlobFor(n));
     for (int j = 0; j < 7; ++j) {
-        std::string key = "extra" + std::to_string(j);
+        const std::string key = Numbered("extra", j);
         if (j < n % 7) {
             EXPECT_EQ(Preferences::GetFloat(key), static_cast<float>(n) + 0.5f) << key;
         } else {
@@ -363,7 +369,7 @@ TEST_F(PreferencesTest, KillDuringSaveAlwaysLeavesTheLastSavedState) {
     const std::string temp = Engine::SafeFile::TempPathFor(PrefsFile());
     int cutSaves = 0;  // rounds whose kill landed inside a save
     for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+        SCOPED_TRACE(Numbered("round ", round));
         const int base = (round + 1) * 100000;
         Preferences::ResetForTest(m_Folder.Path());
         ApplyState(base);
