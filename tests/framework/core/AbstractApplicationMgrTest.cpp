@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "tests/support/EngineTest.h"
 #include "framework/core/Log.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -59,13 +60,13 @@ protected:
     void Start() override { Engine::Object::Destroy(GetGameObject()); }
 };
 
-class AbstractApplicationMgrTest : public ::testing::Test {
+class AbstractApplicationMgrTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         ASSERT_FALSE(m_Folder.Path().empty());
         Engine::Preferences::ResetForTest(m_Folder.Path());
         Engine::Application::SetSystemLanguageForTest(Engine::SystemLanguage::Portuguese);
-        Engine::World::Get().Reset();
         m_Level = Log::GetLevel();
         s_Trace.clear();
         (void)I18Mgr::ResetInstance();
@@ -74,18 +75,17 @@ protected:
     void TearDown() override {
         for (EngineEventID id : kLifecycleIds) EventSystem::S().UnRegister(id, m_Listener);
         Log::SetLevel(m_Level);
-        Engine::World::Get().Reset();
+        EngineTest::TearDown();
         Engine::Application::SetSystemLanguageForTest(std::nullopt);
         Engine::Preferences::ResetForTest(m_Folder.Path());  // drops what this test set, unsaved
     }
 
     // Builds the first scene with its loader and runs the first frame.
-    static void Boot() {
+    void Boot() {
         Engine::GameObject* loader = Engine::GameObject::Create("AppLoader");
         loader->AddComponent<FakeAppLoader>();
-        Frame();
+        Step();
     }
-    static void Frame() { Engine::World::Get().RunFrame(0.016f, 0.016f); }
 
     void OnLifecycle(int key, const EventParam& param) {
         std::string entry = std::to_string(key);
@@ -131,7 +131,7 @@ TEST_F(AbstractApplicationMgrTest, BootCreatesTheAppObjectAndRunsLanguageThenThe
     EXPECT_EQ(infos, (std::vector<std::string>{"Init[FakeApplicationMgr]", "Init[I18Mgr]", "Init[GameMgr]"}));
 
     // The loader left at its start; the application object stays.
-    Frame();
+    Step();
     EXPECT_EQ(Engine::GameObject::Find("AppLoader"), nullptr);
     EXPECT_NE(FakeApplicationMgr::S(), nullptr);
 }
@@ -150,13 +150,12 @@ TEST_F(AbstractApplicationMgrTest, TheLogLevelDecidesWhichStartLinesAreWritten) 
 
 TEST_F(AbstractApplicationMgrTest, PauseFocusAndQuitBecomeBusEventsInOrder) {
     Boot();
-    Engine::World& world = Engine::World::Get();
-    world.NotifyPause(true);
-    world.NotifyPause(false);
-    world.NotifyFocus(false);
-    world.NotifyFocus(true);
+    Driver().Pause(true);
+    Driver().Pause(false);
+    Driver().Focus(false);
+    Driver().Focus(true);
     EXPECT_FALSE(ComponentSingleton::isApplicationQuit());
-    world.NotifyQuit();
+    Driver().Quit();
     EXPECT_EQ(m_Events, (std::vector<std::string>{
                             "1000004 True", "1000005 True", "1000004 False", "1000005 False",
                             "1000003 False", "1000006 False", "1000003 True", "1000006 True",
@@ -166,16 +165,16 @@ TEST_F(AbstractApplicationMgrTest, PauseFocusAndQuitBecomeBusEventsInOrder) {
     // After quit: managers alive are still there, none is created any more.
     EXPECT_TRUE(ComponentSingleton::isApplicationQuit());
     EXPECT_NE(FakeApplicationMgr::S(), nullptr);
-    const int objectCount = world.GetGameObjectCount();
+    const int objectCount = Engine::World::Get().GetGameObjectCount();
     EXPECT_EQ(FakeGuideMgr::S(), nullptr);
-    EXPECT_EQ(world.GetGameObjectCount(), objectCount);
+    EXPECT_EQ(Engine::World::Get().GetGameObjectCount(), objectCount);
 }
 
 TEST_F(AbstractApplicationMgrTest, AFailingPauseListenerDoesNotStopTheAfterPauseEvent) {
     Boot();
     m_FailFirstPauseEvent = true;
     Engine::LogCapture log;
-    Engine::World::Get().NotifyPause(true);
+    Driver().Pause(true);
     EXPECT_EQ(m_Events, (std::vector<std::string>{"1000004 True", "1000005 True"}));
     EXPECT_TRUE(log.Contains(Engine::LogKind::kException, "pause listener failed"));
 }
@@ -185,11 +184,10 @@ TEST_F(AbstractApplicationMgrTest, TheUpdateCallbackRunsEachFrameWhenSet) {
     FakeApplicationMgr* app = FakeApplicationMgr::S();
     int frames = 0;
     app->onApplicationUpdate = Halvern::Run<>([&frames] { ++frames; });
-    Frame();
-    Frame();
+    StepFrames(2);
     EXPECT_EQ(frames, 2);
     app->onApplicationUpdate = nullptr;
-    Frame();
+    Step();
     EXPECT_EQ(frames, 2);
 }
 

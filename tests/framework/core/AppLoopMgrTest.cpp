@@ -11,7 +11,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
+#include "tests/support/EngineTest.h"
 
 namespace Halvern {
 namespace {
@@ -23,12 +23,7 @@ struct Ticker {
     void Tick() { *trace += name; }
 };
 
-class AppLoopMgrTest : public ::testing::Test {
-protected:
-    void SetUp() override { Engine::World::Get().Reset(); }
-    void TearDown() override { Engine::World::Get().Reset(); }
-    static void Frame() { Engine::World::Get().RunFrame(0.016f, 0.016f); }
-};
+using AppLoopMgrTest = Engine::Testing::EngineTest;
 
 TEST_F(AppLoopMgrTest, LivesOnItsAppObject) {
     AppLoopMgr* loop = AppLoopMgr::S();
@@ -45,8 +40,8 @@ TEST_F(AppLoopMgrTest, AFailingCallbackIsLoggedAndTheOthersStillRunEveryFrame) {
     loop->onUpdate += Halvern::Run<>(&c, &Ticker::Tick);
 
     Engine::LogCapture log;
-    Frame();
-    Frame();
+    Step();
+    Step();
     EXPECT_EQ(trace, "acac");
     EXPECT_EQ(log.Count(Engine::LogKind::kException), 2);
     EXPECT_TRUE(log.Contains(Engine::LogKind::kException, "panel gone"));
@@ -62,10 +57,10 @@ TEST_F(AppLoopMgrTest, ChangesDuringAFrameFollowTheListRules) {
         loop->onUpdate += Halvern::Run<>(&late, &Ticker::Tick);  // added: from the next frame
     });
     loop->onUpdate += Halvern::Run<>(&b, &Ticker::Tick);
-    Frame();
+    Step();
     EXPECT_EQ(trace, "a");
     trace.clear();
-    Frame();
+    Step();
     EXPECT_EQ(trace, "aL");
 
     // Remove takes out the last occurrence only.
@@ -104,7 +99,7 @@ TEST_F(AppLoopMgrTest, CallbacksMayBeAddedAndRemovedFromOtherThreads) {
         });
     }
     start.arrive_and_wait();
-    for (int f = 0; f < 50; ++f) Frame();
+    StepFrames(50);
     for (std::thread& t : threads) t.join();
     EXPECT_EQ(loop->onUpdate.Count(), 1);
     EXPECT_EQ(ticks.load(), 50);

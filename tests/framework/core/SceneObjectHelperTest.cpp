@@ -8,21 +8,21 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "tests/support/EngineTest.h"
 
 namespace Halvern {
 namespace {
 
-class SceneObjectHelperTest : public ::testing::Test {
+class SceneObjectHelperTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
-        Engine::World::Get().Reset();
+        EngineTest::SetUp();
         // [Tools] / UIMgr, with an inactive child "Hidden" under UIMgr.
         m_Tools = Engine::GameObject::Create("[Tools]");
         m_UIMgr = Engine::GameObject::Create("UIMgr", m_Tools->GetTransform());
         m_Hidden = Engine::GameObject::Create("Hidden", m_UIMgr->GetTransform());
         m_Hidden->SetActive(false);
     }
-    void TearDown() override { Engine::World::Get().Reset(); }
 
     Engine::GameObject* m_Tools = nullptr;
     Engine::GameObject* m_UIMgr = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "tests/support/EngineTest.h"
 
 namespace Halvern {
 namespace {
@@ -66,10 +67,8 @@ public:
     static inline int s_Failures = 0;
 };
 
-class TComponentSingletonTest : public ::testing::Test {
+class TComponentSingletonTest : public Engine::Testing::EngineTest {
 protected:
-    void SetUp() override { Engine::World::Get().Reset(); }
-    void TearDown() override { Engine::World::Get().Reset(); }
 
     static bool IsKeptAcrossLoads(const Engine::GameObject* go) {
         return go->GetScene() == Engine::SceneManager::GetDontDestroyOnLoadScene();
@@ -123,7 +122,7 @@ TEST_F(TComponentSingletonTest, ADestroyedInstanceCountsAsNoneAndIsCreatedAgain)
     PathlessMgr* first = PathlessMgr::S();
     const int firstId = first->GetInstanceId();
     Engine::Object::DestroyImmediate(first->GetGameObject());
-    Engine::World::Get().RunFrame(0.016f, 0.016f);
+    Step();
     PathlessMgr* second = PathlessMgr::S();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->GetInstanceId(), firstId);
@@ -144,7 +143,7 @@ TEST_F(TComponentSingletonTest, AfterQuitNothingIsCreatedAndALiveInstanceIsRetur
     EXPECT_EQ(FakeLoopMgr::S(), nullptr);
 
     // A new run (world reset) may create managers again.
-    Engine::World::Get().Reset();
+    Driver().Reset();
     EXPECT_FALSE(ComponentSingleton::isApplicationQuit());
     EXPECT_NE(PathlessMgr::S(), nullptr);
 }
