@@ -18,7 +18,8 @@ bool Behaviour::IsActiveAndEnabled() const {
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine task) {
     if (!task.IsValid()) return {};
-    bool canRun = IsAlive() && !m_IsTearingDown && m_GameObject && m_GameObject->IsActiveInHierarchy();
+    bool canRun = IsAlive() && !m_IsTearingDown && m_GameObject && !m_GameObject->m_IsTearingDown &&
+                  m_GameObject->IsActiveInHierarchy();
     if (!canRun) {
         LogSink::Write(LogKind::kWarning, "StartCoroutine: '" + GetName() +
                                               "' is inactive or destroyed; the task does not start");

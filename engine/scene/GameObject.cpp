@@ -24,7 +24,7 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 }
 
 GameObject* FindActiveByName(GameObject* go, std::string_view name) {
-    if (!go->IsActiveInHierarchy()) return nullptr;
+    if (!go->IsActiveInHierarchy() || go->IsDestroyRequested()) return nullptr;
     if (go->GetName() == name) return go;
     for (int i = 0; i < go->GetChildCount(); ++i) {
         if (GameObject* found = FindActiveByName(go->GetChild(i), name)) return found;

@@ -83,8 +83,8 @@ public:
 
     // --- finding
     // An active object of that name among the loaded scenes (roots and nested, the
-    // kept-across-loads scene last), or nullptr. A name with "/" is a path whose
-    // first part may be at any depth.
+    // kept-across-loads scene last; objects destroyed this frame are skipped), or
+    // nullptr. A name with "/" is a path whose first part may be at any depth.
     static GameObject* Find(std::string_view name);
 
 private:

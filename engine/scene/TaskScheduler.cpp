@@ -34,6 +34,8 @@ void TaskScheduler::Resume(const std::shared_ptr<TaskState>& task) {
     if (task->isDone || task->isRunning) return;
     task->wait = TaskState::Wait::kNone;
     task->condition = nullptr;
+    task->awaited.reset();  // the awaiters keep their own reference to what they waited for
+    task->isAwaitedNested = false;
     task->isRunning = true;
     task->frame.resume();
     task->isRunning = false;

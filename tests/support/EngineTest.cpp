@@ -1,10 +1,13 @@
 #include "tests/support/EngineTest.h"
 
+#include "engine/platform/Screen.h"
+
 namespace Engine::Testing {
 
 void EngineTest::SetUp() {
     m_WasEcho = LogSink::IsEcho();
     LogSink::SetEcho(false);
+    Screen::ResetForTest();  // a test that resized the screen must not leak its size
     m_Driver = std::make_unique<HeadlessDriver>();
 }
 

@@ -10,8 +10,8 @@
 namespace Engine::Testing {
 
 // The fixture every test above the engine starts from: an empty headless world,
-// the log captured with its echo off, and everything torn down (OnDisable and
-// OnDestroy included) after the test. Drive frames with Step/StepFrames/RunUntil.
+// the default screen, the log captured with its echo off, and everything torn down
+// (OnDisable and OnDestroy included) after the test. Drive frames with Step/StepFrames/RunUntil.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -36,6 +37,8 @@ void HeadlessDriver::Pause(bool isPaused) { World::Get().NotifyPause(isPaused); 
 void HeadlessDriver::Focus(bool hasFocus) { World::Get().NotifyFocus(hasFocus); }
 
 void HeadlessDriver::Quit() { World::Get().NotifyQuit(); }
+
+void HeadlessDriver::SetScreenSize(int width, int height) { Screen::SetSize(width, height); }
 
 void HeadlessDriver::Reset() {
     World::Get().Reset();

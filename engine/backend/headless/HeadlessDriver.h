@@ -40,6 +40,10 @@ public:
     // later, by Reset or the driver's destruction.
     void Quit();
 
+    // --- screen
+    // Sets the platform screen size, as a window resize would (size listeners run).
+    void SetScreenSize(int width, int height);
+
     // --- log
     [[nodiscard]] LogCapture& GetLog() { return *m_Log; }
 

@@ -286,6 +286,20 @@ TEST_F(CoroutineRunnerTest, NoTaskStartsOnAnInactiveObject) {
     EXPECT_TRUE(Log().Contains(LogKind::kWarning, "'R' is inactive or destroyed"));
 }
 
+TEST_F(CoroutineTest, NoTaskStartsFromTheOnDisableOfADyingObject) {
+    class LastWords : public Runner {
+    protected:
+        void OnDisable() override { StartCoroutine(NextFrames(1)); }
+    };
+    auto* dying = GameObject::Create("D")->AddComponent<LastWords>();
+    s_Journal.clear();
+    Object::Destroy(dying->GetGameObject());
+    Step();
+    EXPECT_THAT(s_Journal, ::testing::Not(::testing::Contains(::testing::StartsWith("begin"))));
+    EXPECT_EQ(World::Get().GetTaskScheduler().GetTaskCount(), 0);
+    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "'D' is inactive or destroyed"));
+}
+
 TEST_F(CoroutineRunnerTest, ResetDropsSuspendedTasks) {
     m_Runner->StartCoroutine(m_Runner->NextFrames(100));
     World::Get().Reset();

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -103,6 +104,16 @@ TEST_F(HeadlessDriverTest, DroppingTheDriverRunsOnDestroyOfWhatIsLeft) {
     }
     EXPECT_THAT(g_Heard, ElementsAre("Left:destroy"));
     EXPECT_EQ(World::Get().GetGameObjectCount(), 0);
+}
+
+TEST_F(HeadlessDriverTest, TheScreenSizeReachesThePlatformScreenAndItsListeners) {
+    int heardWidth = 0;
+    int token = Screen::AddSizeListener([&](int width, int) { heardWidth = width; });
+    Driver().SetScreenSize(720, 1280);
+    Screen::RemoveSizeListener(token);
+    EXPECT_EQ(Screen::GetWidth(), 720);
+    EXPECT_EQ(Screen::GetHeight(), 1280);
+    EXPECT_EQ(heardWidth, 720);
 }
 
 TEST_F(HeadlessDriverTest, TheLogOfTheRunIsCaptured) {
