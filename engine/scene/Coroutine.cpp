@@ -70,11 +70,15 @@ bool WaitForSecondsRealtime::await_suspend(Coroutine::Handle task) const {
 
 bool WaitUntil::await_ready() const { return condition && condition(); }
 
-bool WaitUntil::await_suspend(Coroutine::Handle task) { return SuspendOn(task, TaskState::Wait::kUntil, std::move(condition)); }
+bool WaitUntil::await_suspend(Coroutine::Handle task) {
+    return SuspendOn(task, TaskState::Wait::kUntil, std::move(condition));
+}
 
 bool WaitWhile::await_ready() const { return !condition || !condition(); }
 
-bool WaitWhile::await_suspend(Coroutine::Handle task) { return SuspendOn(task, TaskState::Wait::kWhile, std::move(condition)); }
+bool WaitWhile::await_suspend(Coroutine::Handle task) {
+    return SuspendOn(task, TaskState::Wait::kWhile, std::move(condition));
+}
 
 bool WaitForEndOfFrame::await_suspend(Coroutine::Handle task) const {
     return SuspendFor(task, TaskState::Wait::kEndOfFrame);

@@ -42,7 +42,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     World& world = World::Get();
     GameObject* parentObject = parent ? parent->GetGameObject() : nullptr;
     if (parentObject && !parentObject->IsAlive()) {
-        LogSink::Write(LogKind::kWarning, "GameObject::Create: the parent of '" + name + "' is destroyed; created as a root");
+        LogSink::Write(LogKind::kWarning,
+                       "GameObject::Create: the parent of '" + name + "' is destroyed; created as a root");
         parentObject = nullptr;
     }
     SceneData* scene = parentObject ? world.FindScene(parentObject->GetScene().GetHandle()) : nullptr;
@@ -121,7 +122,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= GetChildCount()) {
-        LogSink::Write(LogKind::kError, "GetChild: index " + std::to_string(index) + " out of range on '" + GetName() + "'");
+        LogSink::Write(LogKind::kError,
+                       "GetChild: index " + std::to_string(index) + " out of range on '" + GetName() + "'");
         return nullptr;
     }
     return m_Children[static_cast<std::size_t>(index)];

@@ -52,7 +52,8 @@ SceneState& State() {
 }
 
 void LogUnregistered(std::string_view name) {
-    LogSink::Write(LogKind::kError, "Scene '" + std::string(name) + "' can't be loaded: no scene of that name is registered");
+    LogSink::Write(LogKind::kError,
+                   "Scene '" + std::string(name) + "' can't be loaded: no scene of that name is registered");
 }
 
 }  // namespace

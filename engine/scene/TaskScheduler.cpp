@@ -148,7 +148,8 @@ bool TaskScheduler::IsReady(TaskState& task) {
     switch (task.wait) {
         case TaskState::Wait::kNextFrame: return frame > task.waitFrame;
         case TaskState::Wait::kGameSeconds:
-            return frame > task.waitFrame && Time::GetTimeAsDouble() - task.waitStart >= task.waitSeconds - kTimeEpsilon;
+            return frame > task.waitFrame &&
+                   Time::GetTimeAsDouble() - task.waitStart >= task.waitSeconds - kTimeEpsilon;
         case TaskState::Wait::kRealSeconds:
             return frame > task.waitFrame &&
                    Time::GetUnscaledTimeAsDouble() - task.waitStart >= task.waitSeconds - kTimeEpsilon;

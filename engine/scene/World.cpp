@@ -289,7 +289,8 @@ void World::DestroyEverything() {
         for (GameObject* root : roots) TearDownGameObject(root);
     }
     if (!m_GameObjects.empty()) {
-        LogSink::Write(LogKind::kError, "World::Reset: objects kept being created while destroying; freed without callbacks");
+        LogSink::Write(LogKind::kError,
+                       "World::Reset: objects kept being created while destroying; freed without callbacks");
         while (!m_GameObjects.empty()) Bury(m_GameObjects.back().get());
     }
 }
@@ -526,7 +527,8 @@ void World::NotifyChildrenChanged(GameObject* parent) {
         if (c->m_IsBehaviour && c->m_IsAwake) listeners.emplace_back(static_cast<Behaviour*>(c.get()));
     }
     for (const Ref<Behaviour>& ref : listeners) {
-        if (Behaviour* b = ref.Get()) Guarded(b, "OnTransformChildrenChanged", [b] { b->OnTransformChildrenChanged(); });
+        if (Behaviour* b = ref.Get())
+            Guarded(b, "OnTransformChildrenChanged", [b] { b->OnTransformChildrenChanged(); });
     }
 }
 
@@ -556,7 +558,8 @@ SceneData* World::FindScene(int handle) const {
 
 SceneData& World::CreationScene() {
     if (m_BuildingScene) return *m_BuildingScene;
-    if (SceneData* active = FindScene(m_ActiveSceneHandle); active && active != m_DontDestroyScene.get()) return *active;
+    if (SceneData* active = FindScene(m_ActiveSceneHandle); active && active != m_DontDestroyScene.get())
+        return *active;
     if (!m_Scenes.empty()) {
         m_ActiveSceneHandle = m_Scenes.front()->handle;
         return *m_Scenes.front();

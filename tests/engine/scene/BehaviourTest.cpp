@@ -18,20 +18,20 @@ using ::testing::IsEmpty;
 using BehaviourTest = WorldFixture;
 
 // Runs a test-supplied action from its Update (once per frame while set).
-class Scripted : public Recorder {
+class Scripted : public LifecycleRecorder {
 public:
     std::function<void(Scripted&)> onUpdate;
 
 protected:
     void Update() override {
-        Recorder::Update();
+        LifecycleRecorder::Update();
         if (onUpdate) onUpdate(*this);
     }
 };
 
 TEST_F(BehaviourTest, AwakeAndOnEnableRunInsideAddComponentOnAnActiveObject) {
     GameObject* go = GameObject::Create("A");
-    go->AddComponent<Recorder>();
+    go->AddComponent<LifecycleRecorder>();
     EXPECT_THAT(s_Journal, ElementsAre("Awake:A", "OnEnable:A"));
 }
 
@@ -41,8 +41,8 @@ TEST_F(BehaviourTest, AwakeWaitsForTheFirstActivation) {
     GameObject* child = GameObject::Create("C", parent->GetTransform());
     GameObject* own = GameObject::Create("O");
     own->SetActive(false);
-    child->AddComponent<Recorder>();
-    own->AddComponent<Recorder>();
+    child->AddComponent<LifecycleRecorder>();
+    own->AddComponent<LifecycleRecorder>();
     Step();
     EXPECT_THAT(s_Journal, IsEmpty());
 
@@ -58,7 +58,7 @@ TEST_F(BehaviourTest, AwakeWaitsForTheFirstActivation) {
 TEST_F(BehaviourTest, DisabledBehaviourWakesButIsNotEnabledOrStarted) {
     GameObject* go = GameObject::Create("A");
     go->SetActive(false);
-    auto* r = go->AddComponent<Recorder>();
+    auto* r = go->AddComponent<LifecycleRecorder>();
     r->SetEnabled(false);
     go->SetActive(true);
     Step();
@@ -70,7 +70,7 @@ TEST_F(BehaviourTest, DisabledBehaviourWakesButIsNotEnabledOrStarted) {
 }
 
 TEST_F(BehaviourTest, StartRunsBeforeTheFirstUpdateInTheNextFrame) {
-    GameObject::Create("A")->AddComponent<Recorder>();
+    GameObject::Create("A")->AddComponent<LifecycleRecorder>();
     s_Journal.clear();
     Step();
     Step();
@@ -81,7 +81,7 @@ TEST_F(BehaviourTest, StartRunsBeforeTheFirstUpdateInTheNextFrame) {
 TEST_F(BehaviourTest, BehaviourCreatedDuringUpdateStartsAndUpdatesOnlyFromTheNextFrame) {
     auto* spawner = GameObject::Create("S")->AddComponent<Scripted>();
     spawner->onUpdate = [](Scripted& self) {
-        GameObject::Create("B")->AddComponent<Recorder>();
+        GameObject::Create("B")->AddComponent<LifecycleRecorder>();
         self.onUpdate = nullptr;
     };
     Step();
@@ -94,11 +94,11 @@ TEST_F(BehaviourTest, BehaviourCreatedDuringUpdateStartsAndUpdatesOnlyFromTheNex
 }
 
 TEST_F(BehaviourTest, BehaviourCreatedInStartIsStartedAndUpdatedInTheSameFrame) {
-    class Parent : public Recorder {
+    class Parent : public LifecycleRecorder {
     protected:
         void Start() override {
-            Recorder::Start();
-            GameObject::Create("Child")->AddComponent<Recorder>();
+            LifecycleRecorder::Start();
+            GameObject::Create("Child")->AddComponent<LifecycleRecorder>();
         }
     };
     GameObject::Create("P")->AddComponent<Parent>();
@@ -133,7 +133,7 @@ TEST_F(BehaviourTest, DestroyInsideOwnUpdateEndsTheObjectAtTheEndOfTheFrame) {
 
 TEST_F(BehaviourTest, DestroyImmediateInsideOwnUpdateLetsTheRestOfThePassRun) {
     auto* first = GameObject::Create("A")->AddComponent<Scripted>();
-    GameObject::Create("B")->AddComponent<Recorder>();
+    GameObject::Create("B")->AddComponent<LifecycleRecorder>();
     first->onUpdate = [](Scripted& s) { Object::DestroyImmediate(s.GetGameObject()); };
     s_Journal.clear();
     Step();
@@ -143,7 +143,7 @@ TEST_F(BehaviourTest, DestroyImmediateInsideOwnUpdateLetsTheRestOfThePassRun) {
 
 TEST_F(BehaviourTest, DestroyingTwiceOrDestroyingTheDeadIsHarmless) {
     GameObject* go = GameObject::Create("A");
-    go->AddComponent<Recorder>();
+    go->AddComponent<LifecycleRecorder>();
     Ref<GameObject> ref = go;
     Object::Destroy(go);
     Object::Destroy(go);
@@ -159,7 +159,7 @@ TEST_F(BehaviourTest, DestroyingTwiceOrDestroyingTheDeadIsHarmless) {
 TEST_F(BehaviourTest, OnDestroyRunsOnlyForWokenComponents) {
     GameObject* go = GameObject::Create("A");
     go->SetActive(false);
-    go->AddComponent<Recorder>();
+    go->AddComponent<LifecycleRecorder>();
     Object::Destroy(go);
     Step();
     EXPECT_THAT(s_Journal, IsEmpty());
@@ -167,11 +167,11 @@ TEST_F(BehaviourTest, OnDestroyRunsOnlyForWokenComponents) {
 
 TEST_F(BehaviourTest, DestroyingAComponentKeepsItsObject) {
     GameObject* go = GameObject::Create("A");
-    auto* r = go->AddComponent<Recorder>();
+    auto* r = go->AddComponent<LifecycleRecorder>();
     Object::Destroy(r);
-    EXPECT_EQ(go->GetComponent<Recorder>(), r);  // until the end of the frame
+    EXPECT_EQ(go->GetComponent<LifecycleRecorder>(), r);  // until the end of the frame
     Step();
-    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(go->GetComponent<LifecycleRecorder>(), nullptr);
     EXPECT_TRUE(go->IsAlive());
     EXPECT_THAT(Calls("OnDestroy"), ElementsAre("A"));
 }
@@ -188,9 +188,9 @@ TEST_F(BehaviourTest, TheTransformCannotBeDestroyedAlone) {
 
 TEST_F(BehaviourTest, DestroyingAParentTakesItsChildrenDisablingAllBeforeDestroyingAny) {
     GameObject* parent = GameObject::Create("P");
-    parent->AddComponent<Recorder>();
+    parent->AddComponent<LifecycleRecorder>();
     GameObject* child = GameObject::Create("C", parent->GetTransform());
-    child->AddComponent<Recorder>();
+    child->AddComponent<LifecycleRecorder>();
     Ref<GameObject> childRef = child;
     s_Journal.clear();
     Object::Destroy(parent);
@@ -239,7 +239,7 @@ TEST_F(BehaviourTest, EnabledCallbacksFollowEnabledAndActiveInHierarchy) {
         World::Get().Reset();
         GameObject* parent = GameObject::Create("P");
         GameObject* child = GameObject::Create("C", parent->GetTransform());
-        auto* b = child->AddComponent<Recorder>();
+        auto* b = child->AddComponent<LifecycleRecorder>();
         s_Journal.clear();
         c.act(parent, child, b);
         EXPECT_EQ(s_Journal, c.expected);
@@ -249,7 +249,7 @@ TEST_F(BehaviourTest, EnabledCallbacksFollowEnabledAndActiveInHierarchy) {
 TEST_F(BehaviourTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     auto* thrower = GameObject::Create("T")->AddComponent<Scripted>();
     thrower->onUpdate = [](Scripted&) { throw InvalidOperationException("board locked"); };
-    GameObject::Create("B")->AddComponent<Recorder>();
+    GameObject::Create("B")->AddComponent<LifecycleRecorder>();
     Step();
     Step();
     EXPECT_THAT(Calls("Update"), ElementsAre("T", "B", "T", "B"));

@@ -28,7 +28,7 @@ struct LocalGuard {
     ~LocalGuard() { WorldFixture::Note("destroyed:" + name); }
 };
 
-class Runner : public Recorder {
+class Runner : public LifecycleRecorder {
 public:
     bool flag = false;
 

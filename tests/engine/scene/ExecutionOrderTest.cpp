@@ -10,17 +10,17 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class Late : public Recorder {
+class Late : public LifecycleRecorder {
 public:
     static constexpr int kExecutionOrder = 10;
 };
-class Early : public Recorder {
+class Early : public LifecycleRecorder {
 public:
     static constexpr int kExecutionOrder = -5;
 };
-class Plain : public Recorder {};
+class Plain : public LifecycleRecorder {};
 class LateChild : public Late {};  // inherits the order
-class Registered : public Recorder {};
+class Registered : public LifecycleRecorder {};
 
 class ExecutionOrderTest : public WorldFixture {
 protected:

@@ -99,7 +99,8 @@ TEST_F(GameObjectTest, ChildPathsFindDescendantsByName) {
         GameObject* expected;
     };
     const Case cases[] = {
-        {"Box", box}, {"Box/Title", title}, {"Box//Title", title}, {"Title", nullptr}, {"Box/Ok", nullptr}, {"", nullptr},
+        {"Box", box},       {"Box/Title", title}, {"Box//Title", title},
+        {"Title", nullptr}, {"Box/Ok", nullptr},  {"", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

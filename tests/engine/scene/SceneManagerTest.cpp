@@ -18,7 +18,7 @@ protected:
         WorldFixture::SetUp();
         SceneManager::RegisterScene("Battle", [](Scene) {
             GameObject* board = GameObject::Create("Board");
-            board->AddComponent<Recorder>();
+            board->AddComponent<LifecycleRecorder>();
             GameObject::Create("Cell", board->GetTransform());
         });
         SceneManager::AddSceneUnloadedListener([](Scene s) { Note("unloaded:" + s.GetName()); });
@@ -35,7 +35,7 @@ TEST_F(SceneManagerTest, SingleLoadKeepsOnlyRootsKeptAcrossLoads) {
     GameObject* keptChild = GameObject::Create("AppLoopMgr", keep->GetTransform());
     Object::DontDestroyOnLoad(keep);
     GameObject* lose = GameObject::Create("Lose");
-    lose->AddComponent<Recorder>();
+    lose->AddComponent<LifecycleRecorder>();
     GameObject* loseChild = GameObject::Create("LoseChild", lose->GetTransform());
     Ref<GameObject> keepRef = keep, keptChildRef = keptChild, loseRef = lose, loseChildRef = loseChild;
     s_Journal.clear();
@@ -163,10 +163,10 @@ TEST_F(SceneManagerTest, KeepingANonRootObjectIsRefusedWithAWarning) {
 }
 
 TEST_F(SceneManagerTest, ALoadRequestedFromAnUpdateAppliesAtTheNextFrameStart) {
-    class Loader : public Recorder {
+    class Loader : public LifecycleRecorder {
     protected:
         void Update() override {
-            Recorder::Update();
+            LifecycleRecorder::Update();
             SceneManager::LoadScene("Battle");
         }
     };

@@ -58,7 +58,7 @@ private:
 };
 
 // Notes every lifecycle hook into the fixture journal under its object's name.
-class Recorder : public Behaviour {
+class LifecycleRecorder : public Behaviour {
 protected:
     void Awake() override { WorldFixture::Note("Awake:" + GetName()); }
     void OnEnable() override { WorldFixture::Note("OnEnable:" + GetName()); }

@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 using WorldTest = WorldFixture;
 
 TEST_F(WorldTest, FrameHooksRunAtTheirPhaseBetweenThePasses) {
-    GameObject::Create("B")->AddComponent<Recorder>();
+    GameObject::Create("B")->AddComponent<LifecycleRecorder>();
     World& world = World::Get();
     world.AddFrameHook(FramePhase::kRender, [] { Note("hook:render"); });
     world.AddFrameHook(FramePhase::kEarly, [] { Note("hook:early"); });
@@ -48,11 +48,11 @@ TEST_F(WorldTest, ResetAndNestedFramesAreRefusedInsideAFrame) {
 }
 
 TEST_F(WorldTest, ResetRunsOnDestroyThenItsListenersAndCopesWithObjectsMadeWhileDestroying) {
-    class Respawner : public Recorder {
+    class Respawner : public LifecycleRecorder {
     protected:
         void OnDestroy() override {
-            Recorder::OnDestroy();
-            GameObject::Create("Respawned")->AddComponent<Recorder>();
+            LifecycleRecorder::OnDestroy();
+            GameObject::Create("Respawned")->AddComponent<LifecycleRecorder>();
         }
     };
     GameObject::Create("R")->AddComponent<Respawner>();

@@ -24,8 +24,12 @@ std::vector<std::string> g_Heard;
 // Notes the application notifications it hears, with the quitting flag at quit time.
 class Listener : public Behaviour {
 protected:
-    void OnApplicationPause(bool isPaused) override { g_Heard.push_back(GetName() + ":pause " + (isPaused ? "1" : "0")); }
-    void OnApplicationFocus(bool hasFocus) override { g_Heard.push_back(GetName() + ":focus " + (hasFocus ? "1" : "0")); }
+    void OnApplicationPause(bool isPaused) override {
+        g_Heard.push_back(GetName() + ":pause " + (isPaused ? "1" : "0"));
+    }
+    void OnApplicationFocus(bool hasFocus) override {
+        g_Heard.push_back(GetName() + ":focus " + (hasFocus ? "1" : "0"));
+    }
     void OnApplicationQuit() override {
         g_Heard.push_back(GetName() + ":quit, quitting " + (World::Get().IsQuitting() ? "1" : "0"));
     }
