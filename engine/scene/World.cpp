@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include "engine/platform/Application.h"
+
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
@@ -246,6 +248,8 @@ void World::NotifyFocus(bool hasFocus) {
 void World::NotifyQuit() {
     m_IsQuitting = true;
     ForEachListeningBehaviour([&](Behaviour* b) { Guarded(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); }); });
+    // Quit listeners may still write preferences; the store reaches its file after them.
+    Application::Shutdown();
 }
 
 // --- reset

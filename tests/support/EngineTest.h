@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace Engine::Testing {
 
@@ -18,6 +19,8 @@ protected:
     void TearDown() override;
 
     HeadlessDriver& Driver() { return *m_Driver; }
+    // The test's own persistent data folder (preferences, saves), removed after the test.
+    const std::string& DataFolder() const { return m_DataFolder; }
     LogCapture& Log() { return m_Driver->GetLog(); }
 
     void Step(float deltaSeconds = HeadlessDriver::kDefaultDeltaSeconds) { m_Driver->Step(deltaSeconds); }
@@ -32,6 +35,7 @@ protected:
 private:
     std::unique_ptr<HeadlessDriver> m_Driver;
     bool m_WasEcho = true;
+    std::string m_DataFolder;
 };
 
 }  // namespace Engine::Testing
