@@ -19,8 +19,9 @@ namespace Halvern {
 int Timer::TimeItem::s_NextID = 0;
 
 Timer::TimeItem::ItemMap& Timer::TimeItem::TimeItemMap() {
-    static ItemMap s_TimeItemMap;
-    return s_TimeItemMap;
+    // Never destroyed: a timer torn down during static teardown still finds its items.
+    static auto* s_TimeItemMap = new ItemMap();
+    return *s_TimeItemMap;
 }
 
 Timer::TimeItem* Timer::TimeItem::Allocate(Run<int> callback, float delayTime, int repeatCount) {
