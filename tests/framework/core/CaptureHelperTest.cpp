@@ -29,9 +29,6 @@ class CaptureHelperTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const std::string args[] = {"game", "--data-dir", m_Folder.Path()};
-        const char* argv[] = {args[0].c_str(), args[1].c_str(), args[2].c_str()};
-        Engine::Application::Initialize(3, argv);
         m_Badge = Engine::GameObject::Create("Badge");
         Engine::GameObject::Create("Hider")->AddComponent<Halvern::ShareHideComponment>()->SetTargets({m_Badge});
         m_Runner = Engine::GameObject::Create("ShareButton")->AddComponent<CaptureRunner>();
@@ -49,7 +46,6 @@ protected:
         CaptureHelper::SetScreenReader(nullptr);
         CaptureHelper::SetJpegEncoder(nullptr);
         EngineTest::TearDown();
-        Engine::Application::ResetForTest();
     }
     CaptureHelper::CaptureCallback Callback() {
         return [this](std::shared_ptr<CaptureTexture> texture, const std::string& path) {
@@ -59,7 +55,6 @@ protected:
         };
     }
 
-    PlatformTest::TempFolder m_Folder;
     Engine::GameObject* m_Badge = nullptr;
     CaptureRunner* m_Runner = nullptr;
     std::vector<Engine::Rect> m_Regions;
@@ -83,7 +78,7 @@ TEST_F(CaptureHelperTest, CapturesTheRegionWithoutTheHiddenObjectsAndSavesIt) {
     EXPECT_TRUE(m_Badge->IsActiveSelf());
     ASSERT_NE(m_Texture, nullptr);
     EXPECT_EQ(m_Texture->width, 200);
-    EXPECT_TRUE(m_Path.starts_with(m_Folder.Path() + "/Capture/"));
+    EXPECT_TRUE(m_Path.starts_with(Engine::Application::GetPersistentDataPath() + "/Capture/"));
     EXPECT_TRUE(m_Path.ends_with(".jpg"));
     EXPECT_EQ(PlatformTest::ReadFile(m_Path), std::string("\xFF\xD8\xFF\xD9"));
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kInfo, "Success Save Capture to:" + m_Path));

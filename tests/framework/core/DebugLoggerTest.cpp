@@ -25,11 +25,6 @@ protected:
         m_Logger = DebugLogger::S();
         ASSERT_NE(m_Logger, nullptr);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Engine::Application::ResetForTest();
-    }
-
     std::string FileText() const { return PlatformTest::ReadFile(m_Folder.File("outLog.txt")); }
 
     PlatformTest::TempFolder m_Folder;
@@ -98,14 +93,12 @@ TEST_F(DebugLoggerTest, AFileThatCannotBeWrittenStopsFileOutputOnce) {
 }
 
 TEST_F(DebugLoggerTest, AnEmptyFolderMeansThePersistentDataFolder) {
-    const std::string args[] = {"game", "--data-dir", m_Folder.Path()};
-    const char* argv[] = {args[0].c_str(), args[1].c_str(), args[2].c_str()};
-    Engine::Application::Initialize(3, argv);
     m_Logger->InitDebuggerLog("", true, false);
-    EXPECT_EQ(m_Logger->outPath(), Engine::Application::GetPersistentDataPath() + "/outLog.txt");
+    const std::string path = Engine::Application::GetPersistentDataPath() + "/outLog.txt";
+    EXPECT_EQ(m_Logger->outPath(), path);
     Log::i("saved");
     Step();
-    EXPECT_EQ(FileText(), "saved\n");
+    EXPECT_EQ(PlatformTest::ReadFile(path), "saved\n");
 }
 
 TEST_F(DebugLoggerTest, DumpStackWritesThreeWarnings) {
