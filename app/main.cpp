@@ -2,7 +2,7 @@
 #include <cstdio>
 
 int main() {
-    std::printf("Fenmark: engine layer built (base, platform, scene, headless backend).\n");
+    std::printf("Fenmark: engine layer and framework foundation built.\n");
     std::printf("The game itself is not part of this build yet.\n");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/I18Mgr.h"
+#include "framework/core/ThreadMgr.h"
 #include "framework/core/Run.h"
 #include "framework/core/TComponentSingleton.h"
 
@@ -29,6 +30,8 @@ public:
 
     // --- start: language first, before any table is read, then the game's steps in order
     void StartApp() {
+        // The main-thread handler must exist before any outside callback posts to it.
+        ThreadMgr::S().Init();
         I18Mgr::S().Init();
         InitThirdLibConfig();
         InitAppEnvironment();

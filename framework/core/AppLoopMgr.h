@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "framework/core/FrameOrder.h"
 #include "framework/core/Run.h"
 #include "framework/core/TComponentSingleton.h"
 
@@ -16,6 +17,7 @@ namespace Halvern {
 class AppLoopMgr : public TComponentSingleton<AppLoopMgr> {
 public:
     static constexpr std::string_view kAbsolutePath = SingletonPath::kAppLoopMgr;
+    static constexpr int kExecutionOrder = FrameOrder::kAppLoop;
 
     // A callback list that any thread may change while the main thread calls it.
     class UpdateEvent {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/FrameOrder.h"
 #include "framework/core/IThreadHandler.h"
 #include "framework/core/TComponentSingleton.h"
 #include "framework/core/TComponentSingletonAttribute.h"
@@ -15,6 +16,7 @@ namespace Halvern {
 class MainThreadHandler : public TComponentSingleton<MainThreadHandler>, public IThreadHandler {
 public:
     static constexpr std::string_view kAbsolutePath = SingletonPath::kMainThreadHandler;  // "[App]/AppLoopMgr"
+    static constexpr int kExecutionOrder = FrameOrder::kMainThreadHandler;
 
     // --- any thread
     void PostTask(std::shared_ptr<IThreadTask> task) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "framework/core/FrameOrder.h"
 #include "framework/core/BinaryHeap.h"
 #include "framework/core/ICacheAble.h"
 #include "framework/core/Run.h"
@@ -20,6 +21,7 @@ namespace Halvern {
 class Timer : public TComponentSingleton<Timer> {
 public:
     static constexpr std::string_view kAbsolutePath = SingletonPath::kTimer;  // "[Tools]/Timer"
+    static constexpr int kExecutionOrder = FrameOrder::kTimer;
     static constexpr float kDayCheckSeconds = 60.0f;
 
     // One pending callback. Pooled; the live items are owned by the id map from
