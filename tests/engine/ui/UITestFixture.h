@@ -42,6 +42,8 @@ protected:
     }
     LogCapture& Log() { return *m_Log; }
 
+public:
+    // --- builders (static, so that case tables can use them too)
     // A root canvas with a raycaster.
     static Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0,
                               RenderMode mode = RenderMode::kScreenSpaceOverlay) {
