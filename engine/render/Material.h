@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// A shader name with named properties (floats, vectors, colours, texture names),
+// as effects and particle clips set them ("_Radium", "_MinX"). Assets share one
+// material through std::shared_ptr; a renderer that changes its own look takes a
+// per-renderer copy (Renderer::GetMaterial). Reading a property that was never set
+// gives 0 (black, empty name) without a log, as shaders read unset uniforms.
+// Main thread only.
+class Material {
+public:
+    Material() = default;
+    explicit Material(std::string shaderName, std::string name = {});
+    [[nodiscard]] std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+
+    // --- identity
+    [[nodiscard]] const std::string& GetName() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    [[nodiscard]] const std::string& GetShaderName() const { return m_ShaderName; }
+    void SetShaderName(std::string shaderName) { m_ShaderName = std::move(shaderName); }
+    [[nodiscard]] int GetRenderQueue() const { return m_RenderQueue; }
+    void SetRenderQueue(int queue) { m_RenderQueue = queue; }
+
+    // --- properties
+    [[nodiscard]] bool HasProperty(std::string_view name) const;
+    [[nodiscard]] float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    [[nodiscard]] Vector4 GetVector(std::string_view name) const;
+    void SetVector(std::string_view name, Vector4 value);
+    [[nodiscard]] Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
+    // The main colour property ("_Color").
+    [[nodiscard]] Color GetMainColor() const { return GetColor(kMainColor); }
+    void SetMainColor(Color value) { SetColor(kMainColor, value); }
+    [[nodiscard]] std::string GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, std::string textureName);
+
+    static constexpr std::string_view kMainColor = "_Color";
+
+private:
+    std::string m_Name;
+    std::string m_ShaderName;
+    int m_RenderQueue = 2000;  // the geometry queue; transparent effects use 3000
+    std::map<std::string, float, std::less<>> m_Floats;
+    std::map<std::string, Vector4, std::less<>> m_Vectors;
+    std::map<std::string, Color, std::less<>> m_Colors;
+    std::map<std::string, std::string, std::less<>> m_Textures;  // texture name by property
+};
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+// Released temporaries, waiting for the next request of the same description.
+std::vector<std::shared_ptr<RenderTexture>>& Pool() {
+    static std::vector<std::shared_ptr<RenderTexture>> pool;
+    return pool;
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
+    : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)), m_DepthBits(depthBits), m_Format(format) {}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
+                                                           RenderTextureFormat format) {
+    if (width < 1 || height < 1) {
+        LogSink::Write(LogKind::kWarning, "RenderTexture::GetTemporary: size " + std::to_string(width) + "x" +
+                                              std::to_string(height) + " raised to at least 1x1");
+    }
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    auto& pool = Pool();
+    auto it = std::find_if(pool.begin(), pool.end(), [&](const std::shared_ptr<RenderTexture>& t) {
+        return t->m_Width == width && t->m_Height == height && t->m_DepthBits == depthBits && t->m_Format == format;
+    });
+    std::shared_ptr<RenderTexture> texture;
+    if (it != pool.end()) {
+        texture = *it;
+        pool.erase(it);
+    } else {
+        texture = std::make_shared<RenderTexture>(width, height, depthBits, format);
+        texture->SetName("TempBuffer");
+    }
+    texture->Create();
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
+    if (!texture) return;
+    auto& pool = Pool();
+    if (std::find(pool.begin(), pool.end(), texture) == pool.end()) pool.push_back(texture);
+}
+
+int RenderTexture::GetPooledCount() { return static_cast<int>(Pool().size()); }
+
+void RenderTexture::ClearPool() { Pool().clear(); }
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+enum class RenderTextureFormat { kDefault, kARGB32, kRGB565, kARGBHalf, kDepth };
+enum class FilterMode { kPoint, kBilinear, kTrilinear };
+enum class TextureWrapMode { kRepeat, kClamp, kMirror };
+
+// An offscreen target a camera can draw into (model previews shown in raw images).
+// Headless it is a descriptor: size, depth bits, format and sampling; the desktop
+// backend allocates the pixels when it is created. Temporary targets come from a
+// small pool of released ones with the same description. Shared by the camera that
+// draws into it and the image that shows it (std::shared_ptr). Main thread only.
+class RenderTexture {
+public:
+    RenderTexture(int width, int height, int depthBits = 0, RenderTextureFormat format = RenderTextureFormat::kDefault);
+
+    // --- description
+    [[nodiscard]] int GetWidth() const { return m_Width; }
+    [[nodiscard]] int GetHeight() const { return m_Height; }
+    [[nodiscard]] int GetDepth() const { return m_DepthBits; }
+    [[nodiscard]] RenderTextureFormat GetFormat() const { return m_Format; }
+    [[nodiscard]] FilterMode GetFilterMode() const { return m_FilterMode; }
+    void SetFilterMode(FilterMode mode) { m_FilterMode = mode; }
+    [[nodiscard]] TextureWrapMode GetWrapMode() const { return m_WrapMode; }
+    void SetWrapMode(TextureWrapMode mode) { m_WrapMode = mode; }
+    [[nodiscard]] const std::string& GetName() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+
+    // --- storage
+    void Create() { m_IsCreated = true; }
+    void Release() { m_IsCreated = false; }
+    [[nodiscard]] bool IsCreated() const { return m_IsCreated; }
+
+    // --- temporary targets
+    // A created target of that description: a released one when the pool has it, else
+    // a new one. Sizes below 1 are raised to 1 (a warning).
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
+                                                       RenderTextureFormat format = RenderTextureFormat::kDefault);
+    // Returns a temporary target to the pool; null is ignored.
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+    [[nodiscard]] static int GetPooledCount();
+    static void ClearPool();
+
+private:
+    int m_Width;
+    int m_Height;
+    int m_DepthBits;
+    RenderTextureFormat m_Format;
+    FilterMode m_FilterMode = FilterMode::kBilinear;
+    TextureWrapMode m_WrapMode = TextureWrapMode::kClamp;
+    std::string m_Name;
+    bool m_IsCreated = false;
+};
+
+}  // namespace Engine
