@@ -66,6 +66,10 @@ public:
     Engine::Coroutine StartFrameTask(Halvern::Run<> finishCallback) override {
         const std::string self = name();
         Get().started.push_back(self);
+        if (refCount() <= 0) {  // nobody wants it any more, as the real kinds check
+            FailTask(finishCallback);
+            co_return;
+        }
         Get().outcome[self] = 0;
         Engine::WaitUntil untilFinished([self] { return Get().outcome[self] != 0; });  // named: see InternalRes
         co_await untilFinished;
