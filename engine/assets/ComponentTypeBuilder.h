@@ -36,6 +36,12 @@ public:
         return *this;
     }
 
+    // A base class that only lends its fields: templates can't add it on its own.
+    ComponentTypeBuilder& BaseOnly() {
+        if (m_Type) m_Type->m_Create = nullptr;
+        return *this;
+    }
+
     ComponentTypeBuilder& AddField(FieldInfo info);
 
 private:

@@ -57,6 +57,17 @@ bool ResourcePath(const TemplateValue& value, std::string& out, FieldReader& rea
 void MissingAsset(const std::string& path, const std::string& typeName, FieldReader& reader);
 }  // namespace FieldRead
 
+// Member names for an enumeration that declares no ENGINE_ENUM_NAMES table of its
+// own (one of a lower module): specialise, where its fields are registered, with
+//   template <> struct EnumFieldNames<TextAnchor> { static const EnumNameTable& Get(); };
+template <class E>
+struct EnumFieldNames;
+
+template <class E>
+concept HasEnumFieldNames = requires {
+    { EnumFieldNames<E>::Get() } -> std::same_as<const EnumNameTable&>;
+};
+
 // Traits of values that hold no references.
 struct PlainFieldTraits {
     template <class T>
@@ -116,7 +127,11 @@ struct FieldTraits<E> : PlainFieldTraits {
     static bool Read(const TemplateValue& value, E& out, FieldReader& reader) {
         using U = std::underlying_type_t<E>;
         const EnumNameTable* table = nullptr;
-        if constexpr (NamedEnum<E>) table = &EnumNames<E>();
+        if constexpr (NamedEnum<E>) {
+            table = &EnumNames<E>();
+        } else if constexpr (HasEnumFieldNames<E>) {
+            table = &EnumFieldNames<E>::Get();
+        }
         std::int64_t n = 0;
         if (!FieldRead::EnumText(value, table, std::is_signed_v<U>, static_cast<int>(sizeof(U)), n, reader)) {
             return false;
@@ -247,3 +262,6 @@ struct FieldTraits<std::shared_ptr<const T>> : PlainFieldTraits {
 };
 
 }  // namespace Engine
+
+// The UI toolkit's enumerations read by name wherever a field of theirs is registered.
+#include "engine/assets/UiEnumNames.h"  // IWYU pragma: export
