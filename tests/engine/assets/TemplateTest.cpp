@@ -31,6 +31,9 @@ struct RewardRow {
     }
 };
 
+// An enumeration without a name table: templates write its numbers.
+enum class PlainKind { kFirst, kSecond };
+
 // One field of every supported type.
 class FieldHolder : public Behaviour {
 public:
@@ -46,6 +49,7 @@ public:
             .Field("precise", &FieldHolder::precise)
             .Field("title", &FieldHolder::title)
             .Field("align", &FieldHolder::align)
+            .Field("kind", &FieldHolder::kind)
             .Field("offset", &FieldHolder::offset)
             .Field("point", &FieldHolder::point)
             .Field("border", &FieldHolder::border)
@@ -69,6 +73,7 @@ public:
     double precise = 0.0;
     std::string title;
     TestAlignment align = TestAlignment::kUpperLeft;
+    PlainKind kind = PlainKind::kFirst;
     Vector2 offset;
     Vector3 point;
     Vector4 border;
@@ -113,6 +118,7 @@ TEST_F(TemplateTest, EveryFieldTypeReadsItsTemplateValue) {
         {R"("title": "宝箱")", [](const FieldHolder& h) { EXPECT_EQ(h.title, "宝箱"); }},
         {R"("align": "kMiddleCenter")", [](const FieldHolder& h) { EXPECT_EQ(h.align, TestAlignment::kMiddleCenter); }},
         {R"("align": 2)", [](const FieldHolder& h) { EXPECT_EQ(h.align, TestAlignment::kLowerRight); }},
+        {R"("kind": 1)", [](const FieldHolder& h) { EXPECT_EQ(h.kind, PlainKind::kSecond); }},
         {R"("offset": [3, -4.5], "point": [1, 2])", [](const FieldHolder& h) {
              EXPECT_EQ(h.offset, Vector2(3.f, -4.5f));
              EXPECT_EQ(h.point, Vector3(1.f, 2.f, 0.f));
@@ -186,6 +192,7 @@ TEST_F(TemplateTest, AValueOfTheWrongShapeRefusesTheTemplateAndNamesTheField) {
         {R"("flag": 1)", "FieldHolder.flag: expected true or false, got an integer"},
         {R"("title": 5)", "FieldHolder.title: expected a text, got an integer"},
         {R"("align": "kMiddle")", "'kMiddle' is not a member of TestAlignment (kUpperLeft, kMiddleCenter, kLowerRight)"},
+        {R"("kind": "kSecond")", "FieldHolder.kind: expected a number for this enumeration, got 'kSecond'"},
         {R"("offset": [1])", "FieldHolder.offset: expected 2 numbers, got 1"},
         {R"("tint": "#12345")", "'#12345' is not a colour"},
         {R"("ids": [1, "a"])", "FieldHolder.ids[1]: expected a whole number, got a text"},
