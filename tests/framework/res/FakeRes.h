@@ -6,6 +6,7 @@
 #include "framework/res/AbstractRes.h"
 #include "framework/res/ResFactory.h"
 #include "framework/res/ResMgr.h"
+#include "tests/framework/res/ResTestFixture.h"
 
 #include <map>
 #include <memory>
@@ -92,6 +93,19 @@ private:
     }
 
     std::vector<std::string> m_Depends;
+};
+
+// The resource fixture with the fake kind registered under "Fake:".
+class FakeResTest : public ResTest {
+protected:
+    void SetUp() override {
+        ResTest::SetUp();
+        FakeRes::Register();
+    }
+    void TearDown() override {
+        ResTest::TearDown();
+        FakeRes::Unregister();
+    }
 };
 
 }  // namespace ResTesting

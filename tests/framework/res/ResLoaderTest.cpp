@@ -32,16 +32,8 @@ public:
     std::vector<std::string> syncFinished;
 };
 
-class ResLoaderTest : public ResTesting::ResTest {
+class ResLoaderTest : public ResTesting::FakeResTest {
 protected:
-    void SetUp() override {
-        ResTest::SetUp();
-        FakeRes::Register();
-    }
-    void TearDown() override {
-        ResTest::TearDown();
-        FakeRes::Unregister();
-    }
 
     static IRes* Find(const std::string& name) { return ResMgr::S()->GetRes(name, false); }
     // A listener that notes "name:true" / "name:false".

@@ -24,16 +24,8 @@ using ResTesting::TestBundle;
 
 namespace {
 
-class ResMgrTest : public ResTesting::ResTest {
+class ResMgrTest : public ResTesting::FakeResTest {
 protected:
-    void SetUp() override {
-        ResTest::SetUp();
-        FakeRes::Register();
-    }
-    void TearDown() override {
-        ResTest::TearDown();
-        FakeRes::Unregister();
-    }
     static std::string Name(int i) { return "Fake:" + std::to_string(i); }
 };
 
