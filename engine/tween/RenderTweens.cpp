@@ -3,26 +3,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/tween/ValueTween.h"
+#include "engine/tween/PropertyTween.h"
 
 #include <string_view>
 
 namespace Engine {
 namespace {
-
-bool Has(const void* target, std::string_view what) {
-    if (target) return true;
-    TweenManager::Get().Warn("RenderTweens::" + std::string(what) + ": no target");
-    return false;
-}
-
-template <class T>
-Tween StartFor(const Object* target, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
-    auto core = std::make_unique<ValueTween<T>>(std::move(get), std::move(set), end, duration);
-    core->SetTarget(target);
-    return Tween(TweenManager::Get().Adopt(std::move(core)));
-}
 
 // The tween holds the material weakly: it ends when the last owner lets go.
 template <class T, class Get, class Set>
@@ -38,32 +24,30 @@ Tween StartForMaterial(const std::shared_ptr<Material>& material, Get get, Set s
         },
         end, duration);
     core->SetExternalTarget(material.get(), std::weak_ptr<const void>(material));
-    return Tween(TweenManager::Get().Adopt(std::move(core)));
+    return PropertyTween::Adopt(std::move(core));
 }
 
 }  // namespace
 
 Tween RenderTweens::Color(SpriteRenderer* target, Engine::Color end, float duration) {
-    if (!Has(target, "Color")) return {};
-    return StartFor<Engine::Color>(
-        target, [target] { return target->GetColor(); }, [target](Engine::Color c) { target->SetColor(c); }, end,
-        duration);
+    return PropertyTween::Start<Engine::Color>(
+        target, "RenderTweens::Color", [](const SpriteRenderer& r) { return r.GetColor(); },
+        [](SpriteRenderer& r, Engine::Color c) { r.SetColor(c); }, end, duration);
 }
 
 Tween RenderTweens::Fade(SpriteRenderer* target, float endAlpha, float duration) {
-    if (!Has(target, "Fade")) return {};
-    return StartFor<float>(
-        target, [target] { return target->GetColor().a; },
-        [target](float a) {
-            Engine::Color c = target->GetColor();
+    return PropertyTween::Start<float>(
+        target, "RenderTweens::Fade", [](const SpriteRenderer& r) { return r.GetColor().a; },
+        [](SpriteRenderer& r, float a) {
+            Engine::Color c = r.GetColor();
             c.a = a;
-            target->SetColor(c);
+            r.SetColor(c);
         },
         endAlpha, duration);
 }
 
 Tween RenderTweens::Float(const std::shared_ptr<Material>& material, std::string property, float end, float duration) {
-    if (!Has(material.get(), "Float")) return {};
+    if (!PropertyTween::IsThere(material.get(), "RenderTweens::Float")) return {};
     return StartForMaterial<float>(
         material, [property](const Material& m) { return m.GetFloat(property); },
         [property](Material& m, float v) { m.SetFloat(property, v); }, end, duration);
@@ -71,7 +55,7 @@ Tween RenderTweens::Float(const std::shared_ptr<Material>& material, std::string
 
 Tween RenderTweens::Vector(const std::shared_ptr<Material>& material, std::string property, Vector4 end,
                            float duration) {
-    if (!Has(material.get(), "Vector")) return {};
+    if (!PropertyTween::IsThere(material.get(), "RenderTweens::Vector")) return {};
     return StartForMaterial<Vector4>(
         material, [property](const Material& m) { return m.GetVector(property); },
         [property](Material& m, Vector4 v) { m.SetVector(property, v); }, end, duration);
@@ -79,7 +63,7 @@ Tween RenderTweens::Vector(const std::shared_ptr<Material>& material, std::strin
 
 Tween RenderTweens::Color(const std::shared_ptr<Material>& material, std::string property, Engine::Color end,
                           float duration) {
-    if (!Has(material.get(), "Color")) return {};
+    if (!PropertyTween::IsThere(material.get(), "RenderTweens::Color")) return {};
     return StartForMaterial<Engine::Color>(
         material, [property](const Material& m) { return m.GetColor(property); },
         [property](Material& m, Engine::Color c) { m.SetColor(property, c); }, end, duration);
@@ -87,7 +71,7 @@ Tween RenderTweens::Color(const std::shared_ptr<Material>& material, std::string
 
 Tween RenderTweens::Fade(const std::shared_ptr<Material>& material, std::string property, float endAlpha,
                          float duration) {
-    if (!Has(material.get(), "Fade")) return {};
+    if (!PropertyTween::IsThere(material.get(), "RenderTweens::Fade")) return {};
     return StartForMaterial<float>(
         material, [property](const Material& m) { return m.GetColor(property).a; },
         [property](Material& m, float a) {
@@ -103,10 +87,9 @@ int RenderTweens::Kill(const Material* material, bool complete) {
 }
 
 Tween RenderTweens::OrthographicSize(Camera* target, float end, float duration) {
-    if (!Has(target, "OrthographicSize")) return {};
-    return StartFor<float>(
-        target, [target] { return target->GetOrthographicSize(); },
-        [target](float size) { target->SetOrthographicSize(size); }, end, duration);
+    return PropertyTween::Start<float>(
+        target, "RenderTweens::OrthographicSize", [](const Camera& c) { return c.GetOrthographicSize(); },
+        [](Camera& c, float size) { c.SetOrthographicSize(size); }, end, duration);
 }
 
 }  // namespace Engine

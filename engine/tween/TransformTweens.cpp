@@ -1,8 +1,7 @@
 #include "engine/tween/TransformTweens.h"
 
 #include "engine/scene/Transform.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/tween/ValueTween.h"
+#include "engine/tween/PropertyTween.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,20 +13,10 @@ namespace Engine {
 namespace {
 
 bool HasTarget(const Transform* target, const char* what) {
-    if (target) return true;
-    TweenManager::Get().Warn(std::string("TransformTweens::") + what + ": no transform");
-    return false;
+    return PropertyTween::IsThere(target, std::string("TransformTweens::") + what);
 }
 
-template <class T>
-std::unique_ptr<ValueTween<T>> NewTween(Transform* target, std::function<T()> get, std::function<void(T)> set, T end,
-                                        float duration) {
-    auto core = std::make_unique<ValueTween<T>>(std::move(get), std::move(set), end, duration);
-    core->SetTarget(target);
-    return core;
-}
-
-Tween Adopt(std::unique_ptr<TweenCore> core) { return Tween(TweenManager::Get().Adopt(std::move(core))); }
+Tween Adopt(std::unique_ptr<TweenCore> core) { return PropertyTween::Adopt(std::move(core)); }
 
 // Each axis turns by at most half a turn.
 void ShortestEnds(Vector3& start, Vector3& end) {
@@ -40,54 +29,52 @@ void ShortestEnds(Vector3& start, Vector3& end) {
     end = {shortest(start.x, end.x), shortest(start.y, end.y), shortest(start.z, end.z)};
 }
 
-struct RotationAccess {
-    Transform* target;
-    bool isLocal;
-    [[nodiscard]] Quaternion Read() const { return isLocal ? target->GetLocalRotation() : target->GetRotation(); }
-    void Write(Quaternion q) const {
-        if (isLocal) {
-            target->SetLocalRotation(q);
-        } else {
-            target->SetRotation(q);
-        }
+// --- accessors of the properties the tweens drive
+
+constexpr auto kGetPosition = [](const Transform& t) { return t.GetPosition(); };
+constexpr auto kSetPosition = [](Transform& t, Vector3 p) { t.SetPosition(p); };
+constexpr auto kGetLocalPosition = [](const Transform& t) { return t.GetLocalPosition(); };
+constexpr auto kSetLocalPosition = [](Transform& t, Vector3 p) { t.SetLocalPosition(p); };
+constexpr auto kGetScale = [](const Transform& t) { return t.GetLocalScale(); };
+constexpr auto kSetScale = [](Transform& t, Vector3 s) { t.SetLocalScale(s); };
+
+Quaternion ReadRotation(const Transform& t, bool isLocal) { return isLocal ? t.GetLocalRotation() : t.GetRotation(); }
+
+void WriteRotation(Transform& t, bool isLocal, Quaternion q) {
+    if (isLocal) {
+        t.SetLocalRotation(q);
+    } else {
+        t.SetRotation(q);
     }
-};
+}
 
 // A value tween of angles added to the rotation the transform had when the tween started.
 std::unique_ptr<ValueTween<Vector3>> NewAddedRotation(Transform* target, bool isLocal, Vector3 end, float duration) {
-    RotationAccess access{target, isLocal};
     auto base = std::make_shared<Quaternion>();
-    return NewTween<Vector3>(
+    return PropertyTween::Make<Vector3>(
         target,
-        [access, base] {
-            *base = access.Read();
+        [isLocal, base](const Transform& t) {
+            *base = ReadRotation(t, isLocal);
             return Vector3{};
         },
-        [access, base](Vector3 angles) { access.Write(*base * Quaternion::Euler(angles)); }, end, duration);
+        [isLocal, base](Transform& t, Vector3 angles) { WriteRotation(t, isLocal, *base * Quaternion::Euler(angles)); },
+        end, duration);
 }
 
 Tween RotateImpl(Transform* target, Vector3 end, float duration, RotateMode mode, bool isLocal) {
     if (mode == RotateMode::kLocalAxisAdd) return Adopt(NewAddedRotation(target, isLocal, end, duration));
-    RotationAccess access{target, isLocal};
-    auto core = NewTween<Vector3>(
-        target, [access] { return access.Read().EulerAngles(); },
-        [access](Vector3 angles) { access.Write(Quaternion::Euler(angles)); }, end, duration);
+    auto core = PropertyTween::Make<Vector3>(
+        target, [isLocal](const Transform& t) { return ReadRotation(t, isLocal).EulerAngles(); },
+        [isLocal](Transform& t, Vector3 angles) { WriteRotation(t, isLocal, Quaternion::Euler(angles)); }, end,
+        duration);
     if (mode == RotateMode::kFast) core->SetEndsAdjust(&ShortestEnds);
     return Adopt(std::move(core));
 }
 
 Tween JumpImpl(Transform* target, Vector3 end, float power, int numJumps, float duration, bool isLocal) {
     numJumps = std::max(numJumps, 1);
-    auto core = NewTween<Vector3>(
-        target, [target, isLocal] { return isLocal ? target->GetLocalPosition() : target->GetPosition(); },
-        [target, isLocal](Vector3 p) {
-            if (isLocal) {
-                target->SetLocalPosition(p);
-            } else {
-                target->SetPosition(p);
-            }
-        },
-        end, duration);
+    auto core = isLocal ? PropertyTween::Make<Vector3>(target, kGetLocalPosition, kSetLocalPosition, end, duration)
+                        : PropertyTween::Make<Vector3>(target, kGetPosition, kSetPosition, end, duration);
     core->SetShape([power, numJumps](const Vector3& start, const Vector3& stop, float t) {
         Vector3 p = Vector3::LerpUnclamped(start, stop, t);
         float hops = std::clamp(t, 0.f, 1.f) * static_cast<float>(numJumps);
@@ -149,19 +136,30 @@ Tween Offsets(Transform* target, const char* what, Channel channel, float durati
     std::unique_ptr<ValueTween<Vector3>> core;
     switch (channel) {
         case Channel::kPosition:
-            core = NewTween<Vector3>(
-                target, [target] { return target->GetLocalPosition(); },
-                [target](Vector3 p) { target->SetLocalPosition(p); }, Vector3{}, duration);
+            core = PropertyTween::Make<Vector3>(target, kGetLocalPosition, kSetLocalPosition, Vector3{}, duration);
             break;
         case Channel::kRotation: core = NewAddedRotation(target, true, Vector3{}, duration); break;
-        case Channel::kScale:
-            core = NewTween<Vector3>(
-                target, [target] { return target->GetLocalScale(); }, [target](Vector3 s) { target->SetLocalScale(s); },
-                Vector3{}, duration);
-            break;
+        case Channel::kScale: core = PropertyTween::Make<Vector3>(target, kGetScale, kSetScale, Vector3{}, duration); break;
     }
     core->SetShape(std::move(shape));
     return Adopt(std::move(core));
+}
+
+// A tween of one axis of a vector property.
+template <class Get, class Set>
+Tween Axis(Transform* target, const char* what, Get get, Set set, int axis, float end, float duration) {
+    return PropertyTween::Start<float>(
+        target, std::string("TransformTweens::") + what,
+        [get, axis](const Transform& t) {
+            Vector3 v = get(t);
+            return axis == 0 ? v.x : v.y;
+        },
+        [get, set, axis](Transform& t, float value) {
+            Vector3 v = get(t);
+            (axis == 0 ? v.x : v.y) = value;
+            set(t, v);
+        },
+        end, duration);
 }
 
 }  // namespace
@@ -169,70 +167,34 @@ Tween Offsets(Transform* target, const char* what, Channel channel, float durati
 // --- moves
 
 Tween TransformTweens::Move(Transform* target, Vector3 end, float duration) {
-    if (!HasTarget(target, "Move")) return {};
-    return Adopt(NewTween<Vector3>(
-        target, [target] { return target->GetPosition(); }, [target](Vector3 p) { target->SetPosition(p); }, end,
-        duration));
+    return PropertyTween::Start<Vector3>(target, "TransformTweens::Move", kGetPosition, kSetPosition, end, duration);
 }
 
 Tween TransformTweens::MoveX(Transform* target, float endX, float duration) {
-    if (!HasTarget(target, "MoveX")) return {};
-    return Adopt(NewTween<float>(
-        target, [target] { return target->GetPosition().x; },
-        [target](float x) {
-            Vector3 p = target->GetPosition();
-            target->SetPosition({x, p.y, p.z});
-        },
-        endX, duration));
+    return Axis(target, "MoveX", kGetPosition, kSetPosition, 0, endX, duration);
 }
 
 Tween TransformTweens::MoveY(Transform* target, float endY, float duration) {
-    if (!HasTarget(target, "MoveY")) return {};
-    return Adopt(NewTween<float>(
-        target, [target] { return target->GetPosition().y; },
-        [target](float y) {
-            Vector3 p = target->GetPosition();
-            target->SetPosition({p.x, y, p.z});
-        },
-        endY, duration));
+    return Axis(target, "MoveY", kGetPosition, kSetPosition, 1, endY, duration);
 }
 
 Tween TransformTweens::LocalMove(Transform* target, Vector3 end, float duration) {
-    if (!HasTarget(target, "LocalMove")) return {};
-    return Adopt(NewTween<Vector3>(
-        target, [target] { return target->GetLocalPosition(); }, [target](Vector3 p) { target->SetLocalPosition(p); },
-        end, duration));
+    return PropertyTween::Start<Vector3>(target, "TransformTweens::LocalMove", kGetLocalPosition, kSetLocalPosition,
+                                         end, duration);
 }
 
 Tween TransformTweens::LocalMoveX(Transform* target, float endX, float duration) {
-    if (!HasTarget(target, "LocalMoveX")) return {};
-    return Adopt(NewTween<float>(
-        target, [target] { return target->GetLocalPosition().x; },
-        [target](float x) {
-            Vector3 p = target->GetLocalPosition();
-            target->SetLocalPosition({x, p.y, p.z});
-        },
-        endX, duration));
+    return Axis(target, "LocalMoveX", kGetLocalPosition, kSetLocalPosition, 0, endX, duration);
 }
 
 Tween TransformTweens::LocalMoveY(Transform* target, float endY, float duration) {
-    if (!HasTarget(target, "LocalMoveY")) return {};
-    return Adopt(NewTween<float>(
-        target, [target] { return target->GetLocalPosition().y; },
-        [target](float y) {
-            Vector3 p = target->GetLocalPosition();
-            target->SetLocalPosition({p.x, y, p.z});
-        },
-        endY, duration));
+    return Axis(target, "LocalMoveY", kGetLocalPosition, kSetLocalPosition, 1, endY, duration);
 }
 
 // --- scales
 
 Tween TransformTweens::Scale(Transform* target, Vector3 end, float duration) {
-    if (!HasTarget(target, "Scale")) return {};
-    return Adopt(NewTween<Vector3>(
-        target, [target] { return target->GetLocalScale(); }, [target](Vector3 s) { target->SetLocalScale(s); }, end,
-        duration));
+    return PropertyTween::Start<Vector3>(target, "TransformTweens::Scale", kGetScale, kSetScale, end, duration);
 }
 
 Tween TransformTweens::Scale(Transform* target, float end, float duration) {
@@ -240,25 +202,11 @@ Tween TransformTweens::Scale(Transform* target, float end, float duration) {
 }
 
 Tween TransformTweens::ScaleX(Transform* target, float endX, float duration) {
-    if (!HasTarget(target, "ScaleX")) return {};
-    return Adopt(NewTween<float>(
-        target, [target] { return target->GetLocalScale().x; },
-        [target](float x) {
-            Vector3 s = target->GetLocalScale();
-            target->SetLocalScale({x, s.y, s.z});
-        },
-        endX, duration));
+    return Axis(target, "ScaleX", kGetScale, kSetScale, 0, endX, duration);
 }
 
 Tween TransformTweens::ScaleY(Transform* target, float endY, float duration) {
-    if (!HasTarget(target, "ScaleY")) return {};
-    return Adopt(NewTween<float>(
-        target, [target] { return target->GetLocalScale().y; },
-        [target](float y) {
-            Vector3 s = target->GetLocalScale();
-            target->SetLocalScale({s.x, y, s.z});
-        },
-        endY, duration));
+    return Axis(target, "ScaleY", kGetScale, kSetScale, 1, endY, duration);
 }
 
 // --- rotations

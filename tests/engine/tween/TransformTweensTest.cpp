@@ -167,7 +167,7 @@ TEST_F(TransformTweensTest, APunchRotationSwingsAroundTheStartAndComesBack) {
 TEST_F(TransformTweensTest, AMissingTransformGivesAnInactiveHandleAndAWarning) {
     Tween t = TransformTweens::LocalMove(nullptr, {1.f, 1.f, 1.f}, 1.f).SetEase(Ease::kOutBack);
     EXPECT_FALSE(t.IsActive());
-    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "LocalMove: no transform"));
+    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "TransformTweens::LocalMove: no target"));
 }
 
 }  // namespace
