@@ -1,5 +1,9 @@
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "framework/core/ERunner.h"
+#include "framework/res/AbstractRes.h"
+#include "framework/res/ResFactory.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Log.h"
 #include "framework/res/ResLoader.h"
@@ -66,6 +70,56 @@ void BM_AsyncLoadThousandBuiltIns(benchmark::State& state) {
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AsyncLoadThousandBuiltIns)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A kind whose load takes one frame and touches no file: what is measured with it is the
+// resource core alone (factory, manager, queue, loader, listeners, clean-up).
+class FrameRes final : public Halvern::AbstractRes {
+public:
+    void LoadAsync() override {
+        if (CheckLoadAble()) PostLoadTask();
+    }
+    Engine::Coroutine StartFrameTask(Halvern::Run<> finishCallback) override {
+        co_await Engine::WaitForNextFrame();
+        SettleLoad(Asset(), "");
+        Halvern::ERunner::Run(finishCallback);
+    }
+
+protected:
+    void OnReleaseRes() override { SetAsset(nullptr); }
+
+private:
+    static const std::shared_ptr<const Engine::Asset>& Asset() {
+        static const std::shared_ptr<const Engine::Asset> s_Asset = std::make_shared<const Engine::TextAsset>("Frame", "x");
+        return s_Asset;
+    }
+};
+
+void BM_AsyncLoadThousandBookkeeping(benchmark::State& state) {
+    Engine::LogSink::SetEcho(false);
+    Engine::HeadlessDriver driver;
+    const int count = static_cast<int>(state.range(0));
+    Halvern::ResFactory::RegisterResCreate("Frame:", [](const std::string& name) {
+        auto res = std::make_unique<FrameRes>();
+        res->SetName(name);
+        return std::unique_ptr<Halvern::IRes>(std::move(res));
+    });
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("Frame:item_" + std::to_string(i));
+    for (auto _ : state) {
+        std::unique_ptr<Halvern::ResLoader> loader = Halvern::ResLoader::Allocate("Bench");
+        for (const std::string& name : names) loader->Add2Load(name);
+        bool done = false;
+        loader->LoadAsync(Halvern::Run<>([&done] { done = true; }));
+        while (!done) driver.Step();
+        Halvern::ResLoader::Recycle2Cache(std::move(loader));
+        driver.Step();
+    }
+    Halvern::ResFactory::UnRegisterResCreate("Frame:");
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["per_resource"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AsyncLoadThousandBookkeeping)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The same resources through LoadSync: bookkeeping without frames.
 void BM_SyncLoadThousandBuiltIns(benchmark::State& state) {

@@ -6,20 +6,21 @@
 
 namespace Halvern {
 
-// Where the resource core finds asset bundles and their index files: the bundle folder
-// "Assets/" under the downloaded-resource folder and under the built-in streaming assets,
-// and the index file name. Names that come from an index become paths only here, after they
-// are normalised and shown to stay inside the bundle folder; anything else is refused and
-// logged. Static; main thread.
+// Where the resource core finds asset bundles and their index files, from the project's
+// path configuration (ProjectPathConfig): the bundle folder under the downloaded-resource
+// folder and under the built-in streaming assets, and the index file name. Names that come
+// from an index become paths only here, after they are normalised and shown to stay inside
+// the bundle folder; anything else is refused and logged. Static; main thread.
 class ResPathConfig {
 public:
     ResPathConfig() = delete;
 
+    // The defaults of the path configuration, which the bundle tool writes to.
     static constexpr std::string_view kABRelativePath = "Assets/";
     static constexpr std::string_view kIndexFileName = "asset_bindle_config.bin";
 
-    [[nodiscard]] static std::string abRelativePath() { return std::string(kABRelativePath); }
-    [[nodiscard]] static std::string abConfigfileName() { return std::string(kIndexFileName); }
+    [[nodiscard]] static std::string abRelativePath();
+    [[nodiscard]] static std::string abConfigfileName();
 
     // The downloaded copy of the bundle when it exists, else the built-in one.
     [[nodiscard]] static std::optional<std::string> AssetBundleName2Url(std::string_view name);
@@ -28,9 +29,9 @@ public:
     // The url without every occurrence of the built-in bundle folder.
     [[nodiscard]] static std::string AssetBundleUrl2Name(std::string_view url);
 
-    // folder + the normalised name when the name stays inside the folder; nothing (logged)
-    // otherwise.
-    [[nodiscard]] static std::optional<std::string> CombineInside(std::string_view folder, std::string_view name);
+    // The name, normalised, when it stays inside whatever folder it is joined to; nothing
+    // (logged) otherwise.
+    [[nodiscard]] static std::optional<std::string> NormaliseInside(std::string_view name);
 };
 
 }  // namespace Halvern

@@ -289,6 +289,23 @@ TEST_F(ResLoaderTest, ACallersListenerLeavesTheResourceWithTheLoader) {
     }
 }
 
+TEST_F(ResLoaderTest, ALoaderRecycledByAnEarlierListenerOfTheSameLoadIsNotCalledAnyMore) {
+    ResLoader& first = NewLoader("first");
+    auto second = ResLoader::Allocate("second");
+    first.Add2Load("Fake:a");
+    second->Add2Load("Fake:a");
+    int secondDone = 0;
+    first.LoadAsync(Halvern::Run<>([&second] { ResLoader::Recycle2Cache(std::move(second)); }));
+    second->LoadAsync(Halvern::Run<>([&secondDone] { ++secondDone; }));
+    ResLoader* pooled = second.get();
+    FakeRes::Finish("Fake:a");
+    Step();
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(secondDone, 0);
+    EXPECT_EQ(pooled->loadingCount(), 0) << "the pooled loader was not told after it went back";
+    EXPECT_EQ(Find("Fake:a")->refCount(), 1);
+}
+
 // --- bad names and dumps
 
 TEST_F(ResLoaderTest, NamesThatMakeNoResourceAreRefusedWithTheirLogLine) {
