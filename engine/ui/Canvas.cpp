@@ -66,8 +66,8 @@ float Canvas::GetReferencePixelsPerUnit() const {
     return root == this ? m_ReferencePixelsPerUnit : root->GetReferencePixelsPerUnit();
 }
 
-UIMatrix Canvas::GetRootScreenMatrix() const {
-    return UIMatrix::TranslateScale(m_PlacedScreenSize * 0.5f, m_PlacedScale);
+UIScreenMatrix Canvas::GetRootScreenMatrix() const {
+    return UIScreenMatrix{m_PlacedScreenSize * 0.5f, {m_PlacedScale, 0.f}, {0.f, m_PlacedScale}};
 }
 
 void Canvas::ForceUpdateCanvases() { UISystem::Get().PrepareForQuery(); }

@@ -64,7 +64,7 @@ public:
 
     // --- placement
     // Local canvas space of a root to screen pixels, as last placed.
-    [[nodiscard]] UIMatrix GetRootScreenMatrix() const;
+    [[nodiscard]] UIScreenMatrix GetRootScreenMatrix() const;
     // Re-places every root canvas for the current screen and camera, then runs the
     // pending layout rebuilds, as the end of each frame does.
     static void ForceUpdateCanvases();

@@ -16,6 +16,18 @@ void Graphic::SetColor(Color color) {
     SetVerticesDirty();
 }
 
+void Graphic::SetRaycastTarget(bool isTarget) {
+    m_RaycastTarget = isTarget;
+    MirrorState(m_IsLive);
+}
+
+void Graphic::MirrorState(bool isLive) {
+    m_IsLive = isLive;
+    if (RectTransform* rect = GetRectTransform(); rect && rect->GetGraphic() == this) {
+        rect->SetGraphicState(isLive, m_RaycastTarget);
+    }
+}
+
 void Graphic::SetTintColor(Color tint) {
     m_Fade.isRunning = false;
     if (m_Tint == tint) return;
@@ -84,9 +96,13 @@ void Graphic::Awake() {
     }
 }
 
-void Graphic::OnEnable() { SetLayoutDirty(); }
+void Graphic::OnEnable() {
+    MirrorState(true);
+    SetLayoutDirty();
+}
 
 void Graphic::OnDisable() {
+    MirrorState(false);
     m_Fade.isRunning = false;
     SetLayoutDirty();
 }

@@ -19,7 +19,7 @@ public:
     [[nodiscard]] Color GetColor() const { return m_Color; }
     void SetColor(Color color);
     [[nodiscard]] bool GetRaycastTarget() const { return m_RaycastTarget; }
-    void SetRaycastTarget(bool isTarget) { m_RaycastTarget = isTarget; }
+    void SetRaycastTarget(bool isTarget);
     [[nodiscard]] bool IsMaskable() const { return m_IsMaskable; }
     void SetMaskable(bool isMaskable) { m_IsMaskable = isMaskable; }
 
@@ -64,6 +64,8 @@ protected:
     void OnDestroy() final;
 
 private:
+    void MirrorState(bool isLive);  // onto the rect transform, for raycast walks
+
     struct Fade {
         Color from;
         Color to;
@@ -77,6 +79,7 @@ private:
     Color m_Tint = Color::White();
     Fade m_Fade;
     bool m_RaycastTarget = true;
+    bool m_IsLive = false;  // between OnEnable and OnDisable
     bool m_IsMaskable = true;
     int m_Version = 0;
 };

@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace Engine {
 namespace {
@@ -182,7 +181,20 @@ void RectTransform::RefreshIfReparented() {
 
 // --- UI parts
 
-void RectTransform::BindGraphic(Graphic* graphic, bool bind) { Bind(m_Graphic, graphic, bind); }
+void RectTransform::BindGraphic(Graphic* graphic, bool bind) {
+    Bind(m_Graphic, graphic, bind);
+    if (!m_Graphic) m_IsGraphicLive = m_IsGraphicRaycastTarget = false;
+}
+
+void RectTransform::SetGraphicState(bool isLive, bool isRaycastTarget) {
+    m_IsGraphicLive = isLive;
+    m_IsGraphicRaycastTarget = isRaycastTarget;
+}
+
+int RectTransform::CacheOwnerId() const {
+    if (const GameObject* go = GetGameObject()) m_OwnerId = go->GetInstanceId();
+    return m_OwnerId;
+}
 void RectTransform::BindCanvas(Canvas* canvas, bool bind) { Bind(m_Canvas, canvas, bind); }
 void RectTransform::BindCanvasGroup(CanvasGroup* group, bool bind) { Bind(m_CanvasGroup, group, bind); }
 void RectTransform::BindMask(Mask* mask, bool bind) { Bind(m_Mask, mask, bind); }
@@ -208,11 +220,6 @@ RectTransform* RectTransform::Require(GameObject* go) {
     if (!go) return nullptr;
     if (RectTransform* rect = From(go->GetTransform())) return rect;
     return go->AddComponent<RectTransform>();
-}
-
-RectTransform* RectTransform::From(Transform* transform) {
-    // RectTransform is final, so comparing the dynamic type is exact and cheap on hot paths.
-    return transform && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform) : nullptr;
 }
 
 RectTransform* RectTransform::GetParentRect() const { return From(GetParent()); }

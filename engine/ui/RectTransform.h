@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutInterfaces.h"
 
 #include <array>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -88,8 +89,14 @@ public:
     // without keeping the world position, the update otherwise waits for the next query).
     void ForceUpdateRectTransforms() const;
     // Updates this rectangle only when its own parent changed since the last update;
-    // for walks that visit parents before children.
+    // for walks that visit parents before children (parent: this object's parent's
+    // rect transform, which the walk already holds).
     void RefreshIfReparented();
+    void RefreshIfReparented(const RectTransform& parent) {
+        if (m_ComputedParentId != parent.GetOwnerId()) Recompute();
+    }
+    // Instance id of this transform's game object.
+    [[nodiscard]] int GetOwnerId() const { return m_OwnerId != 0 ? m_OwnerId : CacheOwnerId(); }
     // The rectangle as last computed, without checking the parents (walks that
     // refresh each parent before its children).
     [[nodiscard]] const Rect& PeekRect() const { return m_Rect; }
@@ -108,6 +115,11 @@ public:
     void BindMask(Mask* mask, bool bind);
     void BindRectMask(RectMask2D* mask, bool bind);
     void BindRaycaster(GraphicRaycaster* raycaster, bool bind);
+    // The bound graphic's state, mirrored here so that walks need not visit it:
+    // live (enabled on an active object) and taking raycasts.
+    void SetGraphicState(bool isLive, bool isRaycastTarget);
+    [[nodiscard]] bool IsGraphicLive() const { return m_IsGraphicLive; }
+    [[nodiscard]] bool IsGraphicRaycastTarget() const { return m_IsGraphicRaycastTarget; }
     void BindLayout(const LayoutBinding& binding, bool bind);
     [[nodiscard]] const std::vector<LayoutBinding>& GetLayoutBindings() const { return m_LayoutBindings; }
     void AddListener(IRectTransformListener* listener);
@@ -116,8 +128,12 @@ public:
     // --- helpers
     // The object's rect transform, replacing a plain transform when it has none.
     static RectTransform* Require(GameObject* go);
-    // The rect transform of a transform, or nullptr when it is a plain one.
-    static RectTransform* From(Transform* transform);
+    // The rect transform of a transform, or nullptr when it is a plain one. RectTransform
+    // is final, so comparing the dynamic type is exact and cheap on hot paths.
+    static RectTransform* From(Transform* transform) {
+        return transform && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform)
+                                                                         : nullptr;
+    }
     [[nodiscard]] RectTransform* GetParentRect() const;
 
 protected:
@@ -134,6 +150,7 @@ private:
     [[nodiscard]] Vector2 AnchorReference(const Rect& parentRect) const;
     void OnRectChanged();
     [[nodiscard]] int CurrentParentId() const;
+    int CacheOwnerId() const;
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
@@ -142,6 +159,9 @@ private:
     Vector2 m_SizeDelta{100.f, 100.f};
     Rect m_Rect{-50.f, -50.f, 100.f, 100.f};  // last computed local rectangle
     int m_ComputedParentId = -1;               // instance id of the parent the rectangle was computed in (0: none)
+    mutable int m_OwnerId = 0;                 // instance id of the game object, cached on first use
+    bool m_IsGraphicLive = false;
+    bool m_IsGraphicRaycastTarget = false;
     bool m_IsPushing = false;                  // our own local-position write is under way
     bool m_NeedsBackCompute = false;           // adopted a plain transform: keep its position on the first update
 

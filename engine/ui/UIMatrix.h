@@ -3,11 +3,13 @@
 #include "engine/base/Math.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 
 // A 2D affine map from a UI object's local space to screen pixels:
-// screen = origin + axisX * x + axisY * y. What renderers and raycasts use.
+// screen = origin + axisX * x + axisY * y. Composed down the UI tree (one small
+// step per node) for raycasts and draw lists; what renderers read.
 struct UIScreenMatrix {
     Vector2 origin;
     Vector2 axisX{1.f, 0.f};
@@ -29,6 +31,38 @@ struct UIScreenMatrix {
         out[2] = Apply({r.xMax(), r.yMax()});
         out[3] = Apply({r.xMax(), r.yMin()});
     }
+    // The map of a child placed by a local position, rotation and scale under this one.
+    // Depth is flattened: rotations out of the screen plane keep their in-plane part,
+    // which is exact for flips and turns about the screen axis.
+    [[nodiscard]] UIScreenMatrix Child(Vector3 position, Quaternion q, Vector3 scale) const {
+        UIScreenMatrix r;
+        r.origin = Apply({position.x, position.y});
+        if (q.x == 0.f && q.y == 0.f && q.z == 0.f) {  // no rotation: the common case
+            r.axisX = axisX * scale.x;
+            r.axisY = axisY * scale.y;
+            return r;
+        }
+        const float l00 = (1.f - 2.f * (q.y * q.y + q.z * q.z)) * scale.x;
+        const float l10 = 2.f * (q.x * q.y + q.w * q.z) * scale.x;
+        const float l01 = 2.f * (q.x * q.y - q.w * q.z) * scale.y;
+        const float l11 = (1.f - 2.f * (q.x * q.x + q.z * q.z)) * scale.y;
+        r.axisX = axisX * l00 + axisY * l10;
+        r.axisY = axisX * l01 + axisY * l11;
+        return r;
+    }
+    // Whether the local rectangle covers the screen point (edges included).
+    [[nodiscard]] bool Covers(const Rect& r, Vector2 screen) const {
+        if (axisX.y == 0.f && axisY.x == 0.f) {  // axis-aligned: no division needed
+            float x0 = origin.x + axisX.x * r.xMin(), x1 = origin.x + axisX.x * r.xMax();
+            float y0 = origin.y + axisY.y * r.yMin(), y1 = origin.y + axisY.y * r.yMax();
+            if (x0 > x1) std::swap(x0, x1);
+            if (y0 > y1) std::swap(y0, y1);
+            return screen.x >= x0 && screen.x <= x1 && screen.y >= y0 && screen.y <= y1;
+        }
+        Vector2 local;
+        return TryInverse(screen, local) && local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() &&
+               local.y <= r.yMax();
+    }
     // The screen-axis-aligned box around a local rectangle.
     [[nodiscard]] Rect Bounds(const Rect& r) const {
         Vector2 c[4];
@@ -41,51 +75,6 @@ struct UIScreenMatrix {
             y1 = std::fmax(y1, c[i].y);
         }
         return {x0, y0, x1 - x0, y1 - y0};
-    }
-};
-
-// A 3x4 affine transform (rotation and scale, then translation), composed down
-// the UI tree so that each node costs one multiply.
-struct UIMatrix {
-    float m[3][4] = {{1.f, 0.f, 0.f, 0.f}, {0.f, 1.f, 0.f, 0.f}, {0.f, 0.f, 1.f, 0.f}};
-
-    static UIMatrix TranslateScale(Vector2 translation, float scale) {
-        UIMatrix r;
-        r.m[0][0] = r.m[1][1] = r.m[2][2] = scale;
-        r.m[0][3] = translation.x;
-        r.m[1][3] = translation.y;
-        return r;
-    }
-    static UIMatrix TRS(Vector3 t, Quaternion q, Vector3 s) {
-        UIMatrix r;
-        const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-        const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-        const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-        const float rot[3][3] = {{1.f - 2.f * (yy + zz), 2.f * (xy - wz), 2.f * (xz + wy)},
-                                 {2.f * (xy + wz), 1.f - 2.f * (xx + zz), 2.f * (yz - wx)},
-                                 {2.f * (xz - wy), 2.f * (yz + wx), 1.f - 2.f * (xx + yy)}};
-        const float scale[3] = {s.x, s.y, s.z};
-        const float trans[3] = {t.x, t.y, t.z};
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) r.m[i][j] = rot[i][j] * scale[j];
-            r.m[i][3] = trans[i];
-        }
-        return r;
-    }
-    [[nodiscard]] UIMatrix operator*(const UIMatrix& o) const {
-        UIMatrix r;
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 4; ++j) {
-                float v = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
-                if (j == 3) v += m[i][3];
-                r.m[i][j] = v;
-            }
-        }
-        return r;
-    }
-    // The map of local points with z = 0 onto the screen plane (orthographic).
-    [[nodiscard]] UIScreenMatrix To2D() const {
-        return UIScreenMatrix{{m[0][3], m[1][3]}, {m[0][0], m[1][0]}, {m[0][1], m[1][1]}};
     }
 };
 

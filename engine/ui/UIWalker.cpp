@@ -19,10 +19,6 @@ namespace {
 
 int ModeGroup(const Canvas& canvas) { return canvas.GetRenderMode() == RenderMode::kScreenSpaceOverlay ? 1 : 0; }
 
-bool ContainsInclusive(const Rect& r, Vector2 p) {
-    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin());
     const float y0 = std::max(a.yMin(), b.yMin());
@@ -31,8 +27,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(x1 - x0, 0.f), std::max(y1 - y0, 0.f)};
 }
 
-UIMatrix LocalMatrix(const Transform& t) {
-    return UIMatrix::TRS(t.GetLocalPosition(), t.GetLocalRotation(), t.GetLocalScale());
+// Asks for the first cache lines of an object the walk is about to read.
+void PrefetchObject(const void* object) {
+    const char* p = static_cast<const char*>(object);
+    for (int line = 0; line < 4; ++line) __builtin_prefetch(p + 64 * line);
+}
+
+UIScreenMatrix ChildMatrix(const UIScreenMatrix& parent, const Transform& t) {
+    return parent.Child(t.GetLocalPosition(), t.GetLocalRotation(), t.GetLocalScale());
 }
 
 // The clip area of a mask on the node, in its local space; false when it has no live mask.
@@ -63,10 +65,10 @@ struct Hit {
 };
 
 struct WalkState {
-    UIMatrix matrix;
+    UIScreenMatrix matrix;
     float alpha = 1.f;
     bool blocksRaycasts = true;
-    bool isRaycastable = false;  // the nearest canvas has an enabled raycaster (the one asked for, if any)
+    GraphicRaycaster* raycaster = nullptr;  // of the nearest canvas, when enabled (and the one asked for, if any)
     bool hasClip = false;
     Rect clip;  // screen
     int batch = 0;
@@ -83,6 +85,7 @@ public:
         if (!rect) return;
         WalkState state;
         state.matrix = canvas.GetRootScreenMatrix();
+        rect->RefreshIfReparented();
         Visit(*rect, state, &canvas);
     }
 
@@ -103,18 +106,16 @@ public:
     std::vector<Hit>& Hits() { return m_Hits; }
 
 private:
-    bool IsRaycastable(const Canvas& canvas) const {
-        const RectTransform* rect = canvas.GetRectTransform();
-        const GraphicRaycaster* raycaster = rect ? rect->GetRaycaster() : nullptr;
-        if (!raycaster || !raycaster->IsEnabled()) return false;
-        return !m_Only || m_Only == raycaster;
+    GraphicRaycaster* LiveRaycaster(const RectTransform& canvasRect) const {
+        GraphicRaycaster* raycaster = canvasRect.GetRaycaster();
+        if (!raycaster || !raycaster->IsEnabled()) return nullptr;
+        return !m_Only || m_Only == raycaster ? raycaster : nullptr;
     }
 
+    // rootCanvas is set for the root of a walk only; the rect is already up to date.
     void Visit(RectTransform& rect, WalkState state, Canvas* rootCanvas) {
         GameObject* go = rect.GetGameObject();
-        if (!go || !go->IsActiveInHierarchy()) return;
-        rect.RefreshIfReparented();
-        if (!rootCanvas) state.matrix = state.matrix * LocalMatrix(rect);
+        if (!rootCanvas) state.matrix = ChildMatrix(state.matrix, rect);
 
         if (Canvas* canvas = rect.GetCanvas()) {
             if (!canvas->IsEnabled()) return;  // a switched-off canvas hides its whole tree
@@ -123,7 +124,7 @@ private:
                 m_Batches.push_back(Batch{canvas, group, canvas->GetRenderSortingOrder(), 0, {}});
                 state.batch = static_cast<int>(m_Batches.size()) - 1;
             }
-            state.isRaycastable = IsRaycastable(*canvas);
+            state.raycaster = LiveRaycaster(rect);
         }
         if (const CanvasGroup* group = rect.GetCanvasGroup(); group && group->IsEnabled()) {
             if (group->GetIgnoreParentGroups()) {
@@ -136,63 +137,81 @@ private:
         }
 
         const Rect& local = rect.PeekRect();
-        const UIScreenMatrix screen = state.matrix.To2D();
         Rect maskRect;
-        const bool isMask = TryGetMaskRect(rect, maskRect);
-
+        const bool isMask = (rect.GetRectMask() || rect.GetMask()) && TryGetMaskRect(rect, maskRect);
         Batch& batch = m_Batches[state.batch];
         if (m_Purpose == Purpose::kRaycast) {
-            if (isMask) {
-                Vector2 p;
-                if (!screen.TryInverse(m_Point, p) || !ContainsInclusive(maskRect, p)) return;  // nothing below shows here
-            }
-            if (Graphic* graphic = rect.GetGraphic(); graphic && graphic->IsEnabled()) {
+            if (isMask && !state.matrix.Covers(maskRect, m_Point)) return;  // nothing below shows here
+            if (rect.IsGraphicLive()) {
                 const int depth = batch.graphicCount++;
-                Vector2 p;
-                if (graphic->GetRaycastTarget() && state.isRaycastable && state.blocksRaycasts &&
-                    screen.TryInverse(m_Point, p) && ContainsInclusive(local, p) && graphic->IsRaycastLocationValid(p)) {
-                    RaycastResult result;
-                    result.gameObject = go;
-                    result.graphic = graphic;
-                    result.module = rect.GetCanvas() ? rect.GetRaycaster() : nullptr;
-                    result.screenPosition = m_Point;
-                    result.sortingOrder = batch.sortingOrder;
-                    result.depth = depth;
-                    m_Hits.push_back(Hit{state.batch, depth, std::move(result)});
+                if (rect.IsGraphicRaycastTarget() && state.raycaster && state.blocksRaycasts &&
+                    state.matrix.Covers(local, m_Point)) {
+                    AddHit(rect, state, batch, depth);
                 }
             }
         } else {
-            if (Graphic* graphic = rect.GetGraphic(); graphic && graphic->IsEnabled()) {
+            if (rect.IsGraphicLive()) {
                 ++batch.graphicCount;
-                const Mask* mask = rect.GetMask();
-                const bool isHiddenMaskGraphic = mask && mask->IsEnabled() && !mask->GetShowMaskGraphic();
-                Color color = graphic->GetColor() * graphic->GetTintColor();
-                color.a *= state.alpha;
-                if (go->GetLayer() != UILayers::kHiddenUI && !isHiddenMaskGraphic && color.a > 0.f) {
-                    UIDrawItem item;
-                    item.graphic = graphic;
-                    item.canvas = batch.canvas;
-                    item.matrix = screen;
-                    item.rect = local;
-                    screen.Corners(local, item.corners.data());
-                    item.color = color;
-                    item.isClipped = state.hasClip && graphic->IsMaskable();
-                    item.clipRect = state.clip;
-                    item.sortingOrder = batch.sortingOrder;
-                    batch.items.push_back(item);
-                }
+                AddDrawItem(rect, state, batch);
             }
             if (isMask) {
-                const Rect bounds = screen.Bounds(maskRect);
+                const Rect bounds = state.matrix.Bounds(maskRect);
                 state.clip = state.hasClip ? Intersect(state.clip, bounds) : bounds;
                 state.hasClip = true;
             }
         }
 
+        // Children live all over the heap: ask for them all before the first is needed,
+        // so that the walk waits on memory once per level instead of once per node.
         const int count = go->GetChildCount();
+        if (count == 0) return;
+        for (int i = 0; i < count; ++i) PrefetchObject(go->GetChild(i));
+        GameObject* next = go->GetChild(0);
+        PrefetchObject(next->GetTransform());
         for (int i = 0; i < count; ++i) {
-            if (RectTransform* child = RectTransform::From(go->GetChild(i)->GetTransform())) Visit(*child, state, nullptr);
+            GameObject* child = next;
+            next = i + 1 < count ? go->GetChild(i + 1) : nullptr;
+            if (next) PrefetchObject(next->GetTransform());  // while this child's subtree is walked
+            if (!child->IsActiveInHierarchy()) continue;
+            if (RectTransform* childRect = RectTransform::From(child->GetTransform())) {
+                childRect->RefreshIfReparented(rect);
+                Visit(*childRect, state, nullptr);
+            }
         }
+    }
+
+    void AddHit(RectTransform& rect, const WalkState& state, const Batch& batch, int depth) {
+        Graphic* graphic = rect.GetGraphic();
+        Vector2 p;
+        if (!state.matrix.TryInverse(m_Point, p) || !graphic->IsRaycastLocationValid(p)) return;
+        RaycastResult result;
+        result.gameObject = rect.GetGameObject();
+        result.graphic = graphic;
+        result.module = state.raycaster;
+        result.screenPosition = m_Point;
+        result.sortingOrder = batch.sortingOrder;
+        result.depth = depth;
+        m_Hits.push_back(Hit{state.batch, depth, std::move(result)});
+    }
+
+    void AddDrawItem(RectTransform& rect, const WalkState& state, Batch& batch) {
+        Graphic* graphic = rect.GetGraphic();
+        const Mask* mask = rect.GetMask();
+        const bool isHiddenMaskGraphic = mask && mask->IsEnabled() && !mask->GetShowMaskGraphic();
+        Color color = graphic->GetColor() * graphic->GetTintColor();
+        color.a *= state.alpha;
+        if (rect.GetGameObject()->GetLayer() == UILayers::kHiddenUI || isHiddenMaskGraphic || !(color.a > 0.f)) return;
+        UIDrawItem item;
+        item.graphic = graphic;
+        item.canvas = batch.canvas;
+        item.matrix = state.matrix;
+        item.rect = rect.PeekRect();
+        state.matrix.Corners(item.rect, item.corners.data());
+        item.color = color;
+        item.isClipped = state.hasClip && graphic->IsMaskable();
+        item.clipRect = state.clip;
+        item.sortingOrder = batch.sortingOrder;
+        batch.items.push_back(item);
     }
 
     Purpose m_Purpose;
@@ -260,9 +279,9 @@ bool UIWalker::TryGetScreenMatrix(const RectTransform* rect, UIScreenMatrix& out
     }
     if (!root) return false;
     rect->ForceUpdateRectTransforms();
-    UIMatrix matrix = root->GetRootScreenMatrix();
-    for (size_t i = chain.size() - 1; i-- > 0;) matrix = matrix * LocalMatrix(*chain[i]);
-    out = matrix.To2D();
+    UIScreenMatrix matrix = root->GetRootScreenMatrix();
+    for (size_t i = chain.size() - 1; i-- > 0;) matrix = ChildMatrix(matrix, *chain[i]);
+    out = matrix;
     return true;
 }
 
