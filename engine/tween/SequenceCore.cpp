@@ -9,6 +9,7 @@ namespace Engine {
 SequenceCore::SequenceCore() {
     // A sequence runs its timeline evenly unless told otherwise; its tweens ease themselves.
     SetEase(Ease::kLinear, -1.f, -1.f);
+    m_NeedsFromPoint = true;
 }
 
 SequenceCore::~SequenceCore() = default;

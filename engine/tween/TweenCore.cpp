@@ -107,7 +107,7 @@ TweenCore::Point TweenCore::PointAt(double time) const {
         return p;
     }
     // Endless tweens far into their life keep their cycle index small enough for an int.
-    double wrapped = isEndless ? std::fmod(cycle, 2.0e9) : cycle;
+    double wrapped = isEndless && cycle >= 2.0e9 ? std::fmod(cycle, 2.0e9) : cycle;
     p.cycle = static_cast<int>(wrapped);
     p.fraction = static_cast<float>((local - cycle * m_Duration) / m_Duration);
     p.completedCycles = p.cycle;
@@ -153,7 +153,7 @@ void TweenCore::Goto(double time, bool fireCallbacks) {
         if (m_IsKilled) return;
     }
 
-    const Point from = PointAt(std::max(previous, static_cast<double>(m_Delay)));
+    const Point from = m_NeedsFromPoint ? PointAt(std::max(previous, static_cast<double>(m_Delay))) : Point{};
     const Point to = PointAt(time);
     Render(from.cycle, from.fraction, to.cycle, to.fraction);
     if (m_IsKilled) return;

@@ -112,39 +112,40 @@ private:
     };
     [[nodiscard]] Point PointAt(double time) const;
 
-    // --- settings
+    // Hot data first: the step reads these for every tween each frame.
+    double m_Position = 0.0;  // seconds into the timeline
     float m_Duration = 0.f;
     float m_Delay = 0.f;
     int m_Loops = 1;  // -1: for ever
+    int m_CompletedLoops = 0;
+    int m_CreatedFrame = -1;  // frame it was made in (when made inside a frame), else -1
     LoopType m_LoopType = LoopType::kRestart;
     Ease m_Ease = Ease::kLinear;
-    float m_Overshoot = -1.f;  // back overshoot or elastic amplitude; below 0: the curve's default
-    float m_Period = -1.f;     // elastic period as a fraction of the duration; below 0: default
     bool m_IsRealTime = false;
     bool m_IsRelative = false;
     bool m_IsPaused = false;
-    std::string m_StringId;
-    int m_TargetInstanceId = 0;                     // 0: no scene target
-    std::shared_ptr<const ObjectLife> m_TargetLife;  // liveness of the scene target
-    const void* m_TargetKey = nullptr;              // identity of an outside target (never read through)
-    std::weak_ptr<const void> m_TargetOwner;        // liveness of the outside target
+    bool m_IsStarted = false;
+    bool m_IsComplete = false;
+    bool m_IsKilled = false;
+    bool m_AreCallbacksMuted = false;
     bool m_HasTargetOwner = false;
+    bool m_NeedsFromPoint = false;  // Render reads where the move came from (sequences)
+    float m_Overshoot = -1.f;  // back overshoot or elastic amplitude; below 0: the curve's default
+    float m_Period = -1.f;     // elastic period as a fraction of the duration; below 0: default
+    TweenId m_Id;
+    SequenceCore* m_Parent = nullptr;                // the sequence that owns this tween, or null at top level
+    std::shared_ptr<const ObjectLife> m_TargetLife;  // liveness of the scene target
+    int m_TargetInstanceId = 0;                     // 0: no scene target
+
+    // Cold data: read when something happens.
+    const void* m_TargetKey = nullptr;        // identity of an outside target (never read through)
+    std::weak_ptr<const void> m_TargetOwner;  // liveness of the outside target
+    std::string m_StringId;
     TweenCallback m_OnStart;
     TweenCallback m_OnUpdate;
     TweenCallback m_OnStepComplete;
     TweenCallback m_OnComplete;
     TweenCallback m_OnKill;
-
-    // --- state
-    TweenId m_Id;
-    SequenceCore* m_Parent = nullptr;  // the sequence that owns this tween, or null at top level
-    int m_CreatedFrame = -1;           // frame it was made in (when made inside a frame), else -1
-    double m_Position = 0.0;           // seconds into the timeline
-    int m_CompletedLoops = 0;
-    bool m_IsStarted = false;
-    bool m_IsComplete = false;
-    bool m_IsKilled = false;
-    bool m_AreCallbacksMuted = false;
 };
 
 }  // namespace Engine

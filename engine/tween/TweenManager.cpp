@@ -109,13 +109,14 @@ void TweenManager::OnWorldReset() {
 
 void TweenManager::Step(float gameDeltaSeconds, float realDeltaSeconds) {
     ++m_BusyDepth;
-    const int frame = Time::GetFrameCount();
+    // Made during this frame: only a step inside a frame can meet one.
+    const int frame = World::Get().IsInFrame() ? Time::GetFrameCount() : -2;
     // Tweens made by callbacks during this step wait for the next frame.
     const size_t count = m_Tweens.size();
     for (size_t i = 0; i < count; ++i) {
         TweenCore* core = m_Tweens[i].get();
         if (!core || core->m_IsKilled || core->m_IsPaused) continue;
-        if (core->m_CreatedFrame == frame && World::Get().IsInFrame()) continue;
+        if (core->m_CreatedFrame == frame) continue;
         if (core->IsTargetGone()) {
             if (m_LogBehaviour == TweenLogBehaviour::kVerbose) {
                 LogSink::Write(LogKind::kInfo, "Tween: target destroyed, tween '" + core->m_StringId + "' stopped");
