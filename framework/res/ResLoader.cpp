@@ -186,7 +186,7 @@ void ResLoader::WalkWaitList() {
     while (it != m_WaitLoadList.end()) {
         auto next = std::next(it);
         IRes* res = *it;
-        if (!res->IsDependResLoadFinish()) {
+        if (!res->IsDependResLoadFinish() && !HasUnknownDepend(*res)) {
             it = next;
             continue;
         }
@@ -204,6 +204,17 @@ void ResLoader::WalkWaitList() {
         // entries already started are gone from it.
         it = version == m_WaitListVersion ? next : m_WaitLoadList.begin();
     }
+}
+
+bool ResLoader::HasUnknownDepend(const IRes& res) {
+    // A dependency that no resource kind could make (a stale index) is never going to be
+    // ready: waiting for it would hold the loader forever, so the resource loads without it
+    // and fails or not on its own.
+    ResMgr* mgr = ResMgr::Find();
+    if (!mgr) return false;
+    const std::vector<std::string>& depends = res.GetDependResList();
+    return std::any_of(depends.begin(), depends.end(),
+                       [mgr](const std::string& name) { return mgr->GetRes(name, false) == nullptr; });
 }
 
 void ResLoader::OnResLoadFinish(bool, IRes* res) {

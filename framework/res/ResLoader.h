@@ -99,6 +99,7 @@ private:
     void AddRes2Array(IRes* res, bool lastOrder);
     void DoLoadAsync();
     void WalkWaitList();
+    [[nodiscard]] static bool HasUnknownDepend(const IRes& res);
     void OnResLoadFinish(bool success, IRes* res);
     void FinishLoadListener();
     [[nodiscard]] ResListener LoadFinishListener() { return ResListener(this, &ResLoader::OnResLoadFinish); }

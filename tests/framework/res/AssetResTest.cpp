@@ -168,6 +168,19 @@ TEST_F(AssetResTest, ADownloadedBundleWinsOverTheBuiltInOne) {
     EXPECT_EQ(panel->GetChild(0)->GetName(), "New");
 }
 
+TEST_F(AssetResTest, ABundleNeedingOneTheIndexLacksDoesNotHoldTheLoaderForever) {
+    WriteDownloadedBundles("ui", {TestBundle{"ui/panels.ab", {"ui/ghost.ab"}, {{"MsgBoxPanel.json", kMsgBox}}, "new", 200}},
+                           200);
+    ReloadIndex();
+    ResLoader& loader = NewLoader();
+    loader.Add2Load("MsgBoxPanel");
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "Not Find ResCreate For Res:ui/ghost.ab"));
+    bool done = false;
+    loader.LoadAsync(Halvern::Run<>([&done] { done = true; }));
+    ASSERT_TRUE(RunUntil([&done] { return done; }, 20));
+    ExpectMsgBoxPanel(Find("MsgBoxPanel")->asset());
+}
+
 TEST_F(AssetResTest, UnloadImageGivesBackTheBundlesAndKeepsTheAssets) {
     ResLoader& loader = NewLoader();
     loader.Add2Load("MsgBoxPanel");

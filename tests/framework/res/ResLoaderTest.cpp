@@ -1,5 +1,6 @@
 #include "framework/res/ResLoader.h"
 
+#include "framework/core/ComponentSingleton.h"
 #include "framework/res/DefaultLoaderStrategy.h"
 #include "framework/res/ResMgr.h"
 #include "framework/res/eResState.h"
@@ -304,6 +305,20 @@ TEST_F(ResLoaderTest, ALoaderRecycledByAnEarlierListenerOfTheSameLoadIsNotCalled
     EXPECT_EQ(secondDone, 0);
     EXPECT_EQ(pooled->loadingCount(), 0) << "the pooled loader was not told after it went back";
     EXPECT_EQ(Find("Fake:a")->refCount(), 1);
+}
+
+TEST_F(ResLoaderTest, WhileQuittingAReleaseKeepsItsReferencesButDropsItsListeners) {
+    ResLoader& loader = NewLoader();
+    std::vector<std::string> notes;
+    loader.Add2Load("Fake:a", Noter(notes));
+    loader.LoadAsync(Halvern::Run<>([&notes] { notes.push_back("complete"); }));
+    Halvern::ComponentSingleton::SetIsApplicationQuit(true);
+    loader.ReleaseAllRes();
+    Halvern::ComponentSingleton::SetIsApplicationQuit(false);
+    EXPECT_EQ(Find("Fake:a")->refCount(), 1) << "the engine tears the rest down";
+    FakeRes::Finish("Fake:a");
+    Step();
+    EXPECT_TRUE(notes.empty());
 }
 
 // --- bad names and dumps

@@ -1,0 +1,44 @@
+#include "framework/res/ResHolder.h"
+
+#include "framework/res/RenderTextureConfig.h"
+#include "framework/res/ResLoader.h"
+#include "framework/res/ResMgr.h"
+#include "tests/framework/res/ResTestFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResHolderTest : public ResTesting::ResTest {};
+
+TEST_F(ResHolderTest, CommonResourcesStayHeldByTheHoldersLoader) {
+    WriteBuiltIn("Common/Hud.json", R"({"name": "Hud"})");
+    Halvern::ResHolder& holder = Halvern::ResHolder::ResetInstance();
+    EXPECT_EQ(holder.loader().loaderName(), "ResHolder");
+    EXPECT_TRUE(holder.AddRes("Resources/Common/Hud"));
+    EXPECT_FALSE(holder.AddRes(""));
+    holder.loader().LoadSync();
+    Step();
+    Halvern::IRes* hud = Halvern::ResMgr::S()->GetRes("Resources/Common/Hud");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_NE(hud->asset(), nullptr);
+    EXPECT_EQ(holder.FindShader("Sprites/Default"), nullptr) << "the engine has no built-in shaders";
+    holder.loader().ReleaseAllRes();
+}
+
+TEST_F(ResHolderTest, ARenderTextureConfigGivesATargetOfItsSettings) {
+    Halvern::RenderTextureConfig config;
+    config.m_Size = {512, 256};
+    config.m_Depth = 24;
+    config.m_FilterMode = Engine::FilterMode::kPoint;
+    const auto texture = config.Allocate();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetWidth(), 512);
+    EXPECT_EQ(texture->GetHeight(), 256);
+    EXPECT_EQ(texture->GetDepth(), 24);
+    EXPECT_EQ(texture->GetFormat(), Engine::RenderTextureFormat::kARGBHalf);
+    EXPECT_EQ(texture->GetFilterMode(), Engine::FilterMode::kPoint);
+    Engine::RenderTexture::ReleaseTemporary(texture);
+}
+
+}  // namespace
