@@ -152,25 +152,26 @@ private:
     [[nodiscard]] int CurrentParentId() const;
     int CacheOwnerId() const;
 
+    // Read by every raycast and draw walk, kept together right after the transform's own values.
+    Rect m_Rect{-50.f, -50.f, 100.f, 100.f};  // last computed local rectangle
+    int m_ComputedParentId = -1;               // instance id of the parent the rectangle was computed in (0: none)
+    mutable int m_OwnerId = 0;                 // instance id of the game object, cached on first use
+    Canvas* m_Canvas = nullptr;
+    CanvasGroup* m_CanvasGroup = nullptr;
+    Mask* m_Mask = nullptr;
+    RectMask2D* m_RectMask = nullptr;
+    bool m_IsGraphicLive = false;
+    bool m_IsGraphicRaycastTarget = false;
+    bool m_IsPushing = false;         // our own local-position write is under way
+    bool m_NeedsBackCompute = false;  // adopted a plain transform: keep its position on the first update
+    Graphic* m_Graphic = nullptr;
+    GraphicRaycaster* m_Raycaster = nullptr;
+
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_Pivot{0.5f, 0.5f};
     Vector2 m_AnchoredPosition;
     Vector2 m_SizeDelta{100.f, 100.f};
-    Rect m_Rect{-50.f, -50.f, 100.f, 100.f};  // last computed local rectangle
-    int m_ComputedParentId = -1;               // instance id of the parent the rectangle was computed in (0: none)
-    mutable int m_OwnerId = 0;                 // instance id of the game object, cached on first use
-    bool m_IsGraphicLive = false;
-    bool m_IsGraphicRaycastTarget = false;
-    bool m_IsPushing = false;                  // our own local-position write is under way
-    bool m_NeedsBackCompute = false;           // adopted a plain transform: keep its position on the first update
-
-    Graphic* m_Graphic = nullptr;
-    Canvas* m_Canvas = nullptr;
-    CanvasGroup* m_CanvasGroup = nullptr;
-    Mask* m_Mask = nullptr;
-    RectMask2D* m_RectMask = nullptr;
-    GraphicRaycaster* m_Raycaster = nullptr;
     std::vector<LayoutBinding> m_LayoutBindings;        // in binding order
     std::vector<IRectTransformListener*> m_Listeners;  // components on this object; they remove themselves
 };

@@ -75,6 +75,8 @@ void UIEventSystem::QueueText(std::string typed) { Queue({InputKind::kText, 0, {
 
 int UIEventSystem::GetQueuedCount() { return static_cast<int>(InputQueue().size()); }
 
+void UIEventSystem::DropQueuedInput() { InputQueue().clear(); }
+
 void UIEventSystem::ProcessQueuedInput() {
     std::vector<QueuedInput> inputs;
     inputs.swap(InputQueue());

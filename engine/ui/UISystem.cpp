@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIWalker.h"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ void UISystem::OnWorldReset() {
     m_LayoutGroups.clear();
     m_LayoutRoots.clear();
     m_Fades.clear();
+    UIEventSystem::DropQueuedInput();  // input meant for the old world
 }
 
 void UISystem::AddCanvas(Canvas* canvas) {
