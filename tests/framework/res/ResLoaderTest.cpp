@@ -180,6 +180,15 @@ TEST_F(ResLoaderTest, ALoaderWhoseResourcesAreReadyCompletesAtOnceWithoutTheStra
     loader.LoadAsync(Halvern::Run<>([&completions] { ++completions; }));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(strategy.allFinished, 0);
+
+    // Queued while waiting, made ready by another loader before the walk: still once.
+    ResLoader& queued = NewLoader("queued");
+    queued.Add2Load("Fake:b");
+    NewLoader("other").LoadSync("Fake:b");
+    queued.LoadAsync(Halvern::Run<>([&completions] { ++completions; }));
+    EXPECT_EQ(completions, 2);
+    StepFrames(2);
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(ResLoaderTest, TwoLoadersShareOneAsynchronousLoad) {
