@@ -1,5 +1,6 @@
 #include "engine/input/BoxCollider2D.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/input/Physics2D.h"
 #include "engine/scene/Transform.h"
 
@@ -7,6 +8,13 @@
 #include <cmath>
 
 namespace Engine {
+
+void BoxCollider2D::RegisterComponent(ComponentRegistry& registry) {
+    registry.Add<BoxCollider2D>()
+        .Property("size", &BoxCollider2D::GetSize, &BoxCollider2D::SetSize)
+        .Property("offset", &BoxCollider2D::GetOffset, &BoxCollider2D::SetOffset)
+        .Property("isTrigger", &BoxCollider2D::IsTrigger, &BoxCollider2D::SetTrigger);
+}
 
 bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const {
     const Transform* t = GetTransform();

@@ -6,11 +6,16 @@
 
 namespace Engine {
 
+class ComponentRegistry;
+
 // A rectangular touch area in the plane of its object: size and offset in the
 // object's local units, so it turns and scales with it. Enabled colliders on active
 // objects take part in picking (Physics2D). Owned by its game object; main thread only.
 class BoxCollider2D : public Behaviour {
 public:
+    // --- templates ("size", "offset", "isTrigger")
+    static void RegisterComponent(ComponentRegistry& registry);
+
     [[nodiscard]] Vector2 GetSize() const { return m_Size; }
     void SetSize(Vector2 size) { m_Size = size; }
     [[nodiscard]] Vector2 GetOffset() const { return m_Offset; }

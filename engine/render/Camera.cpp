@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasCameraBridge.h"
@@ -32,6 +33,16 @@ void InstallCanvasBridge() {
 }
 
 }  // namespace
+
+void Camera::RegisterComponent(ComponentRegistry& registry) {
+    registry.Add<Camera>()
+        .Property("orthographicSize", &Camera::GetOrthographicSize, &Camera::SetOrthographicSize)
+        .Property("depth", &Camera::GetDepth, &Camera::SetDepth)
+        .Property("cullingMask", &Camera::GetCullingMask, &Camera::SetCullingMask)
+        .Property("backgroundColor", &Camera::GetBackgroundColor, &Camera::SetBackgroundColor)
+        .Property("nearClipPlane", &Camera::GetNearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::GetFarClipPlane, &Camera::SetFarClipPlane);
+}
 
 float Camera::GetAspect() const {
     if (m_Aspect > 0.f) return m_Aspect;

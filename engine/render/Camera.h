@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class ComponentRegistry;
 class RenderTexture;
 
 // An orthographic camera: it looks along its object's forward axis (+z) and sees a
@@ -20,6 +21,9 @@ class RenderTexture;
 class Camera : public Behaviour {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // --- templates
+    static void RegisterComponent(ComponentRegistry& registry);
 
     // --- projection
     [[nodiscard]] float GetOrthographicSize() const { return m_OrthographicSize; }

@@ -1,8 +1,12 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/assets/ComponentRegistry.h"
+
 #include <cmath>
 
 namespace Engine {
+
+void MeshRenderer::RegisterComponent(ComponentRegistry& registry) { registry.Add<MeshRenderer>().Base<Renderer>(); }
 
 Bounds MeshRenderer::GetBounds() const {
     const Transform* t = GetTransform();

@@ -9,6 +9,9 @@ namespace Engine {
 // object's position and scale. Owned by its game object; main thread only.
 class MeshRenderer : public Renderer {
 public:
+    // --- templates
+    static void RegisterComponent(ComponentRegistry& registry);
+
     [[nodiscard]] Bounds GetLocalBounds() const { return m_LocalBounds; }
     void SetLocalBounds(Bounds bounds) { m_LocalBounds = bounds; }
     [[nodiscard]] Bounds GetBounds() const override;

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ParticleDescriptor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 
@@ -15,6 +17,38 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn&& fn) {
         return;
     }
     for (ParticleSystem* ps : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
+}
+
+void ParticleSystem::RegisterComponent(ComponentRegistry& registry) {
+    registry.Add<ParticleSystem>()
+        .Property("descriptor", &ParticleSystem::GetSource, &ParticleSystem::SetSource)
+        .Property("playOnAwake", &ParticleSystem::GetPlayOnAwake, &ParticleSystem::SetPlayOnAwake)
+        .Property("startDelay", &ParticleSystem::GetStartDelay, &ParticleSystem::SetStartDelay)
+        .Property("simulationSpeed", &ParticleSystem::GetSimulationSpeed, &ParticleSystem::SetSimulationSpeed);
+}
+
+ParticleSystemDescriptor ParticleSystem::FromAsset(const ParticleDescriptor& asset) {
+    const ParticleDescriptor::Data& data = asset.GetData();
+    ParticleSystemDescriptor d;
+    d.name = std::string(asset.GetName());
+    d.duration = data.duration;
+    d.isLooping = data.loop;
+    d.startLifetime = data.lifetime;
+    d.emissionRate = data.emissionRate;
+    d.maxParticles = data.maxParticles;
+    return d;
+}
+
+void ParticleSystem::SetSource(std::shared_ptr<const ParticleDescriptor> source) {
+    m_Source = std::move(source);
+    if (!m_Source) return;
+    // What the scene set on top of the file (delay, speed, playing on enable) stays.
+    ParticleSystemDescriptor d = FromAsset(*m_Source);
+    d.startDelay = m_Descriptor.startDelay;
+    d.simulationSpeed = m_Descriptor.simulationSpeed;
+    d.playOnAwake = m_Descriptor.playOnAwake;
+    d.useUnscaledTime = m_Descriptor.useUnscaledTime;
+    SetDescriptor(d);
 }
 
 void ParticleSystem::SetDescriptor(const ParticleSystemDescriptor& descriptor) {

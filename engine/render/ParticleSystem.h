@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/Behaviour.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
+
+class ComponentRegistry;
+class ParticleDescriptor;
 
 // What an effect's particle system is made of, as its descriptor file gives it.
 struct ParticleSystemDescriptor {
@@ -22,10 +26,6 @@ struct ParticleSystemDescriptor {
     float emissionRate = 10.f;  // particles per second while emitting
 };
 
-// The renderer of a particle system: sorting and material for its particles. Added
-// by the particle system when its object has none.
-class ParticleSystemRenderer : public Renderer {};
-
 // A stand-in for a particle effect: no particles are simulated, but its clock runs
 // as the real effect's would. After Play it waits startDelay, emits for duration
 // (again and again while looping) and stays alive until the last particle's
@@ -37,9 +37,20 @@ class ParticleSystem : public Behaviour {
 public:
     enum class StopBehavior { kStopEmitting, kStopEmittingAndClear };
 
+    // --- templates ("descriptor": an effect file; "playOnAwake", "startDelay", "simulationSpeed" after it)
+    static void RegisterComponent(ComponentRegistry& registry);
+    // The clock values of an effect file.
+    [[nodiscard]] static ParticleSystemDescriptor FromAsset(const ParticleDescriptor& asset);
+
     // --- description
     [[nodiscard]] const ParticleSystemDescriptor& GetDescriptor() const { return m_Descriptor; }
     void SetDescriptor(const ParticleSystemDescriptor& descriptor);
+    // The effect file it was set from (null when set by hand); setting one takes its values.
+    [[nodiscard]] const std::shared_ptr<const ParticleDescriptor>& GetSource() const { return m_Source; }
+    void SetSource(std::shared_ptr<const ParticleDescriptor> source);
+    [[nodiscard]] bool GetPlayOnAwake() const { return m_Descriptor.playOnAwake; }
+    void SetPlayOnAwake(bool isPlaying) { m_Descriptor.playOnAwake = isPlaying; }
+    void SetStartDelay(float seconds) { m_Descriptor.startDelay = seconds < 0.f ? 0.f : seconds; }
     [[nodiscard]] float GetDuration() const { return m_Descriptor.duration; }
     [[nodiscard]] bool IsLooping() const { return m_Descriptor.isLooping; }
     void SetLooping(bool isLooping) { m_Descriptor.isLooping = isLooping; }
@@ -80,6 +91,7 @@ private:
     void Finish();
 
     ParticleSystemDescriptor m_Descriptor;
+    std::shared_ptr<const ParticleDescriptor> m_Source;
     bool m_IsEmissionEnabled = true;
     bool m_IsPlaying = false;
     bool m_IsPaused = false;

@@ -1,10 +1,19 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayer.h"
 
 namespace Engine {
+
+void Renderer::RegisterComponent(ComponentRegistry& registry) {
+    registry.Add<Renderer>()
+        .BaseOnly()
+        .Property("sortingLayerName", &Renderer::GetSortingLayerName,
+                  [](Renderer& r, const std::string& name) { r.SetSortingLayerName(name); })
+        .Property("sortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder);
+}
 
 void Renderer::SetSortingLayerId(int id) {
     if (!SortingLayer::IsValid(id)) {

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class ComponentRegistry;
 class Material;
 
 // Base of everything drawn in the world: sprite renderers, the particle and mesh
@@ -17,6 +18,9 @@ class Material;
 // asks for its own copy. Owned by its game object; main thread only.
 class Renderer : public Behaviour {
 public:
+    // --- templates
+    static void RegisterComponent(ComponentRegistry& registry);
+
     // --- sorting
     [[nodiscard]] int GetSortingLayerId() const { return m_SortingLayerId; }
     // An id that is not registered is refused with a warning (the layer stays).

@@ -1,5 +1,7 @@
 #include "engine/render/SkeletonAnimation.h"
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ModelDescriptor.h"
 #include "engine/base/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -24,10 +26,35 @@ const SkeletonAnimationClip* SkeletonDescriptor::FindAnimation(std::string_view 
     return nullptr;
 }
 
+void SkeletonAnimation::RegisterComponent(ComponentRegistry& registry) {
+    registry.Add<SkeletonAnimation>()
+        .Property("model", &SkeletonAnimation::GetModel, &SkeletonAnimation::SetModel)
+        .Property("timeScale", &SkeletonAnimation::GetTimeScale, &SkeletonAnimation::SetTimeScale);
+}
+
+SkeletonDescriptor SkeletonAnimation::FromAsset(const ModelDescriptor& asset) {
+    const ModelDescriptor::Data& data = asset.GetData();
+    SkeletonDescriptor d;
+    d.name = std::string(asset.GetName());
+    const Vector3 centre{(0.5f - data.pivot.x) * data.size.x, (0.5f - data.pivot.y) * data.size.y, 0.f};
+    d.bounds = Bounds{centre, {data.size.x, data.size.y, 0.f}};
+    for (const std::string& bone : data.bones) d.bones.push_back(SkeletonBone{bone, "", centre});
+    for (const ModelAnimation& a : data.animations) d.animations.push_back(SkeletonAnimationClip{a.name, a.duration});
+    d.defaultAnimation = data.defaultAnimation;
+    if (const ModelAnimation* def = asset.FindAnimation(data.defaultAnimation)) d.isDefaultLooping = def->loop;
+    return d;
+}
+
+void SkeletonAnimation::SetModel(std::shared_ptr<const ModelDescriptor> model) {
+    m_Model = std::move(model);
+    if (m_Model) SetSkeleton(FromAsset(*m_Model));
+}
+
 void SkeletonAnimation::SetSkeleton(const SkeletonDescriptor& descriptor) {
     m_Skeleton = descriptor;
     ClearTracks();
-    RebuildBones();
+    // A model set by a template before it wakes builds its bones when it wakes.
+    if (IsAwake()) RebuildBones();
     if (MeshRenderer* renderer = GetMeshRenderer()) renderer->SetLocalBounds(m_Skeleton.bounds);
     if (!m_Skeleton.defaultAnimation.empty()) SetAnimation(0, m_Skeleton.defaultAnimation, m_Skeleton.isDefaultLooping);
 }
@@ -104,6 +131,7 @@ void SkeletonAnimation::StartEntry(Track& track, Entry entry, float carriedTime)
 }
 
 void SkeletonAnimation::Awake() {
+    if (m_Bones.empty() && !m_Skeleton.bones.empty()) RebuildBones();
     MeshRenderer* renderer = GetMeshRenderer();
     if (!renderer) renderer = GetGameObject()->AddComponent<MeshRenderer>();
     if (renderer) renderer->SetLocalBounds(m_Skeleton.bounds);

@@ -15,7 +15,9 @@
 
 namespace Engine {
 
+class ComponentRegistry;
 class MeshRenderer;
+class ModelDescriptor;
 
 // One animation of a model: its name and length.
 struct SkeletonAnimationClip {
@@ -53,11 +55,20 @@ class SkeletonAnimation : public Behaviour {
 public:
     using Entry = std::shared_ptr<TrackEntry>;
 
+    // --- templates ("model": a model file; "timeScale")
+    static void RegisterComponent(ComponentRegistry& registry);
+    // A model file as the stand-in plays it: its animations, its box from size and pivot,
+    // and its bones (the file names no places for them: each sits at the body's centre).
+    [[nodiscard]] static SkeletonDescriptor FromAsset(const ModelDescriptor& asset);
+
     // --- model
-    // Replaces the model: bones are rebuilt as child objects, the renderer's bounds
-    // set, and the default animation (if any) started on track 0.
+    // Replaces the model: bones are rebuilt as child objects (when it wakes, if it has
+    // not yet), the renderer's bounds set, and the default animation (if any) started on track 0.
     void SetSkeleton(const SkeletonDescriptor& descriptor);
     [[nodiscard]] const SkeletonDescriptor& GetSkeleton() const { return m_Skeleton; }
+    // The model file it was set from (null when set by hand); setting one sets the skeleton.
+    [[nodiscard]] const std::shared_ptr<const ModelDescriptor>& GetModel() const { return m_Model; }
+    void SetModel(std::shared_ptr<const ModelDescriptor> model);
     [[nodiscard]] bool HasSkeleton() const { return !m_Skeleton.name.empty() || !m_Skeleton.animations.empty(); }
     [[nodiscard]] const SkeletonAnimationClip* FindAnimation(std::string_view animationName) const {
         return m_Skeleton.FindAnimation(animationName);
@@ -101,6 +112,7 @@ private:
     void RebuildBones();
 
     SkeletonDescriptor m_Skeleton;
+    std::shared_ptr<const ModelDescriptor> m_Model;
     float m_TimeScale = 1.f;
     std::map<int, Track> m_Tracks;
     std::map<std::string, Ref<Transform>, std::less<>> m_Bones;  // bone objects are children of this object

@@ -10,6 +10,9 @@ namespace Engine {
 // pixels per unit, times the object's scale. Owned by its game object; main thread only.
 class SpriteRenderer : public Renderer {
 public:
+    // --- templates
+    static void RegisterComponent(ComponentRegistry& registry);
+
     // --- picture
     [[nodiscard]] const Sprite& GetSprite() const { return m_Sprite; }
     void SetSprite(Sprite sprite) { m_Sprite = std::move(sprite); }

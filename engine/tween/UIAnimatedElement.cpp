@@ -1,5 +1,6 @@
 #include "engine/tween/UIAnimatedElement.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -20,6 +21,14 @@ std::vector<UIAnimatedElement*>& Registry() {
 }
 
 }  // namespace
+
+void UIAnimatedElement::RegisterComponent(ComponentRegistry& registry) {
+    registry.Add<UIAnimatedElement>()
+        .Property("elementName", &UIAnimatedElement::GetElementName, &UIAnimatedElement::SetElementName)
+        .Property("category", &UIAnimatedElement::GetCategory, &UIAnimatedElement::SetCategory)
+        .Property("startHidden", &UIAnimatedElement::IsStartHidden, &UIAnimatedElement::SetStartHidden)
+        .Property("animateAtStart", &UIAnimatedElement::IsAnimatedAtStart, &UIAnimatedElement::SetAnimateAtStart);
+}
 
 std::vector<UIAnimatedElement*> UIAnimatedElement::GetAll() { return Registry(); }
 

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class CanvasGroup;
+class ComponentRegistry;
 
 // A UI element the show-and-hide animation package plays: shown, it grows from
 // nothing to its own scale and fades in; hidden, it shrinks away and fades out,
@@ -26,6 +27,9 @@ public:
     static constexpr std::string_view kDefaultCategory = "Uncategorized";
     static constexpr float kAnimationSeconds = 0.25f;
     enum class State { kHidden, kShowing, kVisible, kHiding };
+
+    // --- templates ("elementName", "category", "startHidden", "animateAtStart")
+    static void RegisterComponent(ComponentRegistry& registry);
 
     // --- settings (the template's, before Initialise)
     [[nodiscard]] const std::string& GetElementName() const { return m_ElementName; }

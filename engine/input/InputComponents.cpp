@@ -1,0 +1,10 @@
+#include "engine/input/InputComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/input/BoxCollider2D.h"
+
+namespace Engine {
+
+void RegisterInputComponents(ComponentRegistry& registry) { registry.Register<BoxCollider2D>(); }
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#include "engine/render/RenderComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    registry.Register<Renderer>();
+    registry.Register<SpriteRenderer>();
+    registry.Register<MeshRenderer>();
+    registry.Register<ParticleSystemRenderer>();
+    registry.Register<Camera>();
+    registry.Register<ParticleSystem>();
+    registry.Register<SkeletonAnimation>();
+}
+
+}  // namespace Engine
