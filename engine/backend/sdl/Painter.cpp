@@ -1,0 +1,124 @@
+#include "engine/backend/sdl/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color ToSdl(Color c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+void SetModulation(SDL_Texture* texture, Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+
+void Painter::BeginFrame(Color clear) {
+    m_DrawCount = 0;
+    if (SDL_GetRendererOutputSize(m_Renderer, &m_Width, &m_Height) != 0) m_Width = m_Height = 0;
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(m_Renderer);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool Painter::SetClip(const Rect& screenRect) {
+    // Whole pixels whose centres lie inside the rectangle.
+    const int x0 = std::max(0, static_cast<int>(std::lround(screenRect.xMin())));
+    const int x1 = std::min(m_Width, static_cast<int>(std::lround(screenRect.xMax())));
+    const int y0 = std::max(0, static_cast<int>(std::lround(static_cast<float>(m_Height) - screenRect.yMax())));
+    const int y1 = std::min(m_Height, static_cast<int>(std::lround(static_cast<float>(m_Height) - screenRect.yMin())));
+    if (x1 <= x0 || y1 <= y0) return false;
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(m_Renderer, &rect);
+    return true;
+}
+
+void Painter::ClearClip() { SDL_RenderSetClipRect(m_Renderer, nullptr); }
+
+bool Painter::IsUpright(const Quad& q, float out[4]) const {
+    constexpr float kEpsilon = 1e-3f;
+    if (std::fabs(q[0].x - q[1].x) > kEpsilon || std::fabs(q[2].x - q[3].x) > kEpsilon) return false;
+    if (std::fabs(q[0].y - q[3].y) > kEpsilon || std::fabs(q[1].y - q[2].y) > kEpsilon) return false;
+    if (!(q[2].x > q[0].x) || !(q[1].y > q[0].y)) return false;  // mirrored: drawn as triangles
+    const float h = static_cast<float>(m_Height);
+    out[0] = q[0].x;
+    out[1] = h - q[1].y;
+    out[2] = q[2].x - q[0].x;
+    out[3] = q[1].y - q[0].y;
+    return true;
+}
+
+void Painter::FillQuad(const Quad& corners, Color color) {
+    if (color.a <= 0.f) return;
+    ++m_DrawCount;
+    float r[4];
+    if (IsUpright(corners, r)) {
+        const SDL_Color c = ToSdl(color);
+        SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect rect{r[0], r[1], r[2], r[3]};
+        SDL_RenderFillRectF(m_Renderer, &rect);
+        return;
+    }
+    const std::vector<Vector2> points(corners.begin(), corners.end());
+    DrawFan(nullptr, points, {}, color);
+}
+
+void Painter::DrawTexture(SDL_Texture* texture, const Quad& corners, const Rect& uv, Color color) {
+    if (!texture || color.a <= 0.f) return;
+    float r[4];
+    if (IsUpright(corners, r)) {
+        ++m_DrawCount;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        // Texture rows run top-down while v runs up.
+        const SDL_Rect src{static_cast<int>(std::lround(uv.x * static_cast<float>(tw))),
+                           static_cast<int>(std::lround((1.f - uv.yMax()) * static_cast<float>(th))),
+                           static_cast<int>(std::lround(uv.width * static_cast<float>(tw))),
+                           static_cast<int>(std::lround(uv.height * static_cast<float>(th)))};
+        if (src.w <= 0 || src.h <= 0) return;
+        const SDL_FRect dst{r[0], r[1], r[2], r[3]};
+        SetModulation(texture, color);
+        SDL_RenderCopyF(m_Renderer, texture, &src, &dst);
+        return;
+    }
+    const std::vector<Vector2> points(corners.begin(), corners.end());
+    const std::vector<Vector2> uvs{{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+    DrawFan(texture, points, uvs, color);
+}
+
+void Painter::DrawFan(SDL_Texture* texture, const std::vector<Vector2>& screenPoints, const std::vector<Vector2>& uvs,
+                      Color color) {
+    if (screenPoints.size() < 3 || color.a <= 0.f) return;
+    ++m_DrawCount;
+    const SDL_Color c = ToSdl(color);
+    const float h = static_cast<float>(m_Height);
+    std::vector<SDL_Vertex> vertices(screenPoints.size());
+    for (size_t i = 0; i < screenPoints.size(); ++i) {
+        vertices[i].position = SDL_FPoint{screenPoints[i].x, h - screenPoints[i].y};
+        vertices[i].color = c;
+        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
+        vertices[i].tex_coord = SDL_FPoint{uv.x, 1.f - uv.y};
+    }
+    m_Indices.clear();
+    for (size_t i = 1; i + 1 < screenPoints.size(); ++i) {
+        m_Indices.push_back(0);
+        m_Indices.push_back(static_cast<int>(i));
+        m_Indices.push_back(static_cast<int>(i + 1));
+    }
+    if (texture) SetModulation(texture, Color::White());
+    SDL_RenderGeometry(m_Renderer, texture, vertices.data(), static_cast<int>(vertices.size()), m_Indices.data(),
+                       static_cast<int>(m_Indices.size()));
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <array>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+// Draws coloured and textured quads and fans onto an SDL renderer in the engine's
+// screen space (pixels, origin bottom-left, y up): flips y, uses plain blits for
+// upright quads and triangles for everything else (rotations, mirrors, fills).
+// Texture coordinates run u right, v up over the whole texture. Colours are
+// straight alpha and modulate textures. Borrows the renderer; main thread only.
+class Painter {
+public:
+    using Quad = std::array<Vector2, 4>;  // bottom-left, top-left, top-right, bottom-right
+
+    explicit Painter(SDL_Renderer* renderer);
+
+    // --- frames
+    // Reads the output size and clears it to the colour.
+    void BeginFrame(Color clear);
+    [[nodiscard]] int GetWidth() const { return m_Width; }
+    [[nodiscard]] int GetHeight() const { return m_Height; }
+    [[nodiscard]] SDL_Renderer* GetRenderer() const { return m_Renderer; }
+
+    // --- clipping
+    // Clips what follows to a screen rectangle; false (and everything clipped away)
+    // when it covers no pixel. ClearClip draws everywhere again.
+    bool SetClip(const Rect& screenRect);
+    void ClearClip();
+
+    // --- drawing
+    void FillQuad(const Quad& corners, Color color);
+    // The texture's uv rectangle (x, y = u0, v0; width, height = du, dv) mapped onto the quad.
+    void DrawTexture(SDL_Texture* texture, const Quad& corners, const Rect& uv, Color color);
+    // A fan around points[0] (see FillGeometry); texture may be null for a flat colour.
+    void DrawFan(SDL_Texture* texture, const std::vector<Vector2>& screenPoints, const std::vector<Vector2>& uvs,
+                 Color color);
+
+    // How many draw calls went to the renderer since BeginFrame (benchmarks, tests).
+    [[nodiscard]] int GetDrawCount() const { return m_DrawCount; }
+
+private:
+    // True when the quad is an upright rectangle; out receives it in SDL's coordinates.
+    [[nodiscard]] bool IsUpright(const Quad& corners, float out[4]) const;
+
+    SDL_Renderer* m_Renderer;
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_DrawCount = 0;
+    std::vector<int> m_Indices;  // scratch for fans
+};
+
+}  // namespace Engine

@@ -1,0 +1,389 @@
+#include "engine/backend/sdl/SceneRenderer.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/backend/sdl/FillGeometry.h"
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/ShapeMask.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr int kLargestShapePixels = 4096;  // a runaway rectangle must not allocate gigabytes
+constexpr float kDefaultRoundness = 0.2f;  // corner radius of a round sprite without a border, per shorter side
+
+// Average screen pixels per local unit of an affine map.
+float ScaleOf(const UIScreenMatrix& m) {
+    return std::sqrt(std::fabs(m.axisX.x * m.axisY.y - m.axisY.x * m.axisX.y));
+}
+
+Painter::Quad ToQuad(const std::array<Vector2, 4>& corners) { return {corners[0], corners[1], corners[2], corners[3]}; }
+
+Painter::Quad MapRect(const UIScreenMatrix& m, const Rect& r) {
+    return {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+            m.Apply({r.xMax(), r.yMin()})};
+}
+
+// A point of the quad's parallelogram at (u, v) of the unit square.
+Vector2 QuadPoint(const Painter::Quad& q, Vector2 uv) { return q[0] + (q[3] - q[0]) * uv.x + (q[1] - q[0]) * uv.y; }
+
+// Corner radius of a round sprite in its own pixels: its border when it has one.
+float SpriteRadius(const Sprite& sprite) {
+    if (sprite.shape != SpriteShape::kRound) return 0.f;
+    if (sprite.HasBorder()) return std::max({sprite.border.x, sprite.border.y, sprite.border.z, sprite.border.w});
+    return kDefaultRoundness * std::min(sprite.size.x, sprite.size.y);
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// A rectangle shrunk to the sprite's aspect, centred in the original.
+Rect FitAspect(const Rect& r, Vector2 spriteSize) {
+    if (spriteSize.x <= 0.f || spriteSize.y <= 0.f || r.width <= 0.f || r.height <= 0.f) return r;
+    const float aspect = spriteSize.x / spriteSize.y;
+    Rect out = r;
+    if (r.width / r.height > aspect) {
+        out.width = r.height * aspect;
+        out.x = r.x + (r.width - out.width) * 0.5f;
+    } else {
+        out.height = r.width / aspect;
+        out.y = r.y + (r.height - out.height) * 0.5f;
+    }
+    return out;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<const FontLibrary> fonts)
+    : m_Painter(renderer), m_Textures(renderer), m_Fonts(std::move(fonts)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Draw() {
+    m_Stats = Stats{};
+    const Camera* camera = Camera::GetMain();
+    m_Painter.BeginFrame(camera ? camera->GetBackgroundColor() : Color::Black());
+    if (camera) DrawWorld(*camera);
+
+    UIRenderQuery::Collect(m_Items);
+    bool isClipping = false;
+    for (const UIDrawItem& item : m_Items) {
+        if (item.isClipped) {
+            if (!m_Painter.SetClip(item.clipRect)) continue;  // the mask shows nothing of it
+            isClipping = true;
+        } else if (isClipping) {
+            m_Painter.ClearClip();
+            isClipping = false;
+        }
+        ++m_Stats.uiItems;
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            DrawImage(*image, item);
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            DrawText(*text, item);
+        } else {
+            m_Painter.FillQuad(ToQuad(item.corners), item.color);  // raw images: their colour
+        }
+    }
+    if (isClipping) m_Painter.ClearClip();
+    m_Items.clear();  // pointers into the scene are only good for this frame
+    m_Textures.EndFrame();
+    m_Stats.drawCalls = m_Painter.GetDrawCount();
+    m_Stats.textures = m_Textures.GetCount();
+}
+
+void SceneRenderer::DrawWorld(const Camera& camera) {
+    std::vector<SpriteRenderer*> renderers = Object::FindObjectsOfType<SpriteRenderer>();
+    std::erase_if(renderers, [&camera](const SpriteRenderer* r) {
+        return !r->IsActiveAndEnabled() || !r->HasSprite() || !camera.SeesLayer(r->GetGameObject()->GetLayer());
+    });
+    if (renderers.empty()) return;
+    std::stable_sort(renderers.begin(), renderers.end(),
+                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return b->DrawsAbove(*a); });
+
+    const bool isClipped = m_Painter.SetClip(camera.GetPixelRect());
+    for (const SpriteRenderer* renderer : renderers) {
+        const Transform* transform = renderer->GetTransform();
+        const Vector3 position = transform->GetPosition();
+        const Quaternion rotation = transform->GetRotation();
+        const Vector3 scale = transform->GetLossyScale();
+        const Vector2 size = renderer->GetLocalSize();
+        const float hx = size.x * 0.5f * scale.x;
+        const float hy = size.y * 0.5f * scale.y;
+        const Vector2 local[4] = {{-hx, -hy}, {-hx, hy}, {hx, hy}, {hx, -hy}};
+        Painter::Quad quad;
+        for (int i = 0; i < 4; ++i) {
+            quad[i] = camera.WorldToScreenPoint(position + rotation * Vector3(local[i])).XY();
+        }
+        if (renderer->GetFlipX()) quad = {quad[3], quad[2], quad[1], quad[0]};
+        if (renderer->GetFlipY()) quad = {quad[1], quad[0], quad[3], quad[2]};
+
+        const Sprite& sprite = renderer->GetSprite();
+        SpriteDraw draw;
+        draw.sprite = &sprite;
+        draw.quad = quad;
+        draw.pixelSize = {Vector2::Distance(quad[0], quad[3]), Vector2::Distance(quad[0], quad[1])};
+        if (sprite.size.x > 0.f && sprite.size.y > 0.f) {
+            draw.radiusPixels = SpriteRadius(sprite) *
+                                std::min(draw.pixelSize.x / sprite.size.x, draw.pixelSize.y / sprite.size.y);
+        }
+        draw.color = renderer->GetColor();
+        DrawSprite(draw);
+        if (!sprite.label.empty()) DrawLabel(sprite.label, quad, draw.pixelSize, sprite.color, draw.color.a);
+        ++m_Stats.worldSprites;
+    }
+    if (isClipped) m_Painter.ClearClip();
+}
+
+void SceneRenderer::DrawImage(const Image& image, const UIDrawItem& item) {
+    const Sprite* sprite = image.GetSprite();
+    const Image::Type type = image.GetType();
+    Rect rect = item.rect;
+    if (sprite && image.GetPreserveAspect() && (type == Image::Type::kSimple || type == Image::Type::kFilled)) {
+        rect = FitAspect(rect, sprite->size);
+    }
+
+    SpriteDraw draw;
+    draw.sprite = sprite;
+    draw.quad = MapRect(item.matrix, rect);
+    draw.pixelSize = {item.matrix.axisX.Magnitude() * rect.width, item.matrix.axisY.Magnitude() * rect.height};
+    draw.color = item.color;
+
+    std::vector<Vector2> fan;
+    if (type == Image::Type::kFilled && image.GetFillAmount() < 1.f) {
+        fan = FillGeometry::Build(image.GetFillMethod(), image.GetFillOrigin(), image.GetFillAmount(),
+                                  image.GetFillClockwise());
+        if (fan.empty()) return;  // an empty bar
+        draw.fan = &fan;
+    }
+
+    if (sprite) {
+        const float pixelsPerUnit = std::max(image.GetPixelsPerUnit(), 1e-4f);
+        const float scale = ScaleOf(item.matrix);
+        float radius = SpriteRadius(*sprite) / pixelsPerUnit;  // canvas units
+        const bool keepsBorder = type == Image::Type::kSliced || type == Image::Type::kTiled;
+        if (!keepsBorder && sprite->size.x > 0.f && sprite->size.y > 0.f) {
+            // A stretched picture stretches its corners with it.
+            radius *= std::min(rect.width * pixelsPerUnit / sprite->size.x, rect.height * pixelsPerUnit / sprite->size.y);
+        }
+        draw.radiusPixels = radius * scale;
+        if (type == Image::Type::kSliced && sprite->HasBorder() && sprite->size.x > 0.f && sprite->size.y > 0.f) {
+            const float toScreen = scale / pixelsPerUnit;
+            draw.slicePixels = {sprite->border.x * toScreen, sprite->border.y * toScreen, sprite->border.z * toScreen,
+                                sprite->border.w * toScreen};
+            draw.sliceUv = {sprite->border.x / sprite->size.x, sprite->border.y / sprite->size.y,
+                            sprite->border.z / sprite->size.x, sprite->border.w / sprite->size.y};
+        }
+    }
+    DrawSprite(draw);
+    if (sprite && !sprite->label.empty() && !draw.fan) {
+        DrawLabel(sprite->label, draw.quad, draw.pixelSize, sprite->color, item.color.a);
+    }
+}
+
+void SceneRenderer::DrawSprite(const SpriteDraw& draw) {
+    SDL_Texture* texture = nullptr;
+    Color color = draw.color;
+    if (draw.sprite && !draw.sprite->pngPath.empty()) {
+        if (TextureCache::Entry* png = PngTexture(draw.sprite->pngPath)) texture = png->texture;
+    }
+    const bool isBitmap = texture != nullptr;
+    if (draw.sprite && !isBitmap) {
+        color = draw.sprite->color * draw.color;
+        const bool isRounded = draw.sprite->shape == SpriteShape::kCircle ||
+                               (draw.sprite->shape == SpriteShape::kRound && draw.radiusPixels >= 0.5f);
+        if (isRounded) {
+            const int w = static_cast<int>(std::lround(draw.pixelSize.x));
+            const int h = static_cast<int>(std::lround(draw.pixelSize.y));
+            if (TextureCache::Entry* shape = ShapeTexture(*draw.sprite, w, h, draw.radiusPixels)) texture = shape->texture;
+        }
+    }
+
+    if (draw.fan) {
+        m_FanScratch.clear();
+        for (Vector2 uv : *draw.fan) m_FanScratch.push_back(QuadPoint(draw.quad, uv));
+        m_Painter.DrawFan(texture, m_FanScratch, *draw.fan, color);
+        return;
+    }
+    if (!texture) {
+        m_Painter.FillQuad(draw.quad, color);
+        return;
+    }
+    if (isBitmap && (draw.slicePixels.x > 0.f || draw.slicePixels.y > 0.f || draw.slicePixels.z > 0.f ||
+                     draw.slicePixels.w > 0.f)) {
+        SpriteDraw tinted = draw;
+        tinted.color = color;
+        DrawSliced(texture, tinted);
+        return;
+    }
+    m_Painter.DrawTexture(texture, draw.quad, {0.f, 0.f, 1.f, 1.f}, color);
+}
+
+void SceneRenderer::DrawSliced(SDL_Texture* texture, const SpriteDraw& draw) {
+    // Insets as fractions of the quad; borders wider than the quad shrink to fit.
+    float left = draw.pixelSize.x > 0.f ? draw.slicePixels.x / draw.pixelSize.x : 0.f;
+    float right = draw.pixelSize.x > 0.f ? draw.slicePixels.z / draw.pixelSize.x : 0.f;
+    float bottom = draw.pixelSize.y > 0.f ? draw.slicePixels.y / draw.pixelSize.y : 0.f;
+    float top = draw.pixelSize.y > 0.f ? draw.slicePixels.w / draw.pixelSize.y : 0.f;
+    if (left + right > 1.f) {
+        const float k = 1.f / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > 1.f) {
+        const float k = 1.f / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {0.f, left, 1.f - right, 1.f};
+    const float ys[4] = {0.f, bottom, 1.f - top, 1.f};
+    const float us[4] = {0.f, draw.sliceUv.x, 1.f - draw.sliceUv.z, 1.f};
+    const float vs[4] = {0.f, draw.sliceUv.y, 1.f - draw.sliceUv.w, 1.f};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            const Painter::Quad cell{QuadPoint(draw.quad, {xs[column], ys[row]}), QuadPoint(draw.quad, {xs[column], ys[row + 1]}),
+                                     QuadPoint(draw.quad, {xs[column + 1], ys[row + 1]}),
+                                     QuadPoint(draw.quad, {xs[column + 1], ys[row]})};
+            const Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+            m_Painter.DrawTexture(texture, cell, uv, draw.color);
+        }
+    }
+}
+
+void SceneRenderer::DrawLabel(const std::string& label, const Painter::Quad& quad, Vector2 pixelSize, Color shapeColor,
+                              float alpha) {
+    const float shorter = std::min(pixelSize.x, pixelSize.y);
+    if (shorter < 4.f || alpha <= 0.f) return;
+    const int pixels = std::clamp(static_cast<int>(std::lround(shorter * 0.5f)), 6, 256);
+    TextureCache::Entry* entry = TextTexture(label, pixels, true, false);
+    if (!entry || !entry->texture) return;
+    // Dark letters on light shapes, white on dark ones.
+    const float luminance = 0.299f * shapeColor.r + 0.587f * shapeColor.g + 0.114f * shapeColor.b;
+    Color color = luminance > 0.6f ? Color{0.1f, 0.1f, 0.12f, 1.f} : Color::White();
+    color.a = alpha;
+    float w = static_cast<float>(entry->width);
+    float h = static_cast<float>(entry->height);
+    if (w > pixelSize.x * 0.9f) {  // a long label shrinks to fit its shape
+        const float k = pixelSize.x * 0.9f / w;
+        w *= k;
+        h *= k;
+    }
+    const Vector2 centre = (quad[0] + quad[2]) * 0.5f;
+    const Vector2 ux = (quad[3] - quad[0]).Normalized() * (w * 0.5f);
+    const Vector2 uy = (quad[1] - quad[0]).Normalized() * (h * 0.5f);
+    m_Painter.DrawTexture(entry->texture, {centre - ux - uy, centre - ux + uy, centre + ux + uy, centre + ux - uy},
+                          {0.f, 0.f, 1.f, 1.f}, color);
+}
+
+void SceneRenderer::DrawText(const Text& text, const UIDrawItem& item) {
+    if (!m_Fonts) return;
+    const float scale = ScaleOf(item.matrix);
+    if (!(scale > 0.f)) return;
+    const std::vector<TextRun>& runs = text.GetRuns();
+    const TextLayout& layout = text.GetLayout();
+    const Text::FontStyle style = text.GetFontStyle();
+    const bool baseBold = style == Text::FontStyle::kBold || style == Text::FontStyle::kBoldAndItalic;
+    const bool baseItalic = style == Text::FontStyle::kItalic || style == Text::FontStyle::kBoldAndItalic;
+
+    // Runs with a colour of their own still fade with the text's tint and groups.
+    const Color tint = text.GetTintColor();
+    const float ownAlpha = text.GetColor().a * tint.a;
+    const float groupAlpha = ownAlpha > 0.f ? item.color.a / ownAlpha : 0.f;
+
+    for (const TextLine& line : layout.GetLines()) {
+        for (const TextSegment& segment : line.segments) {
+            if (segment.text.empty() || IsBlank(segment.text)) continue;
+            if (segment.runIndex < 0 || segment.runIndex >= static_cast<int>(runs.size())) continue;
+            const TextRun& run = runs[static_cast<size_t>(segment.runIndex)];
+            const float size = run.size > 0 ? static_cast<float>(run.size) : static_cast<float>(text.GetFontSize());
+            if (size <= 0.f) continue;
+            const bool isBold = baseBold || run.isBold;
+            const bool isItalic = baseItalic || run.isItalic;
+            const int pixels = std::max(1, static_cast<int>(std::lround(size * scale)));
+            TextureCache::Entry* entry = TextTexture(segment.text, pixels, isBold, isItalic);
+            if (!entry || !entry->texture) continue;
+            TTF_Font* font = m_Fonts->Get(pixels, isBold, isItalic);
+            const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) / scale : size;
+            const float top = line.baseline + ascent;
+            const float w = static_cast<float>(entry->width) / scale;
+            const float h = static_cast<float>(entry->height) / scale;
+            const Rect local{segment.x, top - h, w, h};
+            Color color = item.color;
+            if (run.hasColor) {
+                color = run.color * tint;
+                color.a *= groupAlpha;
+            }
+            m_Painter.DrawTexture(entry->texture, MapRect(item.matrix, local), {0.f, 0.f, 1.f, 1.f}, color);
+        }
+    }
+}
+
+TextureCache::Entry* SceneRenderer::ShapeTexture(const Sprite& sprite, int width, int height, float radius) {
+    width = std::clamp(width, 1, kLargestShapePixels);
+    height = std::clamp(height, 1, kLargestShapePixels);
+    const int radiusPixels = static_cast<int>(std::lround(radius));
+    const std::string key = "shape:" + std::to_string(static_cast<int>(sprite.shape)) + ":" + std::to_string(width) + "x" +
+                            std::to_string(height) + ":" + std::to_string(radiusPixels);
+    if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry;
+    const std::vector<std::uint8_t> mask =
+        ShapeMask::Build(sprite.shape, width, height, static_cast<float>(radiusPixels));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < width; ++x) {
+                row[x] = (static_cast<Uint32>(mask[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)])
+                          << 24) |
+                         0x00FFFFFFu;
+            }
+        }
+    }
+    TextureCache::Entry* entry = m_Textures.Add(key, surface);
+    if (surface) SDL_FreeSurface(surface);
+    return entry;
+}
+
+TextureCache::Entry* SceneRenderer::TextTexture(const std::string& text, int pixelSize, bool isBold, bool isItalic) {
+    const std::string key = "text:" + std::to_string(pixelSize) + (isBold ? "b" : "-") + (isItalic ? "i" : "-") + ":" + text;
+    if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry;
+    TTF_Font* font = m_Fonts ? m_Fonts->Get(pixelSize, isBold, isItalic) : nullptr;
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    TextureCache::Entry* entry = m_Textures.Add(key, surface);
+    if (surface) SDL_FreeSurface(surface);
+    return entry;
+}
+
+TextureCache::Entry* SceneRenderer::PngTexture(const std::string& file) {
+    const std::string key = "png:" + file;
+    if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry->texture ? entry : nullptr;
+    std::string bytes;
+    SDL_Surface* surface = nullptr;
+    if (Resources::ReadFile(file, bytes)) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    }
+    if (!surface) {
+        LogSink::Write(LogKind::kWarning, "SceneRenderer: cannot read the bitmap " + file + " (" + IMG_GetError() +
+                                              "); its shape is drawn instead");
+    }
+    TextureCache::Entry* entry = m_Textures.Add(key, surface);
+    if (surface) SDL_FreeSurface(surface);
+    return entry->texture ? entry : nullptr;
+}
+
+}  // namespace Engine

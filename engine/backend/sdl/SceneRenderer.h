@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/backend/sdl/Painter.h"
+#include "engine/backend/sdl/TextureCache.h"
+#include "engine/base/Math.h"
+#include "engine/ui/UIRenderQuery.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace Engine {
+
+class Camera;
+class FontLibrary;
+class Image;
+class Text;
+struct Sprite;
+
+// Draws the scene as the player sees it onto an SDL renderer (a window's, or a
+// software renderer over an offscreen surface): the main camera's background, the
+// world's sprite renderers through the main camera by sorting layer and order, then
+// the UI's draw list (canvases by sorting order, masks as clip rectangles, group
+// alpha, the hidden-UI layer left out). Sprites are drawn as their sets describe
+// them: a PNG when there is one, else a rectangle, rounded rectangle or ellipse of
+// their colour with their label; images stretch, nine-slice PNGs by their border,
+// fill horizontally, vertically or radially; texts draw their measured lines run
+// by run in DejaVu Sans. Does not present. Owns its textures; borrows the renderer
+// and shares the fonts. Main thread only.
+class SceneRenderer {
+public:
+    struct Stats {
+        int uiItems = 0;       // UI graphics drawn last frame
+        int worldSprites = 0;  // sprite renderers drawn last frame
+        int drawCalls = 0;
+        int textures = 0;      // textures held after the frame
+    };
+
+    SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<const FontLibrary> fonts);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // One frame of the current scene into the whole output of the renderer.
+    void Draw();
+    [[nodiscard]] const Stats& GetStats() const { return m_Stats; }
+    // Frees every texture (after the renderer's textures were lost).
+    void ClearTextures() { m_Textures.Clear(); }
+
+private:
+    // A sprite (or a plain colour) on a screen quad, optionally cut to a fill fan.
+    struct SpriteDraw {
+        const Sprite* sprite = nullptr;          // null: plain colour
+        Painter::Quad quad;
+        Vector2 pixelSize;                       // the quad's size on screen
+        float radiusPixels = 0.f;                // rounded corners
+        Color color;                             // tint (times the sprite's colour for drawn shapes)
+        const std::vector<Vector2>* fan = nullptr;  // unit-square fill, or null for the whole quad
+        Vector4 slicePixels;                     // nine-slice insets on screen (PNG only), or zero
+        Vector4 sliceUv;                         // the same insets in texture fractions
+    };
+
+    void DrawWorld(const Camera& camera);
+    void DrawImage(const Image& image, const UIDrawItem& item);
+    void DrawText(const Text& text, const UIDrawItem& item);
+    void DrawSprite(const SpriteDraw& draw);
+    void DrawSliced(SDL_Texture* texture, const SpriteDraw& draw);
+    void DrawLabel(const std::string& label, const Painter::Quad& quad, Vector2 pixelSize, Color shapeColor, float alpha);
+
+    // --- textures
+    TextureCache::Entry* ShapeTexture(const Sprite& sprite, int width, int height, float radius);
+    TextureCache::Entry* TextTexture(const std::string& text, int pixelSize, bool isBold, bool isItalic);
+    TextureCache::Entry* PngTexture(const std::string& file);
+
+    Painter m_Painter;
+    TextureCache m_Textures;
+    std::shared_ptr<const FontLibrary> m_Fonts;
+    std::vector<UIDrawItem> m_Items;  // this frame's UI draw list
+    std::vector<Vector2> m_FanScratch;
+    std::vector<Vector2> m_UvScratch;
+    Stats m_Stats;
+};
+
+}  // namespace Engine

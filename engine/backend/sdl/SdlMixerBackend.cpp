@@ -1,0 +1,122 @@
+#include "engine/backend/sdl/SdlMixerBackend.h"
+
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+int ToMixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(std::isnan(volume) ? 0.f : volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlMixerBackend::~SdlMixerBackend() {
+    if (!m_IsOpen) return;
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : m_Chunks) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    m_Chunks.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerBackend::Open() {
+    if (m_IsOpen) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogSink::Write(LogKind::kWarning, std::string("SdlMixerBackend: no audio (") + SDL_GetError() + "); sounds stay silent");
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        LogSink::Write(LogKind::kWarning, std::string("SdlMixerBackend: no audio device (") + Mix_GetError() +
+                                              "); sounds stay silent");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannelCount);
+    m_ChannelVoices.assign(kChannelCount, 0);
+    m_IsOpen = true;
+    return true;
+}
+
+void SdlMixerBackend::PauseAll(bool isPaused) {
+    if (!m_IsOpen) return;
+    if (isPaused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+Mix_Chunk* SdlMixerBackend::LoadChunk(const std::string& file) {
+    if (auto it = m_Chunks.find(file); it != m_Chunks.end()) return it->second;
+    std::string bytes;
+    Mix_Chunk* chunk = nullptr;
+    if (Resources::ReadFile(file, bytes)) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;  // decodes everything now; the bytes may go
+    }
+    if (!chunk) {
+        LogSink::Write(LogKind::kWarning, "SdlMixerBackend: cannot decode the sound " + file + " (" + Mix_GetError() +
+                                              "); it plays as silence");
+    }
+    m_Chunks.emplace(file, chunk);
+    return chunk;
+}
+
+int SdlMixerBackend::FindChannel(int voice) const {
+    auto it = m_VoiceChannels.find(voice);
+    if (it == m_VoiceChannels.end()) return -1;
+    const int channel = it->second;
+    if (channel < 0 || channel >= static_cast<int>(m_ChannelVoices.size()) || m_ChannelVoices[channel] != voice) return -1;
+    return channel;
+}
+
+void SdlMixerBackend::Play(int voice, const AudioClip& clip, bool isLooping, float volume, float pitch,
+                           float startSeconds) {
+    (void)pitch;
+    (void)startSeconds;
+    if (!m_IsOpen || !clip.HasSoundFile()) return;
+    Mix_Chunk* chunk = LoadChunk(clip.GetSoundFile());
+    if (!chunk) return;
+    const int channel = Mix_PlayChannel(-1, chunk, isLooping ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(m_ChannelVoices.size())) return;  // every channel busy
+    Mix_Volume(channel, ToMixVolume(volume));
+    if (const int previous = m_ChannelVoices[channel]; previous != 0) m_VoiceChannels.erase(previous);
+    m_ChannelVoices[channel] = voice;
+    m_VoiceChannels[voice] = channel;
+}
+
+void SdlMixerBackend::Stop(int voice) {
+    const int channel = FindChannel(voice);
+    m_VoiceChannels.erase(voice);
+    if (channel < 0) return;
+    m_ChannelVoices[channel] = 0;
+    Mix_HaltChannel(channel);
+}
+
+void SdlMixerBackend::Pause(int voice) {
+    if (const int channel = FindChannel(voice); channel >= 0) Mix_Pause(channel);
+}
+
+void SdlMixerBackend::Resume(int voice) {
+    if (const int channel = FindChannel(voice); channel >= 0) Mix_Resume(channel);
+}
+
+void SdlMixerBackend::SetVolume(int voice, float volume) {
+    if (const int channel = FindChannel(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+}
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/DejaVuSansMetrics.h"
+#include "engine/ui/FontMetrics.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace Engine {
+
+class FontLibrary;
+
+// Text metrics read from the font files the desktop draws with, so that layout
+// (line breaks, alignment, preferred sizes) measures exactly what is drawn: glyph
+// advances and line heights of the face at the nearest whole pixel size, scaled to
+// a fractional size. Without a usable font it answers with the built-in table.
+// Installed into FontMetrics by the desktop driver. Main thread only.
+class TtfFontMetrics final : public IFontMetrics {
+public:
+    explicit TtfFontMetrics(std::shared_ptr<const FontLibrary> fonts);
+
+    [[nodiscard]] float GetAdvance(std::string_view fontName, char32_t codePoint, float size, bool isBold,
+                                   bool isItalic) const override;
+    [[nodiscard]] float GetLineHeight(std::string_view fontName, float size) const override;
+    [[nodiscard]] float GetAscent(std::string_view fontName, float size) const override;
+
+private:
+    std::shared_ptr<const FontLibrary> m_Fonts;
+    DejaVuSansMetrics m_Fallback;
+    mutable std::unordered_map<std::uint64_t, float> m_Advances;  // by code point, pixel size and style
+};
+
+}  // namespace Engine

@@ -1,0 +1,189 @@
+#include "engine/backend/sdl/SceneRenderer.h"
+
+#include "engine/backend/sdl/SdlDriver.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/DejaVuSansMetrics.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/backend/sdl/SdlTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Engine::Testing {
+namespace {
+
+// A panel on a 540 x 960 screen (canvas scale 1, centred at 270, 480). Every node
+// draws where a probe below looks for it.
+constexpr const char* kPanelChildren = R"(
+    { "name": "Red", "layer": 5, "rect": { "pos": [-150, 300], "size": [100, 100] },
+      "components": [ { "type": "Image", "color": "#FF0000" } ] },
+    { "name": "Dial", "layer": 5, "rect": { "pos": [150, 300], "size": [100, 100] },
+      "components": [ { "type": "Image", "color": "#FF00FF", "imageType": "Filled", "fillMethod": "Radial360",
+                        "fillOrigin": 2, "fillAmount": 0.25 } ] },
+    { "name": "Bar", "layer": 5, "rect": { "pos": [0, 150], "size": [400, 40] },
+      "components": [ { "type": "Image", "sprite": "test/bar", "imageType": "Filled", "fillMethod": "Horizontal",
+                        "fillAmount": 0.5 } ] },
+    { "name": "Label", "layer": 5, "rect": { "pos": [0, -50], "size": [400, 80] },
+      "components": [ { "type": "Text", "text": "<b>HI</b> <color=#00FFFF>THERE</color>", "fontSize": 48,
+                        "alignment": "MiddleCenter", "color": "#FFFF00" } ] },
+    { "name": "Hidden", "layer": 10, "rect": { "pos": [-150, -250], "size": [100, 100] },
+      "components": [ { "type": "Image", "color": "#00FF00" } ] },
+    { "name": "Clip", "layer": 5, "rect": { "pos": [150, -250], "size": [100, 100] },
+      "components": [ { "type": "Image", "color": "#FFFFFF" }, { "type": "Mask", "showMaskGraphic": false } ],
+      "children": [
+        { "name": "Inside", "layer": 5, "rect": { "size": [300, 300] },
+          "components": [ { "type": "Image", "color": "#00FF00" } ] } ] },
+    { "name": "Faded", "layer": 5, "rect": { "pos": [0, -400], "size": [100, 60] },
+      "components": [ { "type": "CanvasGroup", "alpha": 0.5 }, { "type": "Image", "color": "#FFFFFF" } ] },
+    { "name": "Dot", "layer": 5, "rect": { "pos": [-150, -400], "size": [100, 100] },
+      "components": [ { "type": "Image", "sprite": "test/dot" } ] })";
+
+constexpr const char* kSprites = R"({ "atlas": "test", "sprites": [
+  { "name": "bar", "size": [40, 8], "color": "#3366CC" },
+  { "name": "dot", "size": [64, 64], "shape": "circle", "color": "#FF8800" } ] })";
+
+struct Probe {
+    const char* what;
+    int x, y;        // screen pixels, origin bottom-left
+    Uint32 rgb;      // expected colour
+    int tolerance;
+};
+
+constexpr Uint32 kBlack = 0x000000;
+
+const Probe kProbes[] = {
+    {"coloured image", 120, 780, 0xFF0000, 2},
+    {"outside the coloured image", 120, 840, kBlack, 2},
+    {"filled half of the bar", 100, 630, 0x3366CC, 2},
+    {"empty half of the bar", 400, 630, kBlack, 2},
+    {"quarter dial from the top, clockwise", 445, 805, 0xFF00FF, 2},
+    {"dial: top-left quarter stays empty", 395, 805, kBlack, 2},
+    {"dial: bottom-right quarter stays empty", 445, 755, kBlack, 2},
+    {"hidden-layer image is not drawn", 120, 230, kBlack, 2},
+    {"masked child inside the mask", 420, 230, 0x00FF00, 2},
+    {"masked child outside the mask", 420, 320, kBlack, 2},
+    {"mask graphic hidden: its own colour is not drawn", 371, 181, 0x00FF00, 2},
+    {"half-transparent group over black", 270, 80, 0x808080, 3},
+    {"circle sprite: centre", 120, 80, 0xFF8800, 2},
+    {"circle sprite: rectangle corner outside the circle", 73, 33, kBlack, 2},
+};
+
+class SceneRendererTest : public SdlTestFixture, public ::testing::WithParamInterface<SdlTarget> {};
+
+TEST_P(SceneRendererTest, DrawsTheTemplateAsTheUiDescribesIt) {
+    if (!Open(GetParam())) GTEST_SKIP() << "no " << SdlTargetName(GetParam()) << " target here";
+    Write("Sprites/test.sprites.json", kSprites);
+    Write("UI/Panel.json", CanvasTemplate(kPanelChildren));
+    ASSERT_NE(InstantiateTemplate("UI/Panel"), nullptr);
+    Desktop().StepFrames(2);
+
+    const std::string file = TempFile("frame.png");
+    ASSERT_TRUE(Desktop().SaveScreenshot(file));
+    const PngImage png(file);
+    ASSERT_TRUE(png.IsValid());
+    ASSERT_EQ(png.GetWidth(), 540);
+    ASSERT_EQ(png.GetHeight(), 960);
+    for (const Probe& probe : kProbes) {
+        SCOPED_TRACE(probe.what);
+        EXPECT_TRUE(PngImage::IsNear(png.At(probe.x, probe.y), probe.rgb, probe.tolerance))
+            << std::hex << "pixel 0x" << png.At(probe.x, probe.y) << ", expected 0x" << probe.rgb;
+    }
+
+    // The text: yellow "HI" on the left of the cyan run, all inside the label's rectangle.
+    const int yellow = png.Count(70, 390, 470, 470, 0xFFFF00, 40);
+    const int cyan = png.Count(70, 390, 470, 470, 0x00FFFF, 40);
+    EXPECT_GT(yellow, 150);
+    EXPECT_GT(cyan, 300);
+    EXPECT_EQ(png.Count(0, 370, 540, 390, 0xFFFF00, 40) + png.Count(0, 470, 540, 490, 0xFFFF00, 40), 0)
+        << "text drawn outside its rectangle";
+    int yellowRight = 0, cyanLeft = 540;
+    for (int y = 390; y < 470; ++y) {
+        for (int x = 70; x < 470; ++x) {
+            if (PngImage::IsNear(png.At(x, y), 0xFFFF00, 40)) yellowRight = std::max(yellowRight, x);
+            if (PngImage::IsNear(png.At(x, y), 0x00FFFF, 40)) cyanLeft = std::min(cyanLeft, x);
+        }
+    }
+    EXPECT_LT(yellowRight, cyanLeft);
+}
+
+TEST_P(SceneRendererTest, ScreenFollowsTheTargetAndTheFontMetricsAreTheRealOnes) {
+    const int versionBefore = FontMetrics::GetVersion();
+    if (!Open(GetParam(), 320, 480)) GTEST_SKIP() << "no " << SdlTargetName(GetParam()) << " target here";
+    EXPECT_EQ(Screen::GetWidth(), 320);
+    EXPECT_EQ(Screen::GetHeight(), 480);
+    EXPECT_NE(FontMetrics::GetVersion(), versionBefore) << "the desktop must install its font metrics";
+    EXPECT_EQ(dynamic_cast<const DejaVuSansMetrics*>(&FontMetrics::Get()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SceneRendererTest, ::testing::Values(SdlTarget::kWindowless, SdlTarget::kDummyWindow),
+                         [](const ::testing::TestParamInfo<SdlTarget>& info) { return SdlTargetName(info.param); });
+
+// World sprites through the main camera, by sorting layer and order, under the UI.
+class WorldSpriteTest : public SdlTestFixture {};
+
+TEST_F(WorldSpriteTest, SpritesDrawBySortingLayerAndOrderThroughTheMainCamera) {
+    ASSERT_TRUE(Open(SdlTarget::kWindowless));
+    SortingLayer::ResetForTest();
+    const int front = SortingLayer::Add("Front");
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    cameraObject->GetTransform()->SetPosition({0.f, 0.f, -10.f});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(4.8f);  // 960 pixels for 9.6 units: 100 pixels a unit
+    camera->SetBackgroundColor({0.f, 0.f, 0.2f, 1.f});
+
+    struct Block {
+        const char* name;
+        Vector3 position;
+        Color color;
+        int layer;  // sorting layer id
+        int order;
+    };
+    // Three squares of 2 x 2 units overlapping at the screen centre: the front layer
+    // beats any order, a higher order beats a lower one.
+    const Block blocks[] = {
+        {"FrontLayer", {0.5f, 0.f, 0.f}, {0.f, 1.f, 0.f, 1.f}, front, -5},
+        {"HighOrder", {0.f, 0.5f, 0.f}, {1.f, 0.f, 0.f, 1.f}, SortingLayer::kDefaultId, 10},
+        {"LowOrder", {0.f, 0.f, 0.f}, {0.f, 0.f, 1.f, 1.f}, SortingLayer::kDefaultId, 0},
+    };
+    for (const Block& block : blocks) {
+        GameObject* go = GameObject::Create(block.name);
+        go->GetTransform()->SetPosition(block.position);
+        auto* renderer = go->AddComponent<SpriteRenderer>();
+        Sprite sprite;
+        sprite.name = "square";
+        sprite.size = {200.f, 200.f};
+        sprite.color = block.color;
+        renderer->SetSprite(sprite);
+        renderer->SetSortingLayerId(block.layer);
+        renderer->SetSortingOrder(block.order);
+    }
+    Desktop().Step();
+    const std::string file = TempFile("world.png");
+    ASSERT_TRUE(Desktop().SaveScreenshot(file));
+    const PngImage png(file);
+    ASSERT_TRUE(png.IsValid());
+
+    const Probe probes[] = {
+        {"front layer over everything", 300, 480, 0x00FF00, 2},
+        {"higher order over lower", 200, 600, 0xFF0000, 2},
+        {"lowest one where it is alone", 190, 400, 0x0000FF, 2},
+        {"camera background", 20, 20, 0x000033, 2},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        EXPECT_TRUE(PngImage::IsNear(png.At(probe.x, probe.y), probe.rgb, probe.tolerance))
+            << std::hex << "pixel 0x" << png.At(probe.x, probe.y);
+    }
+    SortingLayer::ResetForTest();
+}
+
+}  // namespace
+}  // namespace Engine::Testing
