@@ -226,7 +226,10 @@ RectTransform* RectTransform::GetParentRect() const { return From(GetParent()); 
 
 void RectTransform::AdoptFrom(const Transform& previous) {
     Transform::AdoptFrom(previous);
-    m_NeedsBackCompute = true;
+    // A placed object keeps its place; a fresh one (at its parent's origin) starts at
+    // anchored position 0, centred on its anchors like any new UI object.
+    const Vector3 local = GetLocalPosition();
+    m_NeedsBackCompute = local.x != 0.f || local.y != 0.f;
     m_ComputedParentId = -1;
 }
 

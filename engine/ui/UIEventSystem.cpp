@@ -13,6 +13,8 @@
 namespace Engine {
 namespace {
 
+bool s_HasWarnedNoSystem = false;  // once per world: a desktop mouse would repeat it every frame
+
 std::vector<Ref<UIEventSystem>>& Systems() {
     static std::vector<Ref<UIEventSystem>> systems;  // enabled ones, in enabling order
     return systems;
@@ -49,7 +51,10 @@ std::vector<UIEventSystem::QueuedInput>& UIEventSystem::InputQueue() {
 
 void UIEventSystem::Queue(QueuedInput input) {
     if (!GetCurrent()) {
-        LogSink::Write(LogKind::kWarning, "UIEventSystem: no event system is enabled; the pointer input is dropped");
+        if (!s_HasWarnedNoSystem) {
+            LogSink::Write(LogKind::kWarning, "UIEventSystem: no event system is enabled; the pointer input is dropped");
+            s_HasWarnedNoSystem = true;
+        }
         return;
     }
     InputQueue().push_back(std::move(input));
@@ -75,7 +80,10 @@ void UIEventSystem::QueueText(std::string typed) { Queue({InputKind::kText, 0, {
 
 int UIEventSystem::GetQueuedCount() { return static_cast<int>(InputQueue().size()); }
 
-void UIEventSystem::DropQueuedInput() { InputQueue().clear(); }
+void UIEventSystem::DropQueuedInput() {
+    InputQueue().clear();
+    s_HasWarnedNoSystem = false;
+}
 
 void UIEventSystem::ProcessQueuedInput() {
     std::vector<QueuedInput> inputs;

@@ -36,6 +36,7 @@ public:
     static void QueueScroll(Vector2 screenPosition, Vector2 scrollDelta);
     static void QueueText(std::string typed);
     [[nodiscard]] static int GetQueuedCount();
+    // Forgets queued input (a world reset does this).
     static void DropQueuedInput();
     // Processes what is queued now instead of in the next update.
     void ProcessQueuedInput();

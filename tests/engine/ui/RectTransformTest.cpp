@@ -146,6 +146,12 @@ TEST_F(RectTransformTest, ReplacingAPlainTransformKeepsItsPlace) {
     EXPECT_EQ(go->GetTransform(), rect);
     ExpectNear(rect->GetLocalPosition(), {12, 34, 0});
     EXPECT_EQ(rect->GetAnchoredPosition(), (Vector2{12, 34}));
+
+    // A fresh object starts centred on its anchors, at anchored position 0.
+    RectTransform* corner = RectTransform::From(GameObject::CreateWith<RectTransform>("Fresh", parent)->GetTransform());
+    corner->SetAnchors({0, 0}, {0, 0});
+    EXPECT_EQ(corner->GetAnchoredPosition(), (Vector2{0, 0}));
+    ExpectNear(corner->GetLocalPosition(), {-200, -100, 0});
 }
 
 }  // namespace

@@ -185,8 +185,10 @@ TEST_F(UIEventSystemTest, WheelTurnsGoToTheScrollTaker) {
 TEST_F(UIEventSystemTest, WithoutAnEventSystemInputIsDroppedWithAWarning) {
     Object::DestroyImmediate(m_System->GetGameObject());
     UIEventSystem::QueuePointerDown(kCentre);
+    UIEventSystem::QueuePointerMove(kCentre);
     Step();
     EXPECT_TRUE(Log().Contains(LogKind::kWarning, "no event system is enabled"));
+    EXPECT_EQ(Log().Count(LogKind::kWarning), 1);  // said once, not for every mouse move
     EXPECT_EQ(UIEventSystem::GetQueuedCount(), 0);
     EXPECT_THAT(s_Journal, IsEmpty());
 }
