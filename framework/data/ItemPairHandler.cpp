@@ -11,7 +11,9 @@ std::unordered_map<int, int> ItemPairHandler::GetItemMap() const {
 }
 
 ItemPair* ItemPairHandler::GetItemPair(int id) {
-    return const_cast<ItemPair*>(static_cast<const ItemPairHandler*>(this)->GetItemPair(id));
+    auto* pair = const_cast<ItemPair*>(static_cast<const ItemPairHandler*>(this)->GetItemPair(id));
+    if (pair) BindDirtyChild(*pair);  // pairs put into the list by a load or by hand
+    return pair;
 }
 
 const ItemPair* ItemPairHandler::GetItemPair(int id) const {
@@ -31,6 +33,19 @@ ItemPair& ItemPairHandler::AddItemCount(int id, int n) {
     return target;
 }
 
-ItemPair& ItemPairHandler::AddItemPair(int id) { return a.emplace_back(id, 0); }
+ItemPair& ItemPairHandler::AddItemPair(int id) {
+    ItemPair& pair = a.emplace_back(id, 0);
+    BindDirtyChild(pair);
+    pair.SetDataDirty();
+    SetDataDirty();
+    return pair;
+}
+
+const JsonFieldTable<ItemPairHandler>& ItemPairHandler::JsonFields() {
+    static const JsonFieldTable<ItemPairHandler> table{
+        HALVERN_JSON_FIELD(ItemPairHandler, a),
+    };
+    return table;
+}
 
 }  // namespace Halvern

@@ -1,6 +1,10 @@
 #include "framework/data/ItemPairHandler.h"
 
+#include "framework/data/SerializeHelper.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Halvern {
 namespace {
@@ -48,6 +52,52 @@ TEST(ItemPairTest, CountAndEmptiness) {
     EXPECT_TRUE(pair.GetIsEmpty());
     pair.SetItemID(9);
     EXPECT_EQ(pair.GetItemID(), 9);
+}
+
+TEST(ItemPairHandlerTest, ChangesThroughTheHandlerMarkItsSaveDirty) {
+    auto recorder = std::make_shared<DataDirtyRecorder>();
+    ItemPairHandler handler;
+    handler.SetDirtyRecorder(recorder);
+    handler.AddItemCount(104, 5);
+    EXPECT_TRUE(recorder->GetIsDirty()) << "a new pair marks the save";
+    ASSERT_EQ(handler.a.size(), 1u);
+    EXPECT_EQ(handler.a[0].GetDirtyRecorder(), recorder);
+    EXPECT_EQ(handler.GetItemCount(105), 0);
+
+    handler.a.emplace_back(7, 1);  // put in by a load, not yet bound
+    recorder->SetIsDirty(false);
+    handler.GetItemPair(7)->AddItemCount(1);
+    EXPECT_TRUE(recorder->GetIsDirty()) << "a pair handed out for changes is bound first";
+
+    struct Case {
+        const char* name;
+        void (*change)(ItemPair&);
+    };
+    const Case cases[] = {
+        {"SetItemID", [](ItemPair& p) { p.SetItemID(3); }},
+        {"SetItemCount", [](ItemPair& p) { p.SetItemCount(3); }},
+        {"AddItemCount", [](ItemPair& p) { p.AddItemCount(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder->SetIsDirty(false);
+        c.change(handler.a[0]);
+        EXPECT_TRUE(recorder->GetIsDirty());
+    }
+    ItemPair loose(1, 1);
+    loose.AddItemCount(1);  // no recorder: nothing to mark, nothing fails
+    EXPECT_FALSE(loose.GetIsDataDirty());
+}
+
+TEST(ItemPairHandlerTest, SavedUnderTheShortMemberNames) {
+    ItemPairHandler handler;
+    handler.a = {{104, 5}, {2001, 99}};
+    const std::string text = SerializeHelper::ToJsonText(handler);
+    EXPECT_EQ(text, R"({"a":[{"a":104,"b":5},{"a":2001,"b":99}]})");
+    ItemPairHandler copy;
+    std::string error;
+    ASSERT_TRUE(SerializeHelper::FromJsonText(text, copy, error)) << error;
+    EXPECT_EQ(copy.GetItemCount(2001), 99);
 }
 
 }  // namespace
