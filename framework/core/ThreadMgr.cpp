@@ -14,6 +14,12 @@ void ThreadMgr::OnSingletonInit() {
     m_WorkThread = std::make_unique<ThreadHandler>(kWorkThreadName);
 }
 
+void ThreadMgr::Init() {
+    if (m_MainThread.load(std::memory_order_acquire) == nullptr) {
+        m_MainThread.store(MainThreadHandler::S(), std::memory_order_release);
+    }
+}
+
 IThreadHandler* ThreadMgr::workThread() const { return m_WorkThread.get(); }
 
 IThreadHandler* ThreadMgr::mainThread() const { return m_MainThread.load(std::memory_order_acquire); }

@@ -26,8 +26,9 @@ public:
     [[nodiscard]] IThreadHandler* mainThread() const;
 
     // --- life
-    // The start-up call, on the main thread: reaching S() creates both handlers.
-    void Init() {}
+    // The start-up call, on the main thread: reaching S() creates both handlers; a later call
+    // (a new world after a reset) finds or creates the main-thread handler again.
+    void Init();
     // Stops the worker and waits for it; the main-thread handler calls it at quit.
     void Shutdown();
 
