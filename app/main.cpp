@@ -1,8 +1,120 @@
-// The desktop game's entry point. Until the game exists it reports what the build contains.
-#include <cstdio>
+// The desktop game's entry point. Until the game exists it shows a small demo scene:
+// in a window when there is a display, else headless with a screenshot.
+//   fenmark [--headless] [--frames N] [--screenshot <file.png>] [--template <resource path>]
+//           [--data-dir <folder>] [--package <package.zip>]
+#include "app/DemoScene.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/backend/sdl/SdlDriver.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
+#include "engine/input/InputComponents.h"
+#include "engine/package/ApplicationPackage.h"
+#include "engine/package/PackageResourceProvider.h"
+#include "engine/platform/Application.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenComponents.h"
 
-int main() {
-    std::printf("Fenmark: engine layer and framework foundation built.\n");
-    std::printf("The game itself is not part of this build yet.\n");
-    return 0;
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int kHeadlessFrames = 120;  // two seconds of the demo before the headless screenshot
+
+struct Options {
+    bool isHeadless = false;
+    int frames = 0;
+    std::string screenshotPath;
+    std::string templatePath = DemoScene::kTemplate;
+    bool isValid = true;
+};
+
+Options ReadOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.isHeadless = true;
+        } else if (arg == "--frames" && hasValue) {
+            if (!Engine::TryParseInt(argv[++i], options.frames) || options.frames < 0) options.isValid = false;
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshotPath = argv[++i];
+        } else if (arg == "--template" && hasValue) {
+            options.templatePath = argv[++i];
+        } else if ((arg == "--data-dir" || arg == "--package") && hasValue) {
+            ++i;  // read by their owners
+        }
+    }
+    return options;
+}
+
+// Headless screenshots go beside the application package (the build folder) unless named.
+std::string DefaultScreenshotPath() {
+    const std::filesystem::path package(Engine::ApplicationPackage::GetPath());
+    if (package.has_parent_path()) return (package.parent_path() / "screenshot.png").string();
+    return "screenshot.png";
+}
+
+void RegisterComponents() {
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
+    Engine::RegisterEngineComponents(registry);
+    Engine::RegisterRenderComponents(registry);
+    Engine::RegisterInputComponents(registry);
+    Engine::RegisterTweenComponents(registry);
+    Engine::RegisterAudioComponents(registry);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Engine::Application::Initialize(argc, argv);
+    Engine::ApplicationPackage::Initialize(argc, argv);
+    const Options options = ReadOptions(argc, argv);
+    if (!options.isValid) {
+        std::fprintf(stderr, "usage: fenmark [--headless] [--frames N] [--screenshot file.png] [--template path]\n");
+        return 2;
+    }
+    if (!Engine::PackageResourceProvider::UseApplicationPackage()) {
+        std::fprintf(stderr, "Fenmark: no application package (build it with the game); nothing to show.\n");
+        return 1;
+    }
+    RegisterComponents();
+    // What the game asks of the platform at start-up: 60 frames a second, vertical sync off.
+    Engine::Application::SetTargetFrameRate(60);
+    Engine::Time::SetVSyncCount(0);
+
+    const bool isWindowed = !options.isHeadless && Engine::SdlDriver::IsDisplayAvailable();
+    Engine::SdlDriverOptions driverOptions;
+    driverOptions.isWindowless = !isWindowed;
+    driverOptions.hasAudio = isWindowed;
+    Engine::SdlDriver driver(driverOptions);
+    if (!driver.IsOpen()) {
+        std::fprintf(stderr, "Fenmark: the desktop backend does not start.\n");
+        return 1;
+    }
+    if (!DemoScene::Build(options.templatePath)) {
+        std::fprintf(stderr, "Fenmark: cannot build the demo scene from '%s'.\n", options.templatePath.c_str());
+        return 1;
+    }
+
+    if (isWindowed) return driver.Run({options.frames, options.screenshotPath});
+
+    const int frames = options.frames > 0 ? options.frames : kHeadlessFrames;
+    const std::string screenshot = options.screenshotPath.empty() ? DefaultScreenshotPath() : options.screenshotPath;
+    driver.StepFrames(frames);
+    const bool isSaved = driver.SaveScreenshot(screenshot);
+    std::printf("Fenmark (headless): engine layer, framework foundation and desktop backend built; the game itself\n");
+    std::printf("is not part of this build yet. Demo scene '%s': %d objects, %d frames.\n", options.templatePath.c_str(),
+                Engine::World::Get().GetGameObjectCount(), frames);
+    if (isSaved) std::printf("Screenshot: %s\n", screenshot.c_str());
+    Engine::World::Get().NotifyQuit();
+    Engine::Application::Shutdown();
+    return isSaved ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/base/Log.h"
@@ -11,6 +12,16 @@
 namespace Engine {
 namespace {
 constexpr float kEndSlack = 1e-4f;  // frame steps summed in floats land a hair short of a clip's end
+}
+
+void AudioSource::RegisterComponent(ComponentRegistry& registry) {
+    registry.Add<AudioSource>()
+        .Property("clip", &AudioSource::GetClip, &AudioSource::SetClip)
+        .Property("loop", &AudioSource::GetLoop, &AudioSource::SetLoop)
+        .Property("volume", &AudioSource::GetVolume, &AudioSource::SetVolume)
+        .Property("pitch", &AudioSource::GetPitch, &AudioSource::SetPitch)
+        .Property("mute", &AudioSource::GetMute, &AudioSource::SetMute)
+        .Property("playOnAwake", &AudioSource::GetPlayOnAwake, &AudioSource::SetPlayOnAwake);
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {

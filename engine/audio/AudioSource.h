@@ -8,6 +8,7 @@
 namespace Engine {
 
 class AudioClip;
+class ComponentRegistry;
 
 // Plays a clip from its object: music or a sound, looping or once, at a volume,
 // muted or not. Its playing time follows the frame clock's real time (times the
@@ -18,6 +19,8 @@ class AudioClip;
 // object; main thread only.
 class AudioSource : public Behaviour {
 public:
+    static void RegisterComponent(ComponentRegistry& registry);
+
     // --- clip and settings
     [[nodiscard]] const std::shared_ptr<const AudioClip>& GetClip() const { return m_Clip; }
     // A new clip stops the one playing.

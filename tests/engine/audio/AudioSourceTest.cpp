@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/scene/GameObject.h"
@@ -164,6 +166,17 @@ TEST_F(AudioSourceTest, OneShotsEndByThemselvesBesideTheClip) {
     Seconds(0.5f);
     EXPECT_EQ(source->GetPlayingOneShotCount(), 0);
     EXPECT_TRUE(source->IsPlaying());
+}
+
+// Templates set a source up by name: the clip by its resource path.
+TEST_F(AudioSourceTest, TemplatesNameTheSourceAndItsClip) {
+    RegisterAudioComponents(ComponentRegistry::Get());
+    const ComponentType* type = ComponentRegistry::Get().Find("AudioSource");
+    ASSERT_NE(type, nullptr);
+    for (const char* field : {"clip", "loop", "volume", "pitch", "mute", "playOnAwake"}) {
+        SCOPED_TRACE(field);
+        EXPECT_NE(type->FindField(field), nullptr);
+    }
 }
 
 }  // namespace
