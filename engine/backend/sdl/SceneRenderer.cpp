@@ -48,6 +48,16 @@ float SpriteRadius(const Sprite& sprite) {
     return kDefaultRoundness * std::min(sprite.size.x, sprite.size.y);
 }
 
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// 0xRRGGBB of a colour, the part baked into shape and text textures.
+Uint32 PackRgb(Color c) {
+    return (static_cast<Uint32>(ToByte(c.r)) << 16) | (static_cast<Uint32>(ToByte(c.g)) << 8) | ToByte(c.b);
+}
+
+// What is left to modulate once the colour is in the texture.
+Color AlphaOnly(Color c) { return {1.f, 1.f, 1.f, c.a}; }
+
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
@@ -209,7 +219,11 @@ void SceneRenderer::DrawSprite(const SpriteDraw& draw) {
         if (isRounded) {
             const int w = static_cast<int>(std::lround(draw.pixelSize.x));
             const int h = static_cast<int>(std::lround(draw.pixelSize.y));
-            if (TextureCache::Entry* shape = ShapeTexture(*draw.sprite, w, h, draw.radiusPixels)) texture = shape->texture;
+            TextureCache::Entry* shape = ShapeTexture(*draw.sprite, w, h, draw.radiusPixels, color);
+            if (shape && shape->texture) {
+                texture = shape->texture;
+                color = AlphaOnly(color);
+            }
         }
     }
 
@@ -270,12 +284,12 @@ void SceneRenderer::DrawLabel(const std::string& label, const Painter::Quad& qua
     const float shorter = std::min(pixelSize.x, pixelSize.y);
     if (shorter < 4.f || alpha <= 0.f) return;
     const int pixels = std::clamp(static_cast<int>(std::lround(shorter * 0.5f)), 6, 256);
-    TextureCache::Entry* entry = TextTexture(label, pixels, true, false);
-    if (!entry || !entry->texture) return;
     // Dark letters on light shapes, white on dark ones.
     const float luminance = 0.299f * shapeColor.r + 0.587f * shapeColor.g + 0.114f * shapeColor.b;
-    Color color = luminance > 0.6f ? Color{0.1f, 0.1f, 0.12f, 1.f} : Color::White();
-    color.a = alpha;
+    const Color letters = luminance > 0.6f ? Color{0.1f, 0.1f, 0.12f, 1.f} : Color::White();
+    TextureCache::Entry* entry = TextTexture(label, pixels, true, false, letters);
+    if (!entry || !entry->texture) return;
+    const Color color{1.f, 1.f, 1.f, alpha};
     float w = static_cast<float>(entry->width);
     float h = static_cast<float>(entry->height);
     if (w > pixelSize.x * 0.9f) {  // a long label shrinks to fit its shape
@@ -315,7 +329,12 @@ void SceneRenderer::DrawText(const Text& text, const UIDrawItem& item) {
             const bool isBold = baseBold || run.isBold;
             const bool isItalic = baseItalic || run.isItalic;
             const int pixels = std::max(1, static_cast<int>(std::lround(size * scale)));
-            TextureCache::Entry* entry = TextTexture(segment.text, pixels, isBold, isItalic);
+            Color color = item.color;
+            if (run.hasColor) {
+                color = run.color * tint;
+                color.a *= groupAlpha;
+            }
+            TextureCache::Entry* entry = TextTexture(segment.text, pixels, isBold, isItalic, color);
             if (!entry || !entry->texture) continue;
             TTF_Font* font = m_Fonts->Get(pixels, isBold, isItalic);
             const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) / scale : size;
@@ -323,23 +342,21 @@ void SceneRenderer::DrawText(const Text& text, const UIDrawItem& item) {
             const float w = static_cast<float>(entry->width) / scale;
             const float h = static_cast<float>(entry->height) / scale;
             const Rect local{segment.x, top - h, w, h};
-            Color color = item.color;
-            if (run.hasColor) {
-                color = run.color * tint;
-                color.a *= groupAlpha;
-            }
-            m_Painter.DrawTexture(entry->texture, MapRect(item.matrix, local), {0.f, 0.f, 1.f, 1.f}, color);
+            m_Painter.DrawTexture(entry->texture, MapRect(item.matrix, local), {0.f, 0.f, 1.f, 1.f}, AlphaOnly(color));
         }
     }
 }
 
-TextureCache::Entry* SceneRenderer::ShapeTexture(const Sprite& sprite, int width, int height, float radius) {
+TextureCache::Entry* SceneRenderer::ShapeTexture(const Sprite& sprite, int width, int height, float radius,
+                                                 Color color) {
     width = std::clamp(width, 1, kLargestShapePixels);
     height = std::clamp(height, 1, kLargestShapePixels);
     const int radiusPixels = static_cast<int>(std::lround(radius));
     const std::string key = "shape:" + std::to_string(static_cast<int>(sprite.shape)) + ":" + std::to_string(width) + "x" +
-                            std::to_string(height) + ":" + std::to_string(radiusPixels);
+                            std::to_string(height) + ":" + std::to_string(radiusPixels) + ":" +
+                            std::to_string(PackRgb(color));
     if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry;
+    const Uint32 rgb = PackRgb(color);
     const std::vector<std::uint8_t> mask =
         ShapeMask::Build(sprite.shape, width, height, static_cast<float>(radiusPixels));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -349,7 +366,7 @@ TextureCache::Entry* SceneRenderer::ShapeTexture(const Sprite& sprite, int width
             for (int x = 0; x < width; ++x) {
                 row[x] = (static_cast<Uint32>(mask[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)])
                           << 24) |
-                         0x00FFFFFFu;
+                         rgb;
             }
         }
     }
@@ -358,11 +375,15 @@ TextureCache::Entry* SceneRenderer::ShapeTexture(const Sprite& sprite, int width
     return entry;
 }
 
-TextureCache::Entry* SceneRenderer::TextTexture(const std::string& text, int pixelSize, bool isBold, bool isItalic) {
-    const std::string key = "text:" + std::to_string(pixelSize) + (isBold ? "b" : "-") + (isItalic ? "i" : "-") + ":" + text;
+TextureCache::Entry* SceneRenderer::TextTexture(const std::string& text, int pixelSize, bool isBold, bool isItalic,
+                                                Color color) {
+    const Uint32 rgb = PackRgb(color);
+    const std::string key = "text:" + std::to_string(pixelSize) + (isBold ? "b" : "-") + (isItalic ? "i" : "-") + ":" +
+                            std::to_string(rgb) + ":" + text;
     if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry;
     TTF_Font* font = m_Fonts ? m_Fonts->Get(pixelSize, isBold, isItalic) : nullptr;
-    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    const SDL_Color ink{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), ink) : nullptr;
     TextureCache::Entry* entry = m_Textures.Add(key, surface);
     if (surface) SDL_FreeSurface(surface);
     return entry;

@@ -69,9 +69,10 @@ private:
     void DrawSliced(SDL_Texture* texture, const SpriteDraw& draw);
     void DrawLabel(const std::string& label, const Painter::Quad& quad, Vector2 pixelSize, Color shapeColor, float alpha);
 
-    // --- textures
-    TextureCache::Entry* ShapeTexture(const Sprite& sprite, int width, int height, float radius);
-    TextureCache::Entry* TextTexture(const std::string& text, int pixelSize, bool isBold, bool isItalic);
+    // --- textures. Shapes and texts carry their colour in their pixels: the software
+    // renderer blits unmodulated textures several times faster than tinted ones.
+    TextureCache::Entry* ShapeTexture(const Sprite& sprite, int width, int height, float radius, Color color);
+    TextureCache::Entry* TextTexture(const std::string& text, int pixelSize, bool isBold, bool isItalic, Color color);
     TextureCache::Entry* PngTexture(const std::string& file);
 
     Painter m_Painter;
