@@ -124,6 +124,65 @@ TEST_P(SceneRendererTest, ScreenFollowsTheTargetAndTheFontMetricsAreTheRealOnes)
 INSTANTIATE_TEST_SUITE_P(Targets, SceneRendererTest, ::testing::Values(SdlTarget::kWindowless, SdlTarget::kDummyWindow),
                          [](const ::testing::TestParamInfo<SdlTarget>& info) { return SdlTargetName(info.param); });
 
+// Bitmaps beside a sprite set win over the drawn shape; a sliced one keeps its
+// corners at their size however large the image is.
+class BitmapSpriteTest : public SdlTestFixture {
+protected:
+    // A 30 x 30 picture in nine 10 x 10 squares: red corners, green edges, a blue middle.
+    void WriteNinePatch(const std::string& file) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                const bool isEdgeX = x < 10 || x >= 20, isEdgeY = y < 10 || y >= 20;
+                const Uint32 rgb = isEdgeX && isEdgeY ? 0xFF0000 : (isEdgeX || isEdgeY ? 0x00FF00 : 0x0000FF);
+                static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] = 0xFF000000u | rgb;
+            }
+        }
+        std::filesystem::create_directories(std::filesystem::path(TempFile(file)).parent_path());
+        ASSERT_EQ(IMG_SavePNG(surface, TempFile(file).c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+    }
+};
+
+TEST_F(BitmapSpriteTest, PngSpritesDrawTheirPixelsAndSliceByTheirBorder) {
+    ASSERT_TRUE(Open(SdlTarget::kWindowless));
+    WriteNinePatch("Sprites/pics/patch.png");
+    Write("Sprites/broken.png", "not a png");
+    Write("Sprites/pics.sprites.json", R"({ "atlas": "pics", "sprites": [
+      { "name": "patch", "size": [30, 30], "border": 10, "color": "#FFFFFF" },
+      { "name": "broken", "size": [30, 30], "color": "#FF8800", "png": "broken.png" } ] })");
+    // A 300 x 300 sliced picture centred at (270, 480), a stretched one at (270, 150), the broken one at (270, 800).
+    Write("UI/Pics.json", CanvasTemplate(R"(
+      { "name": "Sliced", "layer": 5, "rect": { "size": [300, 300] },
+        "components": [ { "type": "Image", "sprite": "pics/patch", "imageType": "Sliced" } ] },
+      { "name": "Stretched", "layer": 5, "rect": { "pos": [0, -330], "size": [300, 150] },
+        "components": [ { "type": "Image", "sprite": "pics/patch", "color": "#FFFFFF80" } ] },
+      { "name": "Broken", "layer": 5, "rect": { "pos": [0, 320], "size": [60, 60] },
+        "components": [ { "type": "Image", "sprite": "pics/broken" } ] })"));
+    ASSERT_NE(InstantiateTemplate("UI/Pics"), nullptr);
+    Desktop().Step();
+    const std::string file = TempFile("pics.png");
+    ASSERT_TRUE(Desktop().SaveScreenshot(file));
+    const PngImage png(file);
+    ASSERT_TRUE(png.IsValid());
+    const Probe probes[] = {
+        {"sliced: a corner keeps its 10 pixels", 125, 335, 0xFF0000, 2},
+        {"sliced: just past the corner is edge", 135, 335, 0x00FF00, 2},
+        {"sliced: the middle stretches", 270, 480, 0x0000FF, 2},
+        {"sliced: the top edge stretches along", 270, 625, 0x00FF00, 2},
+        {"stretched: its corner is a third of it, half-transparent", 130, 100, 0x800000, 3},
+        {"stretched: the middle", 270, 150, 0x000080, 3},
+        {"broken bitmap: its shape is drawn instead", 270, 800, 0xFF8800, 2},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        EXPECT_TRUE(PngImage::IsNear(png.At(probe.x, probe.y), probe.rgb, probe.tolerance))
+            << std::hex << "pixel 0x" << png.At(probe.x, probe.y);
+    }
+    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "Sprites/broken.png"));
+}
+
 // World sprites through the main camera, by sorting layer and order, under the UI.
 class WorldSpriteTest : public SdlTestFixture {};
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -186,6 +187,24 @@ TEST_P(SdlInputTest, WindowEventsBecomeFocusPauseAndQuit) {
     Desktop().PumpEvents();
     EXPECT_TRUE(Application::IsQuitRequested());
     Application::ResetForTest();
+}
+
+TEST_P(SdlInputTest, TheScreenSizeFollowsTheWindow) {
+    if (!Open(GetParam())) GTEST_SKIP() << "no " << SdlTargetName(GetParam()) << " target here";
+    EXPECT_EQ(Screen::GetWidth(), 540);
+    EXPECT_EQ(Screen::GetHeight(), 960);
+    if (!Desktop().GetWindow()) return;  // an offscreen surface keeps its size
+    SDL_SetWindowSize(Desktop().GetWindow(), 300, 640);
+    Desktop().Step();
+    EXPECT_EQ(Screen::GetWidth(), 300);
+    EXPECT_EQ(Screen::GetHeight(), 640);
+    // Mouse positions follow the new size: the window's bottom-left pixel is screen y 0 (plus one pixel).
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 0, 639));
+    Desktop().Step();
+    ASSERT_EQ(Input::GetTouchCount(), 1);
+    EXPECT_FLOAT_EQ(Input::GetTouches()[0].position.y, 1.f);
+    Push(MouseButton(SDL_MOUSEBUTTONUP, 0, 639));
+    Desktop().Step();
 }
 
 TEST_P(SdlInputTest, EscapeIsTheBackKeyForOneFrame) {
