@@ -10,15 +10,32 @@
 
 namespace Halvern {
 
+namespace {
+
+// The bad tick texts warned about so far; kept through static teardown.
+struct WarnedTexts {
+    std::mutex lock;
+    std::unordered_set<std::string> texts;
+};
+WarnedTexts& Warned() {
+    static auto* s_Warned = new WarnedTexts();
+    return *s_Warned;
+}
+
+}  // namespace
+
+void TimeHelper::ForgetWarningsForTest() {
+    std::lock_guard lock(Warned().lock);
+    Warned().texts.clear();
+}
+
 bool TimeHelper::TryReadTicks(std::string_view text, std::int64_t& ticks) {
     if (Engine::TryParseInt64(text, ticks) && ticks >= 0 && ticks <= Engine::kMaxDateTimeTicks) return true;
     // A stored text is checked again and again (every remote-config check): one warning
     // for each bad text, not one per check.
-    static auto* s_Lock = new std::mutex();
-    static auto* s_WarnedTexts = new std::unordered_set<std::string>();  // both kept through static teardown
     {
-        std::lock_guard lock(*s_Lock);
-        if (!s_WarnedTexts->emplace(text).second) return false;
+        std::lock_guard lock(Warned().lock);
+        if (!Warned().texts.emplace(text).second) return false;
     }
     Log::w("Stored time \"{0}\" is not a tick count; it counts as long ago.", text);
     return false;

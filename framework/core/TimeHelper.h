@@ -43,6 +43,10 @@ public:
     // Reads that form (a time after it is ignored); false for anything else.
     [[nodiscard]] static bool TryParseDateText(std::string_view text, Engine::DateTime& date);
 
+    // --- tests
+    // Forgets which bad tick texts were warned about.
+    static void ForgetWarningsForTest();
+
 private:
     // False (warned once per text) when the text is not a tick count of the calendar.
     static bool TryReadTicks(std::string_view text, std::int64_t& ticks);

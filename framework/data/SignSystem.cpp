@@ -61,8 +61,12 @@ void SignSystem::SignState::Reset2NextSignDay() {
 }
 
 void SignSystem::InitSignSystem() {
-    EventSystem::S().Register(EngineEventID::OnDateUpdate, OnEvent(this, &SignSystem::OnPassDayEvent));
+    const OnEvent listener(&SignSystem::OnDateUpdate);
+    EventSystem::S().UnRegister(EngineEventID::OnDateUpdate, listener);
+    EventSystem::S().Register(EngineEventID::OnDateUpdate, listener);
 }
+
+void SignSystem::OnDateUpdate(int key, const EventParam& param) { S().OnPassDayEvent(key, param); }
 
 SignSystem::SignState& SignSystem::weekSignState() {
     if (!m_WeekSignState) m_WeekSignState = std::make_unique<SignState>("week", 6);

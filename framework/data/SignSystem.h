@@ -48,7 +48,8 @@ public:
         int m_SignAbleIndex = -1;           // -1: cannot sign now
     };
 
-    // Reloads the week state at each day change (EngineEventID::OnDateUpdate).
+    // Reloads the week state at each day change (EngineEventID::OnDateUpdate); calling it
+    // again keeps one listener.
     void InitSignSystem();
     // Made on first use ("week", days 0 to 6).
     [[nodiscard]] SignState& weekSignState();
@@ -59,6 +60,8 @@ private:
 
     // Loads the week state and sends EngineEventID::OnSignStateChange.
     void OnPassDayEvent(int key, const EventParam& param);
+    // The bus listener: always the current instance, so one replaced by ResetInstance stops listening.
+    static void OnDateUpdate(int key, const EventParam& param);
 
     std::unique_ptr<SignState> m_WeekSignState;
 };

@@ -17,6 +17,7 @@ using Engine::DateTime;
 class TimeHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        TimeHelper::ForgetWarningsForTest();
         Engine::WallClock::SetLocalOffsetForTest(8 * 3600);
         Engine::WallClock::SetNowForTest(DateTime(2024, 2, 29, 16, 30, 0).Ticks());
     }
