@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -90,12 +91,21 @@ int main(int argc, char** argv) {
     Engine::Application::SetTargetFrameRate(60);
     Engine::Time::SetVSyncCount(0);
 
-    const bool isWindowed = !options.isHeadless && Engine::SdlDriver::IsDisplayAvailable();
+    bool isWindowed = !options.isHeadless && Engine::SdlDriver::IsDisplayAvailable();
     Engine::SdlDriverOptions driverOptions;
     driverOptions.isWindowless = !isWindowed;
     driverOptions.hasAudio = isWindowed;
-    Engine::SdlDriver driver(driverOptions);
-    if (!driver.IsOpen()) {
+    auto driver = std::make_unique<Engine::SdlDriver>(driverOptions);
+    if (!driver->IsOpen() && isWindowed) {
+        // A display that gives no window (no GPU, a locked session): play on without one.
+        std::fprintf(stderr, "Fenmark: no window can open here; running headless.\n");
+        driver.reset();
+        isWindowed = false;
+        driverOptions.isWindowless = true;
+        driverOptions.hasAudio = false;
+        driver = std::make_unique<Engine::SdlDriver>(driverOptions);
+    }
+    if (!driver->IsOpen()) {
         std::fprintf(stderr, "Fenmark: the desktop backend does not start.\n");
         return 1;
     }
@@ -104,12 +114,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (isWindowed) return driver.Run({options.frames, options.screenshotPath});
+    if (isWindowed) return driver->Run({options.frames, options.screenshotPath});
 
     const int frames = options.frames > 0 ? options.frames : kHeadlessFrames;
     const std::string screenshot = options.screenshotPath.empty() ? DefaultScreenshotPath() : options.screenshotPath;
-    driver.StepFrames(frames);
-    const bool isSaved = driver.SaveScreenshot(screenshot);
+    driver->StepFrames(frames);
+    const bool isSaved = driver->SaveScreenshot(screenshot);
     std::printf("Fenmark (headless): engine layer, framework foundation and desktop backend built; the game itself\n");
     std::printf("is not part of this build yet. Demo scene '%s': %d objects, %d frames.\n", options.templatePath.c_str(),
                 Engine::World::Get().GetGameObjectCount(), frames);
