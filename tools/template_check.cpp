@@ -7,6 +7,7 @@
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/TemplateChecker.h"
+#include "framework/ui/FrameworkUiComponents.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     }
     // Every layer's components, as the game registers them at start-up.
     Engine::RegisterEngineComponents(Engine::ComponentRegistry::Get());
+    Halvern::RegisterFrameworkUiComponents(Engine::ComponentRegistry::Get());
 
     Engine::TemplateChecker::Report report =
         Engine::TemplateChecker::Check(std::make_shared<Engine::FolderResourceProvider>(resources.string()));
