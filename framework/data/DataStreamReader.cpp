@@ -28,9 +28,21 @@ DataStreamReader::DataStreamReader(const std::vector<std::uint8_t>* bytes, std::
     Build(bytes ? std::optional<std::string>(std::string(bytes->begin(), bytes->end())) : std::nullopt);
 }
 
+DataStreamReader::DataStreamReader(Borrowed borrowed, std::string_view sourceName) {
+    m_Reader.SetSourceName(std::string(sourceName));
+    if (!borrowed.bytes) return;
+    m_Reader.ParseBorrowed(
+        std::string_view(reinterpret_cast<const char*>(borrowed.bytes->data()), borrowed.bytes->size()), FIELDNAME_ROW);
+    ReadHeader();
+}
+
 void DataStreamReader::Build(std::optional<std::string> text) {
     // The text stays UTF-8 as it is; a byte-order mark stays in line 0, which is not read.
     if (!m_Reader.ParseData(std::move(text), FIELDNAME_ROW)) return;
+    ReadHeader();
+}
+
+void DataStreamReader::ReadHeader() {
     m_IsValid = true;
     m_Col = m_Reader.GetCols();
     std::span<const std::string_view> names = m_Reader.GetColName();
@@ -47,14 +59,19 @@ void DataStreamReader::Build(std::optional<std::string> text) {
                 Engine::Format("Table {0}: no type line", m_Reader.GetSourceName()));
         }
         m_FieldTypes.push_back(FieldTypeOf(*typeName));
+        // Every read goes through the column's name, so a repeated name reads its first column.
+        m_ReadCols.push_back(m_Reader.GetColIndex(names[static_cast<size_t>(c)]));
     }
 }
 
-void DataStreamReader::CheckBuilt() const {
-    if (!m_IsValid) {
-        throw Engine::NullReferenceException(
-            Engine::Format("Table {0}: no data to read (file not found)", m_Reader.GetSourceName()));
-    }
+void DataStreamReader::ThrowNotBuilt() const {
+    throw Engine::NullReferenceException(
+        Engine::Format("Table {0}: no data to read (file not found)", m_Reader.GetSourceName()));
+}
+
+void DataStreamReader::ThrowPastLastColumn() const {
+    throw Engine::ArgumentOutOfRangeException(
+        Engine::Format("Table {0} line {1}: read past the last column", m_Reader.GetSourceName(), m_CurRow + 1));
 }
 
 int DataStreamReader::GetRowCount() const {
@@ -105,62 +122,19 @@ void DataStreamReader::CheckFieldMatch(const std::unordered_map<std::string, int
     }
 }
 
-int DataStreamReader::MoreFieldOnRow() {
-    CheckBuilt();
-    if (m_CurCol < m_Col) return m_CurCol;
-    ++m_CurRow;
-    m_CurCol = 0;
-    return -1;
-}
-
-void DataStreamReader::SkipField() {
-    CheckBuilt();
-    ++m_CurCol;
-}
-
 void DataStreamReader::SkipSchemeName() {
     CheckBuilt();
     m_CurRow += SCHEME_ROW_LEN;
 }
 
-std::string_view DataStreamReader::TakeColumn() {
-    CheckBuilt();
-    std::span<const std::string_view> names = m_Reader.GetColName();
-    if (m_CurCol < 0 || m_CurCol >= static_cast<int>(names.size())) {
-        throw Engine::ArgumentOutOfRangeException(
-            Engine::Format("Table {0} line {1}: read past the last column", m_Reader.GetSourceName(), m_CurRow + 1));
-    }
-    return names[static_cast<size_t>(m_CurCol++)];
-}
-
-std::string DataStreamReader::ReadString() {
-    std::string_view name = TakeColumn();
-    return m_Reader.ReadString(m_CurRow, name);
-}
-
-int DataStreamReader::ReadInt() {
-    std::string_view name = TakeColumn();
-    return m_Reader.ReadInt(m_CurRow, name);
-}
-
-float DataStreamReader::ReadFloat() {
-    std::string_view name = TakeColumn();
-    return m_Reader.ReadFloat(m_CurRow, name);
-}
-
-bool DataStreamReader::ReadBool() {
-    std::string_view name = TakeColumn();
-    return m_Reader.ReadBool(m_CurRow, name);
-}
-
 Engine::Vector2 DataStreamReader::ReadVector2() {
-    std::string_view name = TakeColumn();
-    return m_Reader.ReadVector2(m_CurRow, name, ',');
+    const int col = TakeColumn();
+    return m_Reader.ReadVector2At(m_CurRow, col, ',');
 }
 
 Engine::Vector3 DataStreamReader::ReadVector3() {
-    std::string_view name = TakeColumn();
-    return m_Reader.ReadVector3(m_CurRow, name, ',');
+    const int col = TakeColumn();
+    return m_Reader.ReadVector3At(m_CurRow, col, ',');
 }
 
 }  // namespace Halvern

@@ -38,6 +38,12 @@ public:
     explicit DataStreamReader(std::optional<std::string_view> text, std::string_view sourceName = {});
     // The file's bytes, or null when the file was not found.
     explicit DataStreamReader(const std::vector<std::uint8_t>* bytes, std::string_view sourceName = {});
+    // Reads the bytes in place, without a copy: the caller keeps them alive while the reader
+    // is used. Null: the file was not found.
+    struct Borrowed {
+        const std::vector<std::uint8_t>* bytes;
+    };
+    explicit DataStreamReader(Borrowed borrowed, std::string_view sourceName = {});
 
     // --- table shape
     [[nodiscard]] bool IsValid() const { return m_IsValid; }
@@ -54,24 +60,55 @@ public:
     // --- cursor
     // The column index under the cursor while the row has columns left; otherwise moves
     // to the next line, column 0, and returns -1.
-    int MoreFieldOnRow();
-    void SkipField();
+    int MoreFieldOnRow() {
+        CheckBuilt();
+        if (m_CurCol < m_Col) return m_CurCol;
+        ++m_CurRow;
+        m_CurCol = 0;
+        return -1;
+    }
+    void SkipField() {
+        CheckBuilt();
+        ++m_CurCol;
+    }
     void SkipSchemeName();  // down by the 3 header lines
     [[nodiscard]] int CurrentRow() const { return m_CurRow; }
 
     // --- cursor reads: the cell under the cursor, then one column on
-    std::string ReadString();
-    int ReadInt();
-    float ReadFloat();
-    bool ReadBool();
+    std::string ReadString() {
+        const int col = TakeColumn();
+        return m_Reader.ReadStringAt(m_CurRow, col);
+    }
+    int ReadInt() {
+        const int col = TakeColumn();
+        return m_Reader.ReadIntAt(m_CurRow, col);
+    }
+    float ReadFloat() {
+        const int col = TakeColumn();
+        return m_Reader.ReadFloatAt(m_CurRow, col);
+    }
+    bool ReadBool() {
+        const int col = TakeColumn();
+        return m_Reader.ReadBoolAt(m_CurRow, col);
+    }
     Engine::Vector2 ReadVector2();  // "x,y"
     Engine::Vector3 ReadVector3();  // "x,y,z"
 
 private:
     void Build(std::optional<std::string> text);
-    void CheckBuilt() const;
-    // The name of the column under the cursor, moving the cursor one column on; throws past the last name.
-    std::string_view TakeColumn();
+    void ReadHeader();
+    void CheckBuilt() const {
+        if (!m_IsValid) ThrowNotBuilt();
+    }
+    [[noreturn]] void ThrowNotBuilt() const;
+    [[noreturn]] void ThrowPastLastColumn() const;
+    // The column whose cell the cursor reads (the first column bearing the cursor column's
+    // name), moving the cursor one column on; throws past the last name.
+    int TakeColumn() {
+        CheckBuilt();
+        if (m_CurCol < 0 || m_CurCol >= static_cast<int>(m_ReadCols.size())) ThrowPastLastColumn();
+        return m_ReadCols[static_cast<std::size_t>(m_CurCol++)];
+    }
 
     TxtReader m_Reader;
     bool m_IsValid = false;                     // false when built without bytes
@@ -79,6 +116,7 @@ private:
     int m_CurRow = SCHEME_ROW_LEN;              // line index of the cursor
     int m_CurCol = 0;                           // column index of the cursor
     std::vector<FieldType> m_FieldTypes;        // one per column, from line 1
+    std::vector<int> m_ReadCols;                // per column: the first column of its name, read in its place
 };
 
 }  // namespace Halvern

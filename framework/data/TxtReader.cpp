@@ -7,67 +7,154 @@
 #include "framework/core/Log.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Halvern {
 namespace {
-
-constexpr size_t kLineCellCapacity = 512;
 
 // A cell that is blank or stands for "nothing" is an intended empty value, not a typo.
 bool IsIntendedEmpty(std::string_view cell) {
     return !Helper::IsConfigStringValid(cell) || Engine::IsNullOrWhiteSpace(cell);
 }
 
+// Most number cells are plain: "-12", "1.25". These read them without the general parser;
+// anything else (blanks, "+", exponents, long numbers) takes the general one, which gives the
+// same value for the plain ones.
+bool ReadPlainInt(std::string_view cell, int& out) {
+    std::size_t i = 0;
+    const bool isNegative = !cell.empty() && cell[0] == '-';
+    if (isNegative) i = 1;
+    const std::size_t digits = cell.size() - i;
+    if (digits == 0 || digits > 9) return false;  // nine digits never overflow
+    int value = 0;
+    for (; i < cell.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(cell[i]) - static_cast<unsigned>('0');
+        if (digit > 9) return false;
+        value = value * 10 + static_cast<int>(digit);
+    }
+    out = isNegative ? -value : value;
+    return true;
+}
+
+bool ReadPlainFloat(std::string_view cell, float& out) {
+    // digits [. digits] with at most 15 digits: the mantissa and the power of ten are exact
+    // doubles, so one division gives the nearest double, as the general parser does.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool isNegative = !cell.empty() && cell[0] == '-';
+    if (isNegative) i = 1;
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool isInFraction = false;
+    for (; i < cell.size(); ++i) {
+        const char c = cell[i];
+        if (c == '.' && !isInFraction) {
+            isInFraction = true;
+            continue;
+        }
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit > 9 || ++digits > 15) return false;
+        mantissa = mantissa * 10 + digit;
+        if (isInFraction) ++fractionDigits;
+    }
+    if (digits == 0 || (isInFraction && fractionDigits == 0)) return false;
+    const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    out = static_cast<float>(isNegative ? -value : value);
+    return true;
+}
+
 }  // namespace
 
 void TxtReader::Clear() {
     m_Text.reset();
+    m_All = {};
     m_Cols = 0;
     m_ColNames.clear();
-    m_Lines.clear();
+    m_LineFeeds.clear();
+    m_SplitRow = -1;
+    m_SplitCells.clear();
 }
 
 bool TxtReader::ParseData(std::optional<std::string> text, int colNameLine) {
     Clear();
     if (!text) return false;
     m_Text = std::make_unique<const std::string>(std::move(*text));
-    const std::string_view all(*m_Text);
-
-    std::vector<std::string_view> cells;
-    cells.reserve(kLineCellCapacity);
-    size_t cellStart = 0;
-    int lineIndex = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        const char c = all[i];
-        if (c == '\t') {
-            cells.push_back(all.substr(cellStart, i - cellStart));
-            cellStart = i + 1;
-        } else if (c == '\n') {
-            size_t end = i;
-            if (end > cellStart && all[end - 1] == '\r') --end;
-            cells.push_back(all.substr(cellStart, end - cellStart));
-            LineData& line = m_Lines.emplace_back();
-            line.col.assign(cells.begin(), cells.end());
-            if (m_Cols == 0) m_Cols = static_cast<int>(line.col.size());
-            if (lineIndex == colNameLine) m_ColNames = line.col;
-            cells.clear();
-            cellStart = i + 1;
-            ++lineIndex;
-        }
-    }
-    // Cells after the last LF belong to a line that was never finished: dropped.
+    m_All = *m_Text;
+    IndexLines(colNameLine);
     return true;
 }
 
-std::span<const std::string_view> TxtReader::GetARow(int row) const {
+void TxtReader::ParseBorrowed(std::string_view text, int colNameLine) {
+    Clear();
+    m_All = text;
+    IndexLines(colNameLine);
+}
+
+void TxtReader::IndexLines(int colNameLine) {
+    // Text after the last LF belongs to a line that was never finished: it is not a line.
+    const char* const begin = m_All.data();
+    const char* const end = begin + m_All.size();
+    m_LineFeeds.reserve(m_All.size() / 32 + 4);
+    for (const char* at = begin; at < end;) {
+        const char* feed = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (!feed) break;
+        m_LineFeeds.push_back(static_cast<std::size_t>(feed - begin));
+        at = feed + 1;
+    }
+    if (m_LineFeeds.empty()) return;
+    m_Cols = static_cast<int>(LineCells(0).size());
+    if (colNameLine >= 0 && colNameLine < GetRows()) m_ColNames = LineCells(colNameLine);
+}
+
+void TxtReader::SplitLine(int row, std::vector<std::string_view>& cells) const {
+    const std::size_t feed = m_LineFeeds[static_cast<std::size_t>(row)];
+    const std::size_t start = row == 0 ? 0 : m_LineFeeds[static_cast<std::size_t>(row) - 1] + 1;
+    std::size_t stop = feed;
+    if (stop > start && m_All[stop - 1] == '\r') --stop;  // one CR before the LF is not part of the cell
+    cells.clear();
+    const char* const text = m_All.data();
+    std::size_t cellStart = start;
+    std::size_t i = start;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: every TAB among them at once.
+    const __m128i tabs = _mm_set1_epi8('\t');
+    for (; i + 16 <= stop; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, tabs))); mask != 0;
+             mask &= mask - 1) {
+            const std::size_t tab = i + static_cast<std::size_t>(__builtin_ctz(mask));
+            cells.emplace_back(text + cellStart, tab - cellStart);
+            cellStart = tab + 1;
+        }
+    }
+#endif
+    for (; i < stop; ++i) {
+        if (text[i] == '\t') {
+            cells.emplace_back(text + cellStart, i - cellStart);
+            cellStart = i + 1;
+        }
+    }
+    cells.emplace_back(text + cellStart, stop - cellStart);
+}
+
+std::vector<std::string_view> TxtReader::GetARow(int row) const {
     if (row < 0 || row >= GetRows()) {
         throw Engine::ArgumentOutOfRangeException(Engine::Format("Table {0}: no line {1}", m_SourceName, row + 1));
     }
-    return m_Lines[static_cast<size_t>(row)].col;
+    return LineCells(row);
 }
 
 std::string_view TxtReader::GetField(int row, int col) const {
-    std::span<const std::string_view> cells = GetARow(row);
+    if (row < 0 || row >= GetRows()) {
+        throw Engine::ArgumentOutOfRangeException(Engine::Format("Table {0}: no line {1}", m_SourceName, row + 1));
+    }
+    const std::vector<std::string_view>& cells = LineCells(row);
     if (col < 0 || col >= static_cast<int>(cells.size())) {
         throw Engine::ArgumentOutOfRangeException(
             Engine::Format("Table {0} line {1}: no cell {2}, the line has {3}", m_SourceName, row + 1, col + 1,
@@ -83,15 +170,13 @@ int TxtReader::GetColIndex(std::string_view name) const {
 
 std::optional<std::string_view> TxtReader::GetData(int row, std::string_view name) const {
     if (row < 0 || row >= GetRows()) return std::nullopt;
-    const int col = GetColIndex(name);
-    if (col < 0) return std::nullopt;
-    const std::vector<std::string_view>& cells = m_Lines[static_cast<size_t>(row)].col;
-    if (col >= static_cast<int>(cells.size())) {
-        throw Engine::ArgumentOutOfRangeException(
-            Engine::Format("Table {0} line {1}: no cell for column {2}, the line has {3} of {4}", m_SourceName,
-                           row + 1, name, cells.size(), m_Cols));
-    }
-    return cells[static_cast<size_t>(col)];
+    return GetDataAt(row, GetColIndex(name));
+}
+
+void TxtReader::ThrowShortLine(int row, int col, std::size_t cellCount) const {
+    throw Engine::ArgumentOutOfRangeException(
+        Engine::Format("Table {0} line {1}: no cell for column {2}, the line has {3} of {4}", m_SourceName, row + 1,
+                       ColName(col), cellCount, m_Cols));
 }
 
 void TxtReader::WarnBadCell(std::string_view cell, int row, std::string_view name, std::string_view expected,
@@ -102,7 +187,7 @@ void TxtReader::WarnBadCell(std::string_view cell, int row, std::string_view nam
 
 int TxtReader::ParseIntCell(std::string_view cell, int row, std::string_view name) const {
     std::int32_t value = 0;
-    if (Engine::TryParseInt(cell, value)) return value;
+    if (ReadPlainInt(cell, value) || Engine::TryParseInt(cell, value)) return value;
     if (!IsIntendedEmpty(cell)) WarnBadCell(cell, row, name, "an int", "0");
     return 0;
 }
@@ -116,26 +201,25 @@ std::int64_t TxtReader::ParseInt64Cell(std::string_view cell, int row, std::stri
 
 float TxtReader::ParseFloatCell(std::string_view cell, int row, std::string_view name) const {
     float value = 0.f;
-    if (Engine::TryParseFloat(cell, value)) return value;
+    if (ReadPlainFloat(cell, value) || Engine::TryParseFloat(cell, value)) return value;
     if (!IsIntendedEmpty(cell)) WarnBadCell(cell, row, name, "a number", "0");
     return 0.f;
 }
 
 bool TxtReader::ParseBoolCell(std::string_view cell, int row, std::string_view name) const {
     bool value = false;
+    if (cell.size() == 1 && (cell[0] == '0' || cell[0] == '1')) return cell[0] == '1';
     if (Engine::TryParseBool(cell, value)) return value;
     if (!IsIntendedEmpty(cell)) WarnBadCell(cell, row, name, "a flag", "false");
     return false;
 }
 
 std::string TxtReader::ReadString(int row, std::string_view name) const {
-    std::optional<std::string_view> cell = GetData(row, name);
-    return cell ? std::string(*cell) : std::string();
+    return ReadStringAt(row, GetColIndex(name));
 }
 
 int TxtReader::ReadInt(int row, std::string_view name) const {
-    std::optional<std::string_view> cell = GetData(row, name);
-    return cell ? ParseIntCell(*cell, row, name) : 0;
+    return ReadIntAt(row, GetColIndex(name));
 }
 
 std::int64_t TxtReader::ReadInt64(int row, std::string_view name) const {
@@ -144,13 +228,11 @@ std::int64_t TxtReader::ReadInt64(int row, std::string_view name) const {
 }
 
 float TxtReader::ReadFloat(int row, std::string_view name) const {
-    std::optional<std::string_view> cell = GetData(row, name);
-    return cell ? ParseFloatCell(*cell, row, name) : 0.f;
+    return ReadFloatAt(row, GetColIndex(name));
 }
 
 bool TxtReader::ReadBool(int row, std::string_view name) const {
-    std::optional<std::string_view> cell = GetData(row, name);
-    return cell ? ParseBoolCell(*cell, row, name) : false;
+    return ReadBoolAt(row, GetColIndex(name));
 }
 
 std::vector<int> TxtReader::ReadIntArray(int row, std::string_view name, char separator) const {
@@ -177,22 +259,30 @@ std::vector<std::string> TxtReader::ReadStringArray(int row, std::string_view na
     return Engine::Split(*cell, separator);
 }
 
-void TxtReader::ReadFloats(int row, std::string_view name, char separator, std::span<float> out) const {
-    std::optional<std::string_view> cell = GetData(row, name);
+void TxtReader::ReadFloats(int row, int col, char separator, std::span<float> out) const {
+    std::optional<std::string_view> cell = GetDataAt(row, col);
     if (!cell || cell->empty()) return;
     std::vector<std::string_view> parts = Engine::SplitViews(*cell, separator);
-    for (size_t i = 0; i < parts.size() && i < out.size(); ++i) out[i] = ParseFloatCell(parts[i], row, name);
+    for (size_t i = 0; i < parts.size() && i < out.size(); ++i) out[i] = ParseFloatCell(parts[i], row, ColName(col));
 }
 
 Engine::Vector2 TxtReader::ReadVector2(int row, std::string_view name, char separator) const {
-    float xy[2] = {0.f, 0.f};
-    ReadFloats(row, name, separator, xy);
-    return {xy[0], xy[1]};
+    return ReadVector2At(row, GetColIndex(name), separator);
 }
 
 Engine::Vector3 TxtReader::ReadVector3(int row, std::string_view name, char separator) const {
+    return ReadVector3At(row, GetColIndex(name), separator);
+}
+
+Engine::Vector2 TxtReader::ReadVector2At(int row, int col, char separator) const {
+    float xy[2] = {0.f, 0.f};
+    ReadFloats(row, col, separator, xy);
+    return {xy[0], xy[1]};
+}
+
+Engine::Vector3 TxtReader::ReadVector3At(int row, int col, char separator) const {
     float xyz[3] = {0.f, 0.f, 0.f};
-    ReadFloats(row, name, separator, xyz);
+    ReadFloats(row, col, separator, xyz);
     return {xyz[0], xyz[1], xyz[2]};
 }
 

@@ -15,7 +15,10 @@ namespace Halvern {
 // Splits the text of one config table into lines and TAB-separated cells, and reads
 // cells by line index and column name. Lines end with LF (one CR before it is dropped);
 // text after the last LF is not read. Line 0's cell count is the column count. Cells are
-// views into the reader's own copy of the text. One reader per file, never shared.
+// views into the reader's own copy of the text (or the caller's, with ParseBorrowed).
+// Lines are found up front and split into cells when first read, one line at a time, so
+// a large table costs little more memory than its text. One reader per file, never shared
+// (reads keep the last split line, so even const reads are not for two threads at once).
 //
 // A bad number or flag in a cell reads as 0 / false and logs a warning naming the
 // source, the line (counted from 1, as editors show it) and the column. A line too short
@@ -23,23 +26,21 @@ namespace Halvern {
 // stops there and the loader reports it.
 class TxtReader {
 public:
-    struct LineData {
-        std::vector<std::string_view> col;  // the line's cells, in file order
-    };
-
     // --- splitting
     // False (and nothing read) when there is no text. colNameLine is the line whose
     // cells become the column names.
     bool ParseData(std::optional<std::string> text, int colNameLine);
+    // The same without a copy: the caller keeps the text alive while the reader is used.
+    void ParseBorrowed(std::string_view text, int colNameLine);
     // Name of the file in log lines and errors ("config/const.txt").
     void SetSourceName(std::string name) { m_SourceName = std::move(name); }
     [[nodiscard]] const std::string& GetSourceName() const { return m_SourceName; }
 
     // --- shape (rows and columns count from 0)
     [[nodiscard]] int GetCols() const { return m_Cols; }
-    [[nodiscard]] int GetRows() const { return static_cast<int>(m_Lines.size()); }  // header lines included
+    [[nodiscard]] int GetRows() const { return static_cast<int>(m_LineFeeds.size()); }  // header lines included
     [[nodiscard]] std::span<const std::string_view> GetColName() const { return m_ColNames; }
-    [[nodiscard]] std::span<const std::string_view> GetARow(int row) const;
+    [[nodiscard]] std::vector<std::string_view> GetARow(int row) const;
     [[nodiscard]] std::string_view GetField(int row, int col) const;
     // The first column of that name; -1 when none.
     [[nodiscard]] int GetColIndex(std::string_view name) const;
@@ -61,23 +62,68 @@ public:
     [[nodiscard]] Engine::Vector2 ReadVector2(int row, std::string_view name, char separator) const;
     [[nodiscard]] Engine::Vector3 ReadVector3(int row, std::string_view name, char separator) const;
 
+    // --- the same by column index, for readers that looked the column up once (GetColIndex);
+    // a negative index is a missing column
+    [[nodiscard]] std::optional<std::string_view> GetDataAt(int row, int col) const {
+        if (row < 0 || row >= GetRows() || col < 0) return std::nullopt;
+        const std::vector<std::string_view>& cells = LineCells(row);
+        if (col >= static_cast<int>(cells.size())) ThrowShortLine(row, col, cells.size());
+        return cells[static_cast<std::size_t>(col)];
+    }
+    [[nodiscard]] std::string ReadStringAt(int row, int col) const {
+        std::optional<std::string_view> cell = GetDataAt(row, col);
+        return cell ? std::string(*cell) : std::string();
+    }
+    [[nodiscard]] int ReadIntAt(int row, int col) const {
+        std::optional<std::string_view> cell = GetDataAt(row, col);
+        return cell ? ParseIntCell(*cell, row, ColName(col)) : 0;
+    }
+    [[nodiscard]] float ReadFloatAt(int row, int col) const {
+        std::optional<std::string_view> cell = GetDataAt(row, col);
+        return cell ? ParseFloatCell(*cell, row, ColName(col)) : 0.f;
+    }
+    [[nodiscard]] bool ReadBoolAt(int row, int col) const {
+        std::optional<std::string_view> cell = GetDataAt(row, col);
+        return cell ? ParseBoolCell(*cell, row, ColName(col)) : false;
+    }
+    [[nodiscard]] Engine::Vector2 ReadVector2At(int row, int col, char separator) const;
+    [[nodiscard]] Engine::Vector3 ReadVector3At(int row, int col, char separator) const;
+
 private:
     void Clear();
+    void IndexLines(int colNameLine);
+    // The cells of a line that exists (split now unless it was the last one split).
+    [[nodiscard]] const std::vector<std::string_view>& LineCells(int row) const {
+        if (row != m_SplitRow) {
+            SplitLine(row, m_SplitCells);
+            m_SplitRow = row;
+        }
+        return m_SplitCells;
+    }
+    void SplitLine(int row, std::vector<std::string_view>& cells) const;
+    [[noreturn]] void ThrowShortLine(int row, int col, std::size_t cellCount) const;
     // Number and flag cells: one that does not read warns with its place and gives the neutral value.
     int ParseIntCell(std::string_view cell, int row, std::string_view name) const;
     std::int64_t ParseInt64Cell(std::string_view cell, int row, std::string_view name) const;
     float ParseFloatCell(std::string_view cell, int row, std::string_view name) const;
     bool ParseBoolCell(std::string_view cell, int row, std::string_view name) const;
     // The first out.size() parts of a list cell as numbers; missing parts stay as they are.
-    void ReadFloats(int row, std::string_view name, char separator, std::span<float> out) const;
+    void ReadFloats(int row, int col, char separator, std::span<float> out) const;
+    [[nodiscard]] std::string_view ColName(int col) const {
+        return col >= 0 && col < static_cast<int>(m_ColNames.size()) ? m_ColNames[static_cast<std::size_t>(col)]
+                                                                      : std::string_view();
+    }
     void WarnBadCell(std::string_view cell, int row, std::string_view name, std::string_view expected,
                      std::string_view fallback) const;
 
     std::unique_ptr<const std::string> m_Text;  // on the heap so cell views survive moving the reader
+    std::string_view m_All;                     // the text read: m_Text, or the caller's
     std::string m_SourceName;
     int m_Cols = 0;                             // taken from line 0
     std::vector<std::string_view> m_ColNames;   // the column-name line
-    std::vector<LineData> m_Lines;
+    std::vector<std::size_t> m_LineFeeds;       // per complete line: where its LF is in m_All
+    mutable int m_SplitRow = -1;                // the line in m_SplitCells
+    mutable std::vector<std::string_view> m_SplitCells;
 };
 
 }  // namespace Halvern

@@ -2,6 +2,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,54 @@ TEST_F(TxtReaderTest, ArrayCellsSplitEveryPartUnlessTheCellMeansNothing) {
     EXPECT_TRUE(reader.ReadStringArray(3, "none", '|').empty());
     EXPECT_TRUE(reader.ReadIntArray(3, "missing", '|').empty());
     EXPECT_EQ(reader.ReadInt64(3, "big"), 0);
+}
+
+TEST_F(TxtReaderTest, LongLinesSplitAtEveryTabWhereverItFalls) {
+    // Lines long enough to be scanned in blocks, with TABs on and around block edges.
+    struct Case {
+        const char* name;
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+        {"tab at 15 and 16", {std::string(15, 'a'), "", std::string(20, 'b')}},
+        {"tab at 31", {std::string(31, 'c'), "d"}},
+        {"many short cells", {"1", "22", "333", "4444", "55555", "666666", "7777777", "88888888", "9", "", "x"}},
+        {"long last cell", {"k", std::string(40, 'z')}},
+        {"all empty", {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string line;
+        for (std::size_t i = 0; i < c.cells.size(); ++i) line += (i ? "\t" : "") + c.cells[i];
+        for (const char* end : {"\n", "\r\n"}) {
+            TxtReader reader;
+            ASSERT_TRUE(reader.ParseData(line + end + line + end, 2));
+            EXPECT_EQ(LinesOf(reader), (Lines{c.cells, c.cells}));
+        }
+    }
+}
+
+TEST_F(TxtReaderTest, PlainNumbersReadAsTheGeneralParserReadsThem) {
+    const char* cells[] = {"0",    "7",         "-3",         "007",        "-0",         "123456789",  "999999999",
+                           "1234567890", "2147483647", "-2147483648", "2147483648", " 12 ",       "+5",         "1.5",
+                           "-0.25", "0.1",       "3.14159265358979", "12345678901234567", "1e3",  "1.",         ".5",
+                           "-",    "",          "1.2.3",      "abc",        "0x10",       "16777217",   "0.30000001"};
+    std::string text = "h\nint\tfloat\tbool\nI\tF\tB\n";
+    for (const char* cell : cells) text += std::string(cell) + "\t" + cell + "\t" + cell + "\n";
+    TxtReader reader = Parse(text);
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
+        SCOPED_TRACE(cells[i]);
+        const int row = 3 + static_cast<int>(i);
+        std::int32_t expectedInt = 0;
+        if (!Engine::TryParseInt(cells[i], expectedInt)) expectedInt = 0;
+        float expectedFloat = 0.f;
+        if (!Engine::TryParseFloat(cells[i], expectedFloat)) expectedFloat = 0.f;
+        bool expectedBool = false;
+        if (!Engine::TryParseBool(cells[i], expectedBool)) expectedBool = false;
+        EXPECT_EQ(reader.ReadInt(row, "I"), expectedInt);
+        EXPECT_EQ(reader.ReadFloat(row, "F"), expectedFloat);  // bit for bit, not nearly
+        EXPECT_EQ(reader.ReadBool(row, "B"), expectedBool);
+    }
 }
 
 TEST_F(TxtReaderTest, CellsSurviveMovingTheReader) {
