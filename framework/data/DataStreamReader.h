@@ -79,6 +79,16 @@ public:
         const int col = TakeColumn();
         return m_Reader.ReadStringAt(m_CurRow, col);
     }
+    // The same into a text the caller keeps (no temporary).
+    void ReadString(std::string& out) {
+        const int col = TakeColumn();
+        std::optional<std::string_view> cell = m_Reader.GetDataAt(m_CurRow, col);
+        if (cell) {
+            out.assign(*cell);
+        } else {
+            out.clear();
+        }
+    }
     int ReadInt() {
         const int col = TakeColumn();
         return m_Reader.ReadIntAt(m_CurRow, col);

@@ -90,7 +90,7 @@ private:
     static void ReadInto(DataStreamReader& reader, int& out) { out = reader.ReadInt(); }
     static void ReadInto(DataStreamReader& reader, float& out) { out = reader.ReadFloat(); }
     static void ReadInto(DataStreamReader& reader, bool& out) { out = reader.ReadBool(); }
-    static void ReadInto(DataStreamReader& reader, std::string& out) { out = reader.ReadString(); }
+    static void ReadInto(DataStreamReader& reader, std::string& out) { reader.ReadString(out); }
     static void ReadInto(DataStreamReader& reader, Engine::Vector2& out) { out = reader.ReadVector2(); }
     static void ReadInto(DataStreamReader& reader, Engine::Vector3& out) { out = reader.ReadVector3(); }
 };
