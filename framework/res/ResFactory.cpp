@@ -8,6 +8,9 @@
 #include "framework/res/AssetRes.h"
 #include "framework/res/HotUpdateRes.h"
 #include "framework/res/InternalRes.h"
+#include "framework/res/NetImageRes.h"
+#include "framework/res/NetTextRes.h"
+#include "framework/res/ResDownloader.h"
 #include "framework/res/SceneRes.h"
 #include "framework/res/eResType.h"
 
@@ -61,12 +64,18 @@ void ResFactory::Initialise(Registry& registry) {
     ObjectPool<AssetBundleRes>::S().SetMaxCacheCount(20);
     ObjectPool<AssetRes>::S().SetMaxCacheCount(40);
     ObjectPool<InternalRes>::S().SetMaxCacheCount(40);
-    // The pools of downloaded images (20) and local music (5) are limited by their kinds'
-    // own registration.
+    ObjectPool<NetImageRes>::S().SetMaxCacheCount(NetImageRes::kMaxCacheCount);
+    // The pool of local music (5) is limited by its kind's own registration.
     registry.creators.push_back(std::make_unique<ResCreatorWrap>(
         std::string(InternalRes::PREFIX_KEY), [](const std::string& name) { return InternalRes::Allocate(name); }));
     registry.creators.push_back(std::make_unique<ResCreatorWrap>(
+        std::string(NetImageRes::PREFIX_KEY), [](const std::string& name) { return NetImageRes::Allocate(name); }));
+    registry.creators.push_back(std::make_unique<ResCreatorWrap>(
+        std::string(NetTextRes::PREFIX_KEY), [](const std::string& name) { return NetTextRes::Allocate(name); }));
+    registry.creators.push_back(std::make_unique<ResCreatorWrap>(
         std::string(HotUpdateRes::PREFIX_KEY), [](const std::string& name) { return HotUpdateRes::Allocate(name); }));
+    // Downloaded files go through the framework's download queue unless one is installed already.
+    if (!IDownloadTaskQueue::Installed()) IDownloadTaskQueue::Install(&ResDownloader::S());
 }
 
 void ResFactory::RegisterResCreate(const std::string& key, ResCreator creator) {

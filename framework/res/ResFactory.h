@@ -11,10 +11,10 @@ namespace Halvern {
 
 // Makes the resource object for a name. Names listed in the asset-bundle index become
 // bundle, bundle-asset or scene resources; any other name goes to the creator registered
-// for its prefix, the last registered first. The framework registers "Resources/" and
-// "HotUpdateRes:" when the factory is first used; other kinds register theirs
-// ("NetImage:", "NetText:", "LocalMusic:", "FBPhoto:") with RegisterResCreate. Static;
-// main thread only.
+// for its prefix, the last registered first. The framework registers "Resources/",
+// "NetImage:", "NetText:" and "HotUpdateRes:" when the factory is first used; other kinds
+// register theirs ("LocalMusic:", "FBPhoto:") with RegisterResCreate. Static; main thread
+// only.
 class ResFactory {
 public:
     using ResCreator = std::function<std::unique_ptr<IRes>(const std::string& name)>;

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Halvern {
+
+// The resource module's registration entry: its components that templates may name
+// (NetImageView, AsyncTexture). The framework layer's entry calls it.
+void RegisterResComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace Halvern
