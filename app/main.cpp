@@ -124,7 +124,6 @@ int main(int argc, char** argv) {
     std::printf("is not part of this build yet. Demo scene '%s': %d objects, %d frames.\n", options.templatePath.c_str(),
                 Engine::World::Get().GetGameObjectCount(), frames);
     if (isSaved) std::printf("Screenshot: %s\n", screenshot.c_str());
-    Engine::World::Get().NotifyQuit();
-    Engine::Application::Shutdown();
+    driver->Quit();
     return isSaved ? 0 : 1;
 }

@@ -205,8 +205,7 @@ int SdlDriver::Run(const RunOptions& options) {
         const double sleep = m_Pacer.EndFrame(start, NowSeconds());
         if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }
-    World::Get().NotifyQuit();
-    Application::Shutdown();
+    Quit();
     return 0;
 }
 
@@ -222,5 +221,11 @@ bool SdlDriver::SaveScreenshot(const std::string& path) {
 void SdlDriver::Pause(bool isPaused) { World::Get().NotifyPause(isPaused); }
 
 void SdlDriver::Focus(bool hasFocus) { World::Get().NotifyFocus(hasFocus); }
+
+void SdlDriver::Quit() {
+    World::Get().NotifyQuit();
+    World::Get().Reset();
+    Application::Shutdown();
+}
 
 }  // namespace Engine

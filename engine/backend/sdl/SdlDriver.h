@@ -80,6 +80,9 @@ public:
     // --- application notifications, as the window's events would send them
     void Pause(bool isPaused);
     void Focus(bool hasFocus);
+    // The end of a run: the quit notifications, then every scene object destroyed
+    // (OnDisable and OnDestroy may still save), then the preferences written. Run ends with it.
+    void Quit();
 
 private:
     bool OpenWindow();
