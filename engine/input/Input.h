@@ -61,6 +61,9 @@ public:
     static void InjectPointerMove(Vector2 screenPosition, int fingerId = 0);
     static void InjectPointerUp(Vector2 screenPosition, int fingerId = 0);
     [[nodiscard]] static int GetQueuedCount();
+    // Joins the frame and the world resets now rather than at the first injection, so gesture
+    // listeners added before any input are still dropped by a reset. The drivers call it.
+    static void Install() { EnsureHooked(); }
 
 private:
     static void EnsureHooked();

@@ -4,6 +4,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/setup/EngineSetup.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,7 @@ void EngineTest::SetUp() {
     DeviceInfo::ResetForTest(m_DataFolder);
 
     m_Driver = std::make_unique<HeadlessDriver>();
+    RegisterAllEngineComponents(ComponentRegistry::Get());
 }
 
 void EngineTest::TearDown() {

@@ -44,6 +44,26 @@ std::vector<std::string> PackageBuilder::CollectEntries(const std::string& dataF
 }
 
 bool PackageBuilder::Build(const std::string& dataFolder, const std::string& packagePath, std::string& error) {
+    return Build(std::vector<std::string>{dataFolder}, packagePath, error);
+}
+
+bool PackageBuilder::Build(const std::vector<std::string>& dataFolders, const std::string& packagePath,
+                           std::string& error) {
+    // Entry name -> the file it is packed from, sorted by entry name.
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& folder : dataFolders) {
+        for (const std::string& entry : CollectEntries(folder)) {
+            files.emplace_back(entry, (fs::path(folder) / entry).string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (size_t i = 1; i < files.size(); ++i) {
+        if (files[i].first == files[i - 1].first) {
+            error = "two folders give the entry " + files[i].first;
+            return false;
+        }
+    }
+
     const std::string temporary = packagePath + ".tmp";
     std::error_code ec;
     fs::remove(temporary, ec);
@@ -55,8 +75,7 @@ bool PackageBuilder::Build(const std::string& dataFolder, const std::string& pac
         error = "cannot create " + temporary;
         return false;
     }
-    for (const std::string& entry : CollectEntries(dataFolder)) {
-        const std::string file = (fs::path(dataFolder) / entry).string();
+    for (const auto& [entry, file] : files) {
         zip_source_t* source = zip_source_file(archive, file.c_str(), 0, -1);
         const zip_int64_t index = source ? zip_file_add(archive, entry.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {

@@ -20,6 +20,10 @@ public:
     [[nodiscard]] static std::vector<std::string> CollectEntries(const std::string& dataFolder);
     // False, with the reason in error, when the package could not be written.
     static bool Build(const std::string& dataFolder, const std::string& packagePath, std::string& error);
+    // The same over several folders laid out alike (data/ and the built bundles); an entry
+    // that two folders both give is an error, never a silent pick.
+    static bool Build(const std::vector<std::string>& dataFolders, const std::string& packagePath,
+                      std::string& error);
 };
 
 }  // namespace Tools

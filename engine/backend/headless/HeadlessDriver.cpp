@@ -1,12 +1,17 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 
+#include "engine/input/Input.h"
+
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
 
-HeadlessDriver::HeadlessDriver() : m_Log(std::make_unique<LogCapture>()) { World::Get().Reset(); }
+HeadlessDriver::HeadlessDriver() : m_Log(std::make_unique<LogCapture>()) {
+    World::Get().Reset();
+    Input::Install();
+}
 
 HeadlessDriver::~HeadlessDriver() { World::Get().Reset(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -18,18 +19,21 @@ void HeadlessInput::EnsureEventSystem() {
 void HeadlessInput::Press(Vector2 screenPosition, int pointerId) {
     EnsureEventSystem();
     UIEventSystem::QueuePointerDown(screenPosition, pointerId);
+    Input::InjectPointerDown(screenPosition, pointerId);
     m_Driver.Step();
 }
 
 void HeadlessInput::Move(Vector2 screenPosition, int pointerId) {
     EnsureEventSystem();
     UIEventSystem::QueuePointerMove(screenPosition, pointerId);
+    Input::InjectPointerMove(screenPosition, pointerId);
     m_Driver.Step();
 }
 
 void HeadlessInput::Release(Vector2 screenPosition, int pointerId) {
     EnsureEventSystem();
     UIEventSystem::QueuePointerUp(screenPosition, pointerId);
+    Input::InjectPointerUp(screenPosition, pointerId);
     m_Driver.Step();
 }
 
@@ -37,6 +41,8 @@ void HeadlessInput::TapAt(Vector2 screenPosition, int pointerId) {
     EnsureEventSystem();
     UIEventSystem::QueuePointerDown(screenPosition, pointerId);
     UIEventSystem::QueuePointerUp(screenPosition, pointerId);
+    Input::InjectPointerDown(screenPosition, pointerId);
+    Input::InjectPointerUp(screenPosition, pointerId);
     m_Driver.Step();
 }
 
@@ -56,6 +62,13 @@ void HeadlessInput::Scroll(Vector2 screenPosition, Vector2 delta) {
 void HeadlessInput::Type(std::string text) {
     EnsureEventSystem();
     UIEventSystem::QueueText(std::move(text));
+    m_Driver.Step();
+}
+
+void HeadlessInput::PressKey(KeyCode key) {
+    Input::InjectKeyDown(key);
+    m_Driver.Step();
+    Input::InjectKeyUp(key);
     m_Driver.Step();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/input/Input.h"
 
 #include <string>
 #include <string_view>
@@ -9,8 +10,9 @@ namespace Engine {
 
 class HeadlessDriver;
 
-// Pointer and keyboard-text injection for headless runs, on top of the frame
-// driver: each call queues its input with the UI event system and steps one frame,
+// Pointer, key and keyboard-text injection for headless runs, on top of the frame
+// driver: each call queues its input with the UI event system and the touch and key
+// state of engine/input, and steps one frame,
 // so its clicks, drags and edits have happened when it returns. Makes an event
 // system (object "EventSystem") when the scene has none. Main thread only.
 class HeadlessInput {
@@ -28,6 +30,8 @@ public:
     void Scroll(Vector2 screenPosition, Vector2 delta);
     // Text for the focused input field (UTF-8; "\b" deletes, "\n" ends a one-line edit).
     void Type(std::string text);
+    // Key down in one frame, up in the next (Escape is the back key).
+    void PressKey(KeyCode key);
 
     // --- UI nodes by path ("Panel/Box/Ok"; the first name may be at any depth)
     // Taps the centre of the active UI node at the path; false, with an error line,

@@ -1,6 +1,7 @@
 #include "engine/input/TouchGestures.h"
 
 #include "engine/input/BoxCollider2D.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,7 @@ class TouchGesturesTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
+        Input::Install();  // as a driver does, so the listeners below end with the world
         GameObject* cam = GameObject::Create("Main Camera");
         cam->SetTag(Camera::kMainCameraTag);
         cam->GetTransform()->SetPosition({0.f, 0.f, -10.f});

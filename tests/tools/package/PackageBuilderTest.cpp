@@ -110,5 +110,27 @@ TEST_F(PackageBuilderTest, EmptyDataStillGivesAPackageAndAFailureKeepsTheOldOne)
     EXPECT_EQ(Bytes(Package()), good);
 }
 
+// The built bundles are packed beside data/; an entry both give must stop the build, since
+// the game would otherwise read whichever one happened to be packed.
+TEST_F(PackageBuilderTest, ASecondFolderAddsItsEntriesAndAClashStopsTheBuild) {
+    Write("assets/config/const.txt", "table");
+    const fs::path bundles = fs::path(m_Folder) / "bundle-out";
+    fs::create_directories(bundles / "assets/Assets");
+    std::ofstream(bundles / "assets/Assets/asset_bindle_config.bin", std::ios::binary) << "index";
+    std::string error;
+    ASSERT_TRUE(PackageBuilder::Build({Data(), bundles.string()}, Package(), error)) << error;
+    const auto entries = ReadZip(Package());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].first, "assets/Assets/asset_bindle_config.bin");
+    EXPECT_EQ(entries[1].first, "assets/config/const.txt");
+
+    const std::string before = Bytes(Package());
+    fs::create_directories(bundles / "assets/config");
+    std::ofstream(bundles / "assets/config/const.txt", std::ios::binary) << "other";
+    EXPECT_FALSE(PackageBuilder::Build({Data(), bundles.string()}, Package(), error));
+    EXPECT_NE(error.find("assets/config/const.txt"), std::string::npos) << error;
+    EXPECT_EQ(Bytes(Package()), before);
+}
+
 }  // namespace
 }  // namespace Tools

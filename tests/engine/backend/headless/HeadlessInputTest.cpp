@@ -1,6 +1,9 @@
 #include "engine/backend/headless/HeadlessInput.h"
 
+#include "engine/input/TouchGestures.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -89,6 +92,44 @@ TEST_F(HeadlessInputTest, SwipeDragsAListAndTypingFillsTheFocusedField) {
     EXPECT_EQ(m_Field->GetText(), "Mira");
     input.Type("\n");
     EXPECT_FALSE(m_Field->IsFocused());
+}
+
+
+// Records, from its own update, the frames in which the back key went down.
+class BackKeyProbe : public Behaviour {
+public:
+    std::vector<int> downFrames;
+
+protected:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::kEscape)) downFrames.push_back(Time::GetFrameCount());
+    }
+};
+
+// The touch gestures and key state of the game's own input see headless taps and keys too,
+// not only the UI.
+TEST_F(HeadlessInputTest, TapsReachTheTouchGesturesAndKeysAreDownForOneFrame) {
+    HeadlessInput input(Driver());
+    std::vector<Vector2> starts;
+    std::vector<bool> overUI;
+    TouchGestures::OnTouchStart.Add(Delegate<void(const Gesture&)>::FromLambda(7, [&](const Gesture& g) {
+        starts.push_back(g.position);
+        overUI.push_back(g.isOverGui);
+    }));
+    input.TapAt({20, 20});  // outside every UI node
+    EXPECT_TRUE(input.Tap("Ok"));
+    TouchGestures::OnTouchStart.Clear();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0], (Vector2{20, 20}));
+    EXPECT_FALSE(overUI[0]);
+    EXPECT_TRUE(overUI[1]);
+
+    auto* probe = GameObject::Create("Probe")->AddComponent<BackKeyProbe>();
+    Step();
+    const int before = Time::GetFrameCount();
+    input.PressKey(KeyCode::kEscape);
+    Step();
+    EXPECT_EQ(probe->downFrames, (std::vector<int>{before + 1}));
 }
 
 }  // namespace
