@@ -5,12 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/Log.h"
 #include "framework/core/ObjectPool.h"
+#include "framework/res/LocalAudioRes.h"
 
 namespace Halvern {
 
 void AudioMgr::OnSingletonInit() {
     m_IsSoundEnable = Engine::Preferences::GetInt(SOUND_STATE_RECORD_KEY, 1) > 0;
     m_IsMusicEnable = Engine::Preferences::GetInt(MUSIC_STATE_RECORD_KEY, 1) > 0;
+    LocalAudioRes::RegisterResCreator();
     ObjectPool<AudioUnit>::S().Init(m_MaxCacheSoundCount, 1);
     m_MainUnit = AudioUnit::Allocate();
     if (m_MainUnit) m_MainUnit->SetUsedCache(false);
