@@ -4,19 +4,15 @@
 //           [--data-dir <folder>] [--package <package.zip>]
 #include "app/DemoScene.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/backend/sdl/SdlDriver.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtil.h"
-#include "engine/input/InputComponents.h"
 #include "engine/package/ApplicationPackage.h"
 #include "engine/package/PackageResourceProvider.h"
 #include "engine/platform/Application.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "engine/tween/TweenComponents.h"
+#include "engine/setup/EngineSetup.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -63,15 +59,6 @@ std::string DefaultScreenshotPath() {
     return "screenshot.png";
 }
 
-void RegisterComponents() {
-    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
-    Engine::RegisterEngineComponents(registry);
-    Engine::RegisterRenderComponents(registry);
-    Engine::RegisterInputComponents(registry);
-    Engine::RegisterTweenComponents(registry);
-    Engine::RegisterAudioComponents(registry);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,7 +73,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Fenmark: no application package (build it with the game); nothing to show.\n");
         return 1;
     }
-    RegisterComponents();
+    Engine::RegisterAllEngineComponents(Engine::ComponentRegistry::Get());
     // What the game asks of the platform at start-up: 60 frames a second, vertical sync off.
     Engine::Application::SetTargetFrameRate(60);
     Engine::Time::SetVSyncCount(0);

@@ -7,22 +7,18 @@
 // without a canvas of its own (a widget, an item) is shown on a canvas of the
 // game's reference resolution; one without a camera gets a main camera.
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/Instantiator.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/backend/sdl/SdlDriver.h"
 #include "engine/base/StringUtil.h"
-#include "engine/input/InputComponents.h"
 #include "engine/package/ApplicationPackage.h"
 #include "engine/package/PackageResourceProvider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/TweenComponents.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -136,12 +132,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "template_view: no application package; name a folder with --resources\n");
         return 1;
     }
-    ComponentRegistry& registry = ComponentRegistry::Get();
-    RegisterEngineComponents(registry);
-    RegisterRenderComponents(registry);
-    RegisterInputComponents(registry);
-    RegisterTweenComponents(registry);
-    RegisterAudioComponents(registry);
+    RegisterAllEngineComponents(ComponentRegistry::Get());
 
     const bool isWindowless = !options.pngPath.empty();
     if (!isWindowless && !SdlDriver::IsDisplayAvailable()) {

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/SdlMixerBackend.h"
 #include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
@@ -51,6 +52,7 @@ SdlDriver::SdlDriver(SdlDriverOptions options) : m_Options(std::move(options)) {
     m_SceneRenderer = std::make_unique<SceneRenderer>(GetRenderer(), m_Fonts);
     if (m_Options.hasAudio) OpenAudio();
     RefreshScreenSize();
+    Input::Install();
 }
 
 SdlDriver::~SdlDriver() { Close(); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/Instantiator.h"
 #include "engine/assets/Resources.h"
@@ -29,13 +27,12 @@ inline const char* SdlTargetName(SdlTarget target) {
     return target == SdlTarget::kWindowless ? "Windowless" : "DummyWindow";
 }
 
-// The headless engine plus a temporary resource folder behind Resources, the
-// engine's components registered, and a desktop driver opened on demand.
+// The headless engine (with every engine component registered) plus a temporary
+// resource folder behind Resources, and a desktop driver opened on demand.
 class SdlTestFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterEngineComponents(ComponentRegistry::Get());
         std::string pattern = (std::filesystem::temp_directory_path() / "fm-sdl-XXXXXX").string();
         if (mkdtemp(pattern.data())) m_Root = pattern;
         Resources::SetProvider(std::make_shared<FolderResourceProvider>(m_Root));
