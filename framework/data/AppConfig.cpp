@@ -37,6 +37,8 @@ AppConfig::AppConfig(const ConfigAsset& asset) {
     asset.Read("m_CloudUtl", m_CloudUtl);
     asset.Read("m_IsCloudLanguage", m_IsCloudLanguage);
     asset.Read("m_IsCloudCashout", m_IsCloudCashout);
+    asset.Read("m_SaveKeySeed", m_SaveCipher.keySeed);
+    asset.Read("m_SaveIvSeed", m_SaveCipher.ivSeed);
 }
 
 AppConfig& AppConfig::S() {
@@ -63,6 +65,8 @@ void AppConfig::LoadInstance() {
 void AppConfig::InitAppConfig() {
     Log::i("Init[{0}]", "AppConfig");
     Log::SetLevel(S().m_LogLevel);
+    // A pair that cannot make a key is refused there, and the defaults stay.
+    SaveCipherSettings::SetCurrent(S().m_SaveCipher);
 }
 
 void AppConfig::Reset() { s_Instance.reset(); }

@@ -2,6 +2,7 @@
 
 #include "framework/core/DebugSetting.h"
 #include "framework/core/Log.h"
+#include "framework/data/SaveCipherSettings.h"
 
 #include <memory>
 #include <string>
@@ -24,8 +25,9 @@ public:
     // --- instance
     [[nodiscard]] static AppConfig& S();
     static void LoadInstance();
-    // Logs "Init[AppConfig]" and sets the framework's log level from the configuration;
-    // the game's environment step calls it once at start-up.
+    // Logs "Init[AppConfig]", sets the framework's log level and the save files' cipher seeds
+    // from the configuration; the game's environment step calls it once at start-up, before
+    // the first save file loads.
     static void InitAppConfig();
     // Forgets the loaded configuration (tests); the next S() loads it again.
     static void Reset();
@@ -53,6 +55,8 @@ public:
     [[nodiscard]] const std::string& QuenmarChannelID() const { return m_QuenmarChannelID; }
     [[nodiscard]] const std::string& websocketUri() const { return m_WebsocketUri; }
     [[nodiscard]] const std::string& cloudUrl() const { return m_CloudUtl; }
+    // The seed texts of the save files' key and IV (never logged).
+    [[nodiscard]] const SaveCipherSettings& saveCipher() const { return m_SaveCipher; }
 
     AppConfig() = default;
     // The fields the asset holds; the rest keep their defaults.
@@ -74,6 +78,7 @@ private:
     std::string m_CloudUtl;          // cloud base address of the cloud tables
     bool m_IsCloudLanguage = false;
     bool m_IsCloudCashout = false;
+    SaveCipherSettings m_SaveCipher;  // defaults unless the asset names its own pair
 
     static std::unique_ptr<AppConfig> s_Instance;
 };

@@ -129,6 +129,32 @@ TEST_F(AppConfigTest, InitSetsTheLogLevelAndTheModeIsAPrivateCopy) {
     EXPECT_EQ(AppConfig::S().appMode(), APP_MODE::ReleaseMode);
 }
 
+// The save files' seeds are a setting: a configuration that names none keeps the defaults
+// every existing save was written with; one that names a pair hands it to the save cipher,
+// and a pair that cannot make a key is refused without touching the one in use.
+TEST_F(AppConfigTest, InitHandsTheSaveSeedsToTheCipherAndKeepsTheDefaultsWithoutThem) {
+    SaveCipherSettings::ResetForTest();
+    WriteResource("Config/AppConfig.txt", R"({"m_LogLevel": "Max"})");
+    AppConfig::InitAppConfig();
+    EXPECT_EQ(SaveCipherSettings::Current().keySeed, SaveCipherSettings::kDefaultKeySeed);
+    EXPECT_EQ(SaveCipherSettings::Current().ivSeed, SaveCipherSettings::kDefaultIvSeed);
+
+    Forget();
+    WriteResource("Config/AppConfig.txt", R"({"m_SaveKeySeed": "otherkeyabc", "m_SaveIvSeed": "othervectab"})");
+    AppConfig::InitAppConfig();
+    EXPECT_EQ(SaveCipherSettings::Current().keySeed, "otherkeyabc");
+    EXPECT_EQ(SaveCipherSettings::Current().ivSeed, "othervectab");
+    for (const auto& line : Log().Lines()) {
+        EXPECT_EQ(line.text.find("otherkeyabc"), std::string::npos) << "a seed reached the log";
+    }
+
+    Forget();
+    WriteResource("Config/AppConfig.txt", R"({"m_SaveKeySeed": "ab", "m_SaveIvSeed": "cd"})");
+    AppConfig::InitAppConfig();
+    EXPECT_EQ(SaveCipherSettings::Current().keySeed, "otherkeyabc");
+    SaveCipherSettings::ResetForTest();
+}
+
 #ifdef FM_BUILD_PACKAGE
 // The package the build made from data/ holds configuration assets the game can read.
 TEST_F(AppConfigTest, TheBuildsPackageCarriesReadableConfiguration) {
