@@ -7,10 +7,13 @@
 
 namespace Engine {
 
-// The audio backend of headless runs: plays nothing and writes down every call,
-// so tests can see what would have been heard. Main thread only.
+// The audio backend of headless runs: plays nothing and writes down the calls, so
+// tests can see what would have been heard. It keeps the latest kMaxCalls, so a long
+// headless run does not grow without end. Main thread only.
 class HeadlessAudioBackend final : public IAudioBackend {
 public:
+    static constexpr size_t kMaxCalls = 4096;
+
     enum class CallKind { kPlay, kStop, kPause, kResume, kSetVolume };
     struct Call {
         CallKind kind;
@@ -32,6 +35,8 @@ public:
     void ClearCalls() { m_Calls.clear(); }
 
 private:
+    void Record(Call call);
+
     std::vector<Call> m_Calls;
 };
 

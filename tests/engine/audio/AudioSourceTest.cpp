@@ -168,6 +168,17 @@ TEST_F(AudioSourceTest, OneShotsEndByThemselvesBesideTheClip) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, TheRecorderKeepsOnlyTheLatestCalls) {
+    AudioSource* source = MakeSource();
+    source->SetClip(Clip(1.f));
+    const int plays = static_cast<int>(HeadlessAudioBackend::kMaxCalls);  // each Play after the first stops, then plays
+    for (int i = 0; i < plays; ++i) source->Play();
+    const auto& calls = Recorder().GetCalls();
+    EXPECT_LE(calls.size(), HeadlessAudioBackend::kMaxCalls);
+    EXPECT_GE(calls.size(), HeadlessAudioBackend::kMaxCalls / 2);
+    EXPECT_EQ(calls.back().kind, CallKind::kPlay) << "the newest call is kept";
+}
+
 // Templates set a source up by name: the clip by its resource path.
 TEST_F(AudioSourceTest, TemplatesNameTheSourceAndItsClip) {
     RegisterAudioComponents(ComponentRegistry::Get());
