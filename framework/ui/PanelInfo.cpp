@@ -391,7 +391,11 @@ void UIMgr::PanelInfo::LoadPageResAsync(int uiID, Engine::Transform* parent, boo
     // A late answer of someone else's asynchronous load stays out of this finished request.
     const bool isLoaded = state->isLoaded;
     state->isAnswered = true;
-    if (!isLoaded) Log::e("Failed to load page template, UIID:{0}, Path:{1}", uiID, path);
+    if (!isLoaded) {
+        Log::e("Failed to load page template, UIID:{0}, Path:{1}", uiID, path);
+        // Let go of the failed template, so the next request loads it afresh.
+        if (m_ResLoader) m_ResLoader->ReleaseRes(path);
+    }
     if (m_IsLeaving || !singleton) return;
     // A single-instance page that did not come out of its template is forgotten, so the
     // next request loads it again instead of waiting for ever.

@@ -166,7 +166,8 @@ protected:
         ASSERT_TRUE(in) << "shipped file missing: " << from;
         Write(to, std::string(std::istreambuf_iterator<char>(in), {}));
     }
-    // A recording panel template "UI/Panels/<name>.json" with a canvas on its root and
+    // A recording panel template "UI/Panels/<name>.json" (its object named after the last
+    // part of name) with a canvas on its root and
     // extraCanvases more on children; extra is appended to the root's components.
     void WritePanel(const std::string& name, int extraCanvases = 0, const std::string& rootFields = "",
                     const std::string& type = "RecordingPanel") const {
@@ -177,7 +178,7 @@ protected:
                         R"(", "rect": {}, "components": [ { "type": "Canvas" }, { "type": "GraphicRaycaster" } ] })";
         }
         Write("UI/Panels/" + name + ".json",
-              R"({ "name": ")" + name + R"(", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
+              R"({ "name": ")" + Halvern::UIData::GenerateShortName(name) + R"(", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
                    "components": [ { "type": "Canvas" }, { "type": "GraphicRaycaster" },
                                    { "type": ")" + type + "\"" + rootFields + R"( } ],
                    "children": [ )" + children + " ] }");
