@@ -6,8 +6,8 @@ class ComponentRegistry;
 
 namespace Halvern {
 
-// The resource module's registration entry: its components that templates may name
-// (NetImageView, AsyncTexture). The framework layer's entry calls it.
+// The resource module's registration entry: the components templates may name
+// (PoolObjectComponent, SoundButton, ButtonSoundCompo).
 void RegisterResComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Halvern
