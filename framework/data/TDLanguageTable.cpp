@@ -3,6 +3,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
 #include "engine/base/StringUtil.h"
+#include "framework/core/DateFormatHelper.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/Helper.h"
@@ -73,6 +74,8 @@ std::string TDLanguageTable::FormatTableName(std::string_view rawName, std::stri
 }
 
 TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
+    // From now on duration texts take their unit words from this table.
+    DateFormatHelper::SetTextLookup(&TDLanguageTable::Get);
     std::string name = FormatTableName(kTableName, I18Mgr::S().langugePrefix());
     if (AppConfig::S().isCloudLanguage()) RequestCloudCopy(name + std::string(kCloudSuffix), false);
     if (TableHelper::TableFileExists(TableHelper::GetTableFilePath(name))) return MetaDataFor(std::move(name));

@@ -1,5 +1,6 @@
 #include "framework/data/TDLanguageTable.h"
 
+#include "framework/core/DateFormatHelper.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
 #include "engine/assets/FolderResourceProvider.h"
@@ -111,6 +112,20 @@ TEST_F(TDLanguageTableTest, TheLanguagesOwnFileIsReadWhenItExistsElseTheDefault)
         EXPECT_FALSE(TableMgr::S().lastReport().HasFailures());
     }
     EXPECT_EQ(TDLanguageTable::FormatTableName("language", "en"), "language_en");
+}
+
+// Once the language table is read, duration texts take their unit words from it instead of
+// showing the bare keys.
+TEST_F(TDLanguageTableTest, DurationTextsTakeTheirUnitWordsFromTheLanguageTable) {
+    DateFormatHelper::SetTextLookup(nullptr);
+    EXPECT_EQ(DateFormatHelper::FormatRemainTime(59), "59Second");
+    I18Mgr::S().SetLang("de");
+    int done = 0;
+    Start(TableMgr::S().ReadAll({TDLanguageTable::GetLanguageMetaData()}, Halvern::Run<>([&] { ++done; })));
+    FinishBatches();
+    ASSERT_EQ(done, 1);
+    EXPECT_EQ(DateFormatHelper::FormatRemainTime(59), "59sec");
+    DateFormatHelper::SetTextLookup(nullptr);
 }
 
 TEST_F(TDLanguageTableTest, ACloudCopyGoesLiveOnlyWhenItArrivedWhole) {
