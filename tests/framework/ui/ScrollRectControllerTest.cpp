@@ -1,0 +1,128 @@
+#include "framework/ui/ScrollRectController.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/backend/headless/HeadlessInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIEventSystem.h"
+#include "framework/ui/ScrollRectExtend.h"
+#include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Glimmerhat {
+namespace {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+
+// A 240-wide page view in the middle of the screen over a content of five 240-unit cells.
+class ScrollRectControllerTest : public Engine::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Engine::RegisterEngineComponents(Engine::ComponentRegistry::Get());
+        GameObject* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+        canvasGo->SetLayer(5);
+        canvasGo->AddComponent<Engine::Canvas>();
+        canvasGo->AddComponent<Engine::GraphicRaycaster>();
+        GameObject::Create("EventSystem")->AddComponent<Engine::UIEventSystem>();
+        m_View = GameObject::CreateWith<RectTransform>("View", canvasGo->GetTransform());
+        m_View->SetLayer(5);
+        RectTransform::From(m_View->GetTransform())->SetSizeDelta({240, 320});
+        m_View->AddComponent<Engine::Image>();
+        GameObject* content = GameObject::CreateWith<RectTransform>("Content", m_View->GetTransform());
+        m_Content = RectTransform::From(content->GetTransform());
+        m_Content->SetAnchors({0, 0.5f}, {0, 0.5f});
+        m_Content->SetPivot({0, 0.5f});
+        m_Content->SetSizeDelta({1200, 320});
+        m_Scroll = m_View->AddComponent<ScrollRectExtend>();
+        m_Scroll->SetContent(m_Content);
+        m_Controller = m_View->AddComponent<ScrollRectController>();
+        m_Controller->SetCellSize({240, 320});
+        m_Controller->OnReachCell.Add(Engine::Delegate<void(int)>::FromLambda(1, [this](int id) { m_Reached.push_back(id); }));
+        Step();
+    }
+
+    float ContentX() const { return m_Content->GetAnchoredPosition().x; }
+    bool Settle() {
+        return RunUntil([this] { return m_Controller->state() == ScrollRectController::FocusState::IDLE; }, 600);
+    }
+
+    GameObject* m_View = nullptr;
+    RectTransform* m_Content = nullptr;
+    ScrollRectExtend* m_Scroll = nullptr;
+    ScrollRectController* m_Controller = nullptr;
+    std::vector<int> m_Reached;
+};
+
+TEST_F(ScrollRectControllerTest, BothAxesBecomeHorizontalOnlyAtStart) {
+    EXPECT_TRUE(m_Scroll->GetHorizontal());
+    EXPECT_FALSE(m_Scroll->GetVertical());
+}
+
+TEST_F(ScrollRectControllerTest, ScrollToCellReachesEveryCellInRangeAndIgnoresOthers) {
+    EXPECT_EQ(m_Controller->MaxId(), 4);
+    struct Case {
+        int target;
+        bool accepted;
+        float expectedX;
+    };
+    const Case cases[] = {{4, true, -960.f}, {5, false, -960.f}, {1, true, -240.f}, {-1, false, -240.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        m_Reached.clear();
+        m_Controller->ScrollToCell(c.target);
+        ASSERT_TRUE(Settle());
+        StepFrames(5);
+        EXPECT_FLOAT_EQ(ContentX(), c.expectedX);
+        if (c.accepted) EXPECT_EQ(m_Reached, std::vector<int>{c.target});
+        else EXPECT_TRUE(m_Reached.empty());
+    }
+}
+
+TEST_F(ScrollRectControllerTest, ASlowReleaseSettlesOnTheNearerCell) {
+    Engine::HeadlessInput input(Driver());
+    const Vector2 centre{540, 960};
+    struct Case {
+        float dragX;
+        int expected;
+    };
+    const Case cases[] = {{-100.f, 0}, {-150.f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dragX);
+        m_Content->SetAnchoredPosition({0, 0});
+        StepFrames(2);
+        m_Reached.clear();
+        input.Swipe(centre, centre + Vector2{c.dragX - 20.f, 0}, 60);  // 20 units go before the drag begins
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(m_Reached, std::vector<int>{c.expected});
+        EXPECT_FLOAT_EQ(ContentX(), -240.f * static_cast<float>(c.expected));
+        EXPECT_EQ(m_Controller->CurrentId(), c.expected);
+    }
+}
+
+TEST_F(ScrollRectControllerTest, ASecondNextWhileMovingReplacesTheFirst) {
+    GameObject* back = GameObject::Create("Back");
+    GameObject* next = GameObject::Create("Next");
+    m_Controller->SetArrows(back, next);
+    m_Controller->ScrollNext();
+    Step();
+    m_Controller->ScrollNext();  // still on cell 0 here: asks for cell 1 again
+    EXPECT_EQ(m_Controller->forceTargetId(), 1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(m_Reached, std::vector<int>{1});
+    EXPECT_TRUE(back->IsActiveSelf());
+    EXPECT_TRUE(next->IsActiveSelf());
+    m_Controller->ScrollToCell(4);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(next->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Glimmerhat
