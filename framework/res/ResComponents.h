@@ -6,8 +6,9 @@ class ComponentRegistry;
 
 namespace Halvern {
 
-// The resource module's registration entry: the components templates may name
-// (PoolObjectComponent, SoundButton, ButtonSoundCompo).
+// The resource module's registration entry: its components that templates may name
+// (NetImageView, AsyncTexture, PoolObjectComponent, SoundButton, ButtonSoundCompo). The
+// framework layer's entry calls it.
 void RegisterResComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Halvern
