@@ -149,10 +149,11 @@ TEST_F(HotUpdateResTest, AResourceLeavesTheQueueBeforeItGoesBackToItsPool) {
 }
 
 TEST_F(HotUpdateResTest, WithoutADownloadQueueTheLoadFails) {
-    Halvern::IDownloadTaskQueue::Install(nullptr);
     ResLoader& loader = NewLoader();
     std::vector<std::string> notes;
     Queue(loader, notes);
+    // After the resource manager's start-up, which installs the real queue when none is set.
+    Halvern::IDownloadTaskQueue::Install(nullptr);
     bool done = false;
     loader.LoadAsync(Halvern::Run<>([&done] { done = true; }));
     EXPECT_TRUE(done);
