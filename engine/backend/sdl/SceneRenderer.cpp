@@ -5,7 +5,13 @@
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/ShapeMask.h"
 #include "engine/base/Log.h"
+#include "engine/assets/ModelDescriptor.h"
+#include "engine/assets/ParticleDescriptor.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -117,46 +123,127 @@ void SceneRenderer::Draw() {
 }
 
 void SceneRenderer::DrawWorld(const Camera& camera) {
-    std::vector<SpriteRenderer*> renderers = Object::FindObjectsOfType<SpriteRenderer>();
-    std::erase_if(renderers, [&camera](const SpriteRenderer* r) {
-        return !r->IsActiveAndEnabled() || !r->HasSprite() || !camera.SeesLayer(r->GetGameObject()->GetLayer());
+    std::vector<Renderer*> renderers = Object::FindObjectsOfType<Renderer>();
+    std::erase_if(renderers, [&camera](const Renderer* r) {
+        return !r->IsActiveAndEnabled() || !camera.SeesLayer(r->GetGameObject()->GetLayer());
     });
     if (renderers.empty()) return;
     std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return b->DrawsAbove(*a); });
+                     [](const Renderer* a, const Renderer* b) { return b->DrawsAbove(*a); });
 
     const bool isClipped = m_Painter.SetClip(camera.GetPixelRect());
-    for (const SpriteRenderer* renderer : renderers) {
-        const Transform* transform = renderer->GetTransform();
-        const Vector3 position = transform->GetPosition();
-        const Quaternion rotation = transform->GetRotation();
-        const Vector3 scale = transform->GetLossyScale();
-        const Vector2 size = renderer->GetLocalSize();
-        const float hx = size.x * 0.5f * scale.x;
-        const float hy = size.y * 0.5f * scale.y;
-        const Vector2 local[4] = {{-hx, -hy}, {-hx, hy}, {hx, hy}, {hx, -hy}};
-        Painter::Quad quad;
-        for (int i = 0; i < 4; ++i) {
-            quad[i] = camera.WorldToScreenPoint(position + rotation * Vector3(local[i])).XY();
+    for (const Renderer* renderer : renderers) {
+        GameObject* go = renderer->GetGameObject();
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+            if (!sprite->HasSprite()) continue;
+            DrawWorldSprite(camera, *sprite);
+        } else if (dynamic_cast<const MeshRenderer*>(renderer)) {
+            const SkeletonAnimation* model = go->GetComponent<SkeletonAnimation>();
+            if (!model || !model->GetModel()) continue;
+            DrawModel(camera, *model);
+        } else if (dynamic_cast<const ParticleSystemRenderer*>(renderer)) {
+            const ParticleSystem* particles = go->GetComponent<ParticleSystem>();
+            if (!particles || !particles->IsAlive()) continue;
+            DrawParticles(camera, *particles);
+        } else {
+            continue;
         }
-        if (renderer->GetFlipX()) quad = {quad[3], quad[2], quad[1], quad[0]};
-        if (renderer->GetFlipY()) quad = {quad[1], quad[0], quad[3], quad[2]};
-
-        const Sprite& sprite = renderer->GetSprite();
-        SpriteDraw draw;
-        draw.sprite = &sprite;
-        draw.quad = quad;
-        draw.pixelSize = {Vector2::Distance(quad[0], quad[3]), Vector2::Distance(quad[0], quad[1])};
-        if (sprite.size.x > 0.f && sprite.size.y > 0.f) {
-            draw.radiusPixels = SpriteRadius(sprite) *
-                                std::min(draw.pixelSize.x / sprite.size.x, draw.pixelSize.y / sprite.size.y);
-        }
-        draw.color = renderer->GetColor();
-        DrawSprite(draw);
-        if (!sprite.label.empty()) DrawLabel(sprite.label, quad, draw.pixelSize, sprite.color, draw.color.a);
         ++m_Stats.worldSprites;
     }
     if (isClipped) m_Painter.ClearClip();
+}
+
+Painter::Quad SceneRenderer::WorldQuad(const Camera& camera, const Transform& transform, const Rect& local) {
+    const Vector3 position = transform.GetPosition();
+    const Quaternion rotation = transform.GetRotation();
+    const Vector3 scale = transform.GetLossyScale();
+    const Vector2 corners[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()},
+                                {local.xMax(), local.yMin()}};
+    Painter::Quad quad;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 offset{corners[i].x * scale.x, corners[i].y * scale.y, 0.f};
+        quad[i] = camera.WorldToScreenPoint(position + rotation * offset).XY();
+    }
+    return quad;
+}
+
+void SceneRenderer::DrawWorldSprite(const Camera& camera, const SpriteRenderer& renderer) {
+    const Vector2 size = renderer.GetLocalSize();
+    Painter::Quad quad = WorldQuad(camera, *renderer.GetTransform(), {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y});
+    if (renderer.GetFlipX()) quad = {quad[3], quad[2], quad[1], quad[0]};
+    if (renderer.GetFlipY()) quad = {quad[1], quad[0], quad[3], quad[2]};
+
+    const Sprite& sprite = renderer.GetSprite();
+    SpriteDraw draw;
+    draw.sprite = &sprite;
+    draw.quad = quad;
+    draw.pixelSize = {Vector2::Distance(quad[0], quad[3]), Vector2::Distance(quad[0], quad[1])};
+    if (sprite.size.x > 0.f && sprite.size.y > 0.f) {
+        draw.radiusPixels =
+            SpriteRadius(sprite) * std::min(draw.pixelSize.x / sprite.size.x, draw.pixelSize.y / sprite.size.y);
+    }
+    draw.color = renderer.GetColor();
+    DrawSprite(draw);
+    if (!sprite.label.empty()) DrawLabel(sprite.label, quad, draw.pixelSize, sprite.color, draw.color.a);
+}
+
+void SceneRenderer::DrawModel(const Camera& camera, const SkeletonAnimation& model) {
+    const ModelDescriptor::Data& data = model.GetModel()->GetData();
+    const Rect local{-data.pivot.x * data.size.x, -data.pivot.y * data.size.y, data.size.x, data.size.y};
+    const Painter::Quad quad = WorldQuad(camera, *model.GetTransform(), local);
+    // A hero or monster reads as a rounded card of its colour, its name, and what it is doing.
+    Sprite card;
+    card.name = "model";
+    card.shape = SpriteShape::kRound;
+    card.color = data.color;
+    SpriteDraw draw;
+    draw.sprite = &card;
+    draw.quad = quad;
+    draw.pixelSize = {Vector2::Distance(quad[0], quad[3]), Vector2::Distance(quad[0], quad[1])};
+    draw.radiusPixels = 0.15f * std::min(draw.pixelSize.x, draw.pixelSize.y);
+    draw.color = Color::White();
+    DrawSprite(draw);
+    const std::string& label = data.label.empty() ? model.GetModel()->GetPath() : data.label;
+    DrawLabel(label, quad, draw.pixelSize, data.color, 1.f, 0.25f);
+    if (const SkeletonAnimation::Entry entry = model.GetCurrent(0)) {
+        // The animation's name along the bottom of the card.
+        const Painter::Quad strip{quad[0], QuadPoint(quad, {0.f, 0.25f}), QuadPoint(quad, {1.f, 0.25f}), quad[3]};
+        DrawLabel(entry->GetAnimationName(), strip, {draw.pixelSize.x, draw.pixelSize.y * 0.25f}, data.color, 0.8f, 0.6f);
+    }
+}
+
+void SceneRenderer::DrawParticles(const Camera& camera, const ParticleSystem& particles) {
+    ParticleDescriptor::Data data;  // the defaults of an effect file
+    if (particles.GetSource()) data = particles.GetSource()->GetData();
+    const int count = std::min(particles.GetParticleCount(), 32);
+    if (count <= 0) return;
+    const float lifetime = std::max(data.lifetime, 0.05f);
+    const float clock = particles.GetTime();
+    const Vector3 origin = particles.GetTransform()->GetPosition();
+    const float scale = std::fabs(particles.GetTransform()->GetLossyScale().x);
+    Sprite dot;
+    dot.name = "particle";
+    dot.shape = SpriteShape::kCircle;
+    for (int i = 0; i < count; ++i) {
+        // Each particle of the live window at its own age, flying out on its own heading.
+        const float age = std::fmod(clock + static_cast<float>(i) * lifetime / static_cast<float>(count), lifetime);
+        const float share = age / lifetime;
+        const float heading = static_cast<float>(i) * 2.39996f;  // the golden angle spreads them evenly
+        const float distance = data.startSpeed * age * scale;
+        const Vector3 centre = origin + Vector3{std::cos(heading) * distance,
+                                                std::sin(heading) * distance - 0.5f * data.gravity * age * age, 0.f};
+        const float half = std::max((data.startSize + (data.endSize - data.startSize) * share) * scale * 0.5f, 1e-3f);
+        SpriteDraw draw;
+        draw.sprite = &dot;
+        draw.quad = {camera.WorldToScreenPoint(centre + Vector3{-half, -half, 0.f}).XY(),
+                     camera.WorldToScreenPoint(centre + Vector3{-half, half, 0.f}).XY(),
+                     camera.WorldToScreenPoint(centre + Vector3{half, half, 0.f}).XY(),
+                     camera.WorldToScreenPoint(centre + Vector3{half, -half, 0.f}).XY()};
+        draw.pixelSize = {Vector2::Distance(draw.quad[0], draw.quad[3]), Vector2::Distance(draw.quad[0], draw.quad[1])};
+        if (draw.pixelSize.x < 1.f) continue;
+        draw.color = Color::Lerp(data.startColor, data.endColor, share);
+        DrawSprite(draw);
+    }
 }
 
 void SceneRenderer::DrawImage(const Image& image, const UIDrawItem& item) {
@@ -280,10 +367,10 @@ void SceneRenderer::DrawSliced(SDL_Texture* texture, const SpriteDraw& draw) {
 }
 
 void SceneRenderer::DrawLabel(const std::string& label, const Painter::Quad& quad, Vector2 pixelSize, Color shapeColor,
-                              float alpha) {
+                              float alpha, float heightShare) {
     const float shorter = std::min(pixelSize.x, pixelSize.y);
-    if (shorter < 4.f || alpha <= 0.f) return;
-    const int pixels = std::clamp(static_cast<int>(std::lround(shorter * 0.5f)), 6, 256);
+    if (shorter < 4.f || alpha <= 0.f || label.empty()) return;
+    const int pixels = std::clamp(static_cast<int>(std::lround(shorter * heightShare)), 6, 256);
     // Dark letters on light shapes, white on dark ones.
     const float luminance = 0.299f * shapeColor.r + 0.587f * shapeColor.g + 0.114f * shapeColor.b;
     const Color letters = luminance > 0.6f ? Color{0.1f, 0.1f, 0.12f, 1.f} : Color::White();

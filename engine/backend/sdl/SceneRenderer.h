@@ -16,13 +16,19 @@ namespace Engine {
 class Camera;
 class FontLibrary;
 class Image;
+class ParticleSystem;
+class SkeletonAnimation;
+class SpriteRenderer;
 class Text;
+class Transform;
 struct Sprite;
 
 // Draws the scene as the player sees it onto an SDL renderer (a window's, or a
 // software renderer over an offscreen surface): the main camera's background, the
-// world's sprite renderers through the main camera by sorting layer and order, then
-// the UI's draw list (canvases by sorting order, masks as clip rectangles, group
+// world's renderers through the main camera by sorting layer and order (sprites;
+// skeletal models as boxes of their model's size and colour with its label and the
+// playing animation; particle effects as their particles flying from the object
+// by the effect's clock), then the UI's draw list (canvases by sorting order, masks as clip rectangles, group
 // alpha, the hidden-UI layer left out). Sprites are drawn as their sets describe
 // them: a PNG when there is one, else a rectangle, rounded rectangle or ellipse of
 // their colour with their label; images stretch, nine-slice PNGs by their border,
@@ -33,7 +39,7 @@ class SceneRenderer {
 public:
     struct Stats {
         int uiItems = 0;       // UI graphics drawn last frame
-        int worldSprites = 0;  // sprite renderers drawn last frame
+        int worldSprites = 0;  // world renderers drawn last frame (sprites, models, effects)
         int drawCalls = 0;
         int textures = 0;      // textures held after the frame
     };
@@ -63,11 +69,17 @@ private:
     };
 
     void DrawWorld(const Camera& camera);
+    void DrawWorldSprite(const Camera& camera, const SpriteRenderer& renderer);
+    void DrawModel(const Camera& camera, const SkeletonAnimation& model);
+    void DrawParticles(const Camera& camera, const ParticleSystem& particles);
+    // A world rectangle (local to the transform, in world units) on screen.
+    [[nodiscard]] static Painter::Quad WorldQuad(const Camera& camera, const Transform& transform, const Rect& local);
     void DrawImage(const Image& image, const UIDrawItem& item);
     void DrawText(const Text& text, const UIDrawItem& item);
     void DrawSprite(const SpriteDraw& draw);
     void DrawSliced(SDL_Texture* texture, const SpriteDraw& draw);
-    void DrawLabel(const std::string& label, const Painter::Quad& quad, Vector2 pixelSize, Color shapeColor, float alpha);
+    void DrawLabel(const std::string& label, const Painter::Quad& quad, Vector2 pixelSize, Color shapeColor, float alpha,
+                   float heightShare = 0.5f);
 
     // --- textures. Shapes and texts carry their colour in their pixels: the software
     // renderer blits unmodulated textures several times faster than tinted ones.

@@ -2,7 +2,13 @@
 
 #include "engine/backend/sdl/SdlDriver.h"
 #include "engine/platform/Screen.h"
+#include "engine/assets/ModelDescriptor.h"
+#include "engine/assets/ParticleDescriptor.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -183,20 +189,69 @@ TEST_F(BitmapSpriteTest, PngSpritesDrawTheirPixelsAndSliceByTheirBorder) {
     EXPECT_TRUE(Log().Contains(LogKind::kWarning, "Sprites/broken.png"));
 }
 
-// World sprites through the main camera, by sorting layer and order, under the UI.
-class WorldSpriteTest : public SdlTestFixture {};
+// World renderers through the main camera, by sorting layer and order, under the UI.
+class WorldSpriteTest : public SdlTestFixture {
+protected:
+    // A main camera of 100 pixels a world unit, centred on the 540 x 960 screen.
+    void MakeCamera() {
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag(Camera::kMainCameraTag);
+        cameraObject->GetTransform()->SetPosition({0.f, 0.f, -10.f});
+        Camera* camera = cameraObject->AddComponent<Camera>();
+        camera->SetOrthographicSize(4.8f);
+        camera->SetBackgroundColor({0.f, 0.f, 0.2f, 1.f});
+    }
+    void ExpectPixels(const std::string& name, const std::vector<Probe>& probes) {
+        const std::string file = TempFile(name);
+        ASSERT_TRUE(Desktop().SaveScreenshot(file));
+        const PngImage png(file);
+        ASSERT_TRUE(png.IsValid());
+        for (const Probe& probe : probes) {
+            SCOPED_TRACE(probe.what);
+            EXPECT_TRUE(PngImage::IsNear(png.At(probe.x, probe.y), probe.rgb, probe.tolerance))
+                << std::hex << "pixel 0x" << png.At(probe.x, probe.y);
+        }
+    }
+};
+
+TEST_F(WorldSpriteTest, ModelsDrawAsCardsOfTheirSizeAndEffectsAsTheirParticles) {
+    ASSERT_TRUE(Open(SdlTarget::kWindowless));
+    MakeCamera();
+    Write("Models/hero.model.json", R"({ "size": [2, 3], "pivot": [0.5, 0], "color": "#6FCF97", "label": "Wood",
+      "defaultAnimation": "idle", "animations": [ { "name": "idle", "duration": 1, "loop": true } ] })");
+    Write("Effects/hit.particles.json", R"({ "duration": 1, "loop": true, "lifetime": 1, "emissionRate": 20,
+      "startSpeed": 0, "startSize": 0.5, "endSize": 0.5, "startColor": "#FF0000", "endColor": "#FF0000" })");
+
+    GameObject* hero = GameObject::Create("Hero");
+    hero->GetTransform()->SetPosition({-1.f, -1.f, 0.f});
+    hero->AddComponent<MeshRenderer>();
+    hero->AddComponent<SkeletonAnimation>()->SetModel(Resources::Load<ModelDescriptor>("Models/hero"));
+    GameObject* effect = GameObject::Create("Hit");
+    effect->GetTransform()->SetPosition({1.5f, 2.f, 0.f});
+    effect->AddComponent<ParticleSystemRenderer>();
+    auto* particles = effect->AddComponent<ParticleSystem>();
+    particles->SetSource(Resources::Load<ParticleDescriptor>("Effects/hit"));
+    particles->Play();
+    Desktop().StepFrames(10);
+
+    // The card spans x 70..270 and y 380..680 (its pivot at its bottom middle).
+    ExpectPixels("models.png", {
+        {"the model's colour inside its card", 90, 400, 0x6FCF97, 2},
+        {"left of the card", 60, 400, 0x000033, 2},
+        {"above the card", 170, 690, 0x000033, 2},
+        {"particles at the effect's origin", 420, 680, 0xFF0000, 2},
+        {"beyond the particles' size", 420, 740, 0x000033, 2},
+    });
+    particles->Stop(true, ParticleSystem::StopBehavior::kStopEmittingAndClear);
+    Desktop().Step();
+    ExpectPixels("stopped.png", {{"a cleared effect is gone", 420, 680, 0x000033, 2}});
+}
 
 TEST_F(WorldSpriteTest, SpritesDrawBySortingLayerAndOrderThroughTheMainCamera) {
     ASSERT_TRUE(Open(SdlTarget::kWindowless));
     SortingLayer::ResetForTest();
     const int front = SortingLayer::Add("Front");
-
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag(Camera::kMainCameraTag);
-    cameraObject->GetTransform()->SetPosition({0.f, 0.f, -10.f});
-    Camera* camera = cameraObject->AddComponent<Camera>();
-    camera->SetOrthographicSize(4.8f);  // 960 pixels for 9.6 units: 100 pixels a unit
-    camera->SetBackgroundColor({0.f, 0.f, 0.2f, 1.f});
+    MakeCamera();
 
     struct Block {
         const char* name;
@@ -225,22 +280,12 @@ TEST_F(WorldSpriteTest, SpritesDrawBySortingLayerAndOrderThroughTheMainCamera) {
         renderer->SetSortingOrder(block.order);
     }
     Desktop().Step();
-    const std::string file = TempFile("world.png");
-    ASSERT_TRUE(Desktop().SaveScreenshot(file));
-    const PngImage png(file);
-    ASSERT_TRUE(png.IsValid());
-
-    const Probe probes[] = {
+    ExpectPixels("world.png", {
         {"front layer over everything", 300, 480, 0x00FF00, 2},
         {"higher order over lower", 200, 600, 0xFF0000, 2},
         {"lowest one where it is alone", 190, 400, 0x0000FF, 2},
         {"camera background", 20, 20, 0x000033, 2},
-    };
-    for (const Probe& probe : probes) {
-        SCOPED_TRACE(probe.what);
-        EXPECT_TRUE(PngImage::IsNear(png.At(probe.x, probe.y), probe.rgb, probe.tolerance))
-            << std::hex << "pixel 0x" << png.At(probe.x, probe.y);
-    }
+    });
     SortingLayer::ResetForTest();
 }
 
