@@ -9,8 +9,12 @@ namespace Halvern {
 SceneObjectPoolMgr::SceneObjectPoolMgr() = default;
 SceneObjectPoolMgr::~SceneObjectPoolMgr() = default;
 
-void SceneObjectPoolMgr::OnSingletonInit() {
+void SceneObjectPoolMgr::OnSingletonInit() { Group(); }
+
+SceneObjectPoolGroup& SceneObjectPoolMgr::Group() {
+    // A manager added to an object by hand never had its singleton start.
     if (!m_Group) m_Group = std::make_unique<SceneObjectPoolGroup>(GetTransform());
+    return *m_Group;
 }
 
 std::unique_ptr<SceneObjectPoolGroup> SceneObjectPoolMgr::CreatePoolGroup(ISceneObjectPoolStrategy* strategy) {
@@ -27,21 +31,21 @@ std::unique_ptr<SceneObjectPool> SceneObjectPoolMgr::CreatePool(const std::strin
 
 void SceneObjectPoolMgr::AddPool(const std::string& poolName, Engine::GameObject* templateObject, int maxCount,
                                  int initCount) {
-    m_Group->AddPool(poolName, templateObject, maxCount, initCount);
+    Group().AddPool(poolName, templateObject, maxCount, initCount);
 }
 
 void SceneObjectPoolMgr::RemovePool(const std::string& poolName, bool destroyTemplate) {
-    m_Group->RemovePool(poolName, destroyTemplate);
+    Group().RemovePool(poolName, destroyTemplate);
 }
 
-void SceneObjectPoolMgr::RemoveAllPool(bool destroyTemplate) { m_Group->RemoveAllPool(destroyTemplate); }
+void SceneObjectPoolMgr::RemoveAllPool(bool destroyTemplate) { Group().RemoveAllPool(destroyTemplate); }
 
-Engine::GameObject* SceneObjectPoolMgr::Allocate(const std::string& poolName) { return m_Group->Allocate(poolName); }
+Engine::GameObject* SceneObjectPoolMgr::Allocate(const std::string& poolName) { return Group().Allocate(poolName); }
 
 void SceneObjectPoolMgr::Recycle(const std::string& poolName, Engine::GameObject* obj) {
-    m_Group->Recycle(poolName, obj);
+    Group().Recycle(poolName, obj);
 }
 
-void SceneObjectPoolMgr::Recycle(Engine::GameObject* obj) { m_Group->Recycle(obj); }
+void SceneObjectPoolMgr::Recycle(Engine::GameObject* obj) { Group().Recycle(obj); }
 
 }  // namespace Halvern

@@ -32,7 +32,7 @@ public:
                                                               int initCount, ISceneObjectPoolStrategy* strategy = nullptr);
 
     // --- the default group
-    [[nodiscard]] SceneObjectPoolGroup* group() const { return m_Group.get(); }
+    [[nodiscard]] SceneObjectPoolGroup* group() { return &Group(); }
     void AddPool(const std::string& poolName, Engine::GameObject* templateObject, int maxCount, int initCount);
     void RemovePool(const std::string& poolName, bool destroyTemplate);
     void RemoveAllPool(bool destroyTemplate);
@@ -44,6 +44,8 @@ protected:
     void OnSingletonInit() override;
 
 private:
+    SceneObjectPoolGroup& Group();
+
     std::unique_ptr<SceneObjectPoolGroup> m_Group;  // pools under this object, default strategy
 };
 

@@ -259,3 +259,29 @@ TEST_F(AudioMgrTest, ACustomEventIdIsSentWithTheUnitAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioMgrTest, APlayLimitMakesEveryPlayCallReturnMinusOne) {
+    AudioMgr* mgr = AudioMgr::S();
+    auto& pool = Halvern::ObjectPool<AudioUnit>::S();
+    const int cached = pool.currentCount();
+    mgr->SetMaxPlaySoundCount(pool.createCount() + 1);  // one more unit may be made
+    std::vector<int> ids;
+    for (int i = 0; i < cached + 1; ++i) ids.push_back(mgr->PlaySound(kHit));
+    for (int id : ids) EXPECT_GT(id, 0);
+    struct Case {
+        const char* what;
+        int id;
+    } cases[] = {{"sound", mgr->PlaySound(kHit)},
+                 {"shoot", mgr->PlaySoundShoot(kMusic)},
+                 {"singleton", mgr->PlaySoundSingleton(kMusic, true)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.id, -1);
+    }
+    for (int id : ids) mgr->Stop(id);
+    EXPECT_GT(mgr->PlaySound(kHit), 0);  // units back in the pool are handed out again
+}
+
+}  // namespace
