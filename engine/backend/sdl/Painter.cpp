@@ -22,8 +22,15 @@ void SetModulation(SDL_Texture* texture, Color color) {
 Painter::Painter(SDL_Renderer* renderer) : m_Renderer(renderer) {}
 
 void Painter::BeginFrame(Color clear) {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0) width = height = 0;
     m_DrawCount = 0;
-    if (SDL_GetRendererOutputSize(m_Renderer, &m_Width, &m_Height) != 0) m_Width = m_Height = 0;
+    BeginFrame(clear, width, height);
+}
+
+void Painter::BeginFrame(Color clear, int width, int height) {
+    m_Width = width;
+    m_Height = height;
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);

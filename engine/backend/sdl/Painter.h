@@ -24,6 +24,8 @@ public:
     // --- frames
     // Reads the output size and clears it to the colour.
     void BeginFrame(Color clear);
+    // The same for a render target of that size (SDL reports the window's size while one is set).
+    void BeginFrame(Color clear, int width, int height);
     [[nodiscard]] int GetWidth() const { return m_Width; }
     [[nodiscard]] int GetHeight() const { return m_Height; }
     [[nodiscard]] SDL_Renderer* GetRenderer() const { return m_Renderer; }

@@ -11,12 +11,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 #include <SDL.h>
@@ -92,7 +94,9 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw() {
     m_Stats = Stats{};
+    DrawRenderTextures();
     const Camera* camera = Camera::GetMain();
+    if (camera && camera->GetTargetTexture()) camera = nullptr;  // it draws into its texture, not onto the screen
     m_Painter.BeginFrame(camera ? camera->GetBackgroundColor() : Color::Black());
     if (camera) DrawWorld(*camera);
 
@@ -111,15 +115,50 @@ void SceneRenderer::Draw() {
             DrawImage(*image, item);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
             DrawText(*text, item);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+            TextureCache::Entry* target = raw->GetTexture().empty() ? nullptr : FindRenderTexture(raw->GetTexture());
+            if (target) {
+                m_Painter.DrawTexture(target->texture, ToQuad(item.corners), raw->GetUVRect(), item.color);
+            } else {
+                m_Painter.FillQuad(ToQuad(item.corners), item.color);  // a texture nobody drew: its colour
+            }
         } else {
-            m_Painter.FillQuad(ToQuad(item.corners), item.color);  // raw images: their colour
+            m_Painter.FillQuad(ToQuad(item.corners), item.color);
         }
     }
     if (isClipping) m_Painter.ClearClip();
     m_Items.clear();  // pointers into the scene are only good for this frame
+    m_RenderTextures.clear();
     m_Textures.EndFrame();
     m_Stats.drawCalls = m_Painter.GetDrawCount();
     m_Stats.textures = m_Textures.GetCount();
+}
+
+void SceneRenderer::DrawRenderTextures() {
+    SDL_Renderer* renderer = m_Painter.GetRenderer();
+    bool hasDrawn = false;
+    for (const Camera* camera : Camera::GetAllCameras()) {
+        const std::shared_ptr<RenderTexture>& target = camera->GetTargetTexture();
+        if (!target || target->GetName().empty()) continue;
+        const int width = std::clamp(target->GetWidth(), 1, kLargestShapePixels);
+        const int height = std::clamp(target->GetHeight(), 1, kLargestShapePixels);
+        const std::string key = "rt:" + target->GetName() + ":" + std::to_string(width) + "x" + std::to_string(height);
+        TextureCache::Entry* entry = m_Textures.Find(key);
+        if (!entry) entry = m_Textures.AddTarget(key, width, height);
+        if (!entry->texture || SDL_SetRenderTarget(renderer, entry->texture) != 0) continue;
+        m_RenderTextures[target->GetName()] = key;
+        m_Painter.BeginFrame(camera->GetBackgroundColor(), width, height);
+        DrawWorld(*camera);
+        hasDrawn = true;
+    }
+    if (hasDrawn) SDL_SetRenderTarget(renderer, nullptr);
+}
+
+TextureCache::Entry* SceneRenderer::FindRenderTexture(const std::string& name) {
+    auto it = m_RenderTextures.find(name);
+    if (it == m_RenderTextures.end()) return nullptr;
+    TextureCache::Entry* entry = m_Textures.Find(it->second);
+    return entry && entry->texture ? entry : nullptr;
 }
 
 void SceneRenderer::DrawWorld(const Camera& camera) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Renderer;
@@ -28,7 +29,9 @@ struct Sprite;
 // world's renderers through the main camera by sorting layer and order (sprites;
 // skeletal models as boxes of their model's size and colour with its label and the
 // playing animation; particle effects as their particles flying from the object
-// by the effect's clock), then the UI's draw list (canvases by sorting order, masks as clip rectangles, group
+// by the effect's clock), then the UI's draw list. Cameras with a named render
+// texture draw first into a texture of that name, which raw images naming it
+// show (canvases by sorting order, masks as clip rectangles, group
 // alpha, the hidden-UI layer left out). Sprites are drawn as their sets describe
 // them: a PNG when there is one, else a rectangle, rounded rectangle or ellipse of
 // their colour with their label; images stretch, nine-slice PNGs by their border,
@@ -68,6 +71,8 @@ private:
         Vector4 sliceUv;                         // the same insets in texture fractions
     };
 
+    // Cameras that draw into render textures, before the screen.
+    void DrawRenderTextures();
     void DrawWorld(const Camera& camera);
     void DrawWorldSprite(const Camera& camera, const SpriteRenderer& renderer);
     void DrawModel(const Camera& camera, const SkeletonAnimation& model);
@@ -86,11 +91,14 @@ private:
     TextureCache::Entry* ShapeTexture(const Sprite& sprite, int width, int height, float radius, Color color);
     TextureCache::Entry* TextTexture(const std::string& text, int pixelSize, bool isBold, bool isItalic, Color color);
     TextureCache::Entry* PngTexture(const std::string& file);
+    // The texture a camera drew into this frame under that render texture name, or nullptr.
+    TextureCache::Entry* FindRenderTexture(const std::string& name);
 
     Painter m_Painter;
     TextureCache m_Textures;
     std::shared_ptr<const FontLibrary> m_Fonts;
     std::vector<UIDrawItem> m_Items;  // this frame's UI draw list
+    std::unordered_map<std::string, std::string> m_RenderTextures;  // render texture name -> cache key, this frame
     std::vector<Vector2> m_FanScratch;
     std::vector<Vector2> m_UvScratch;
     Stats m_Stats;

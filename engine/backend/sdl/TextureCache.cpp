@@ -26,6 +26,22 @@ TextureCache::Entry* TextureCache::Add(const std::string& key, SDL_Surface* surf
             entry.height = surface->h;
         }
     }
+    return Store(key, entry);
+}
+
+TextureCache::Entry* TextureCache::AddTarget(const std::string& key, int width, int height) {
+    Entry entry;
+    entry.lastUsedFrame = m_Frame;
+    entry.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.width = width;
+        entry.height = height;
+    }
+    return Store(key, entry);
+}
+
+TextureCache::Entry* TextureCache::Store(const std::string& key, Entry entry) {
     auto [it, isNew] = m_Entries.try_emplace(key, entry);
     if (!isNew) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -34,6 +34,8 @@ public:
     Entry* Find(const std::string& key);
     // A texture made from the surface (borrowed; null remembers a failure), blended by alpha.
     Entry* Add(const std::string& key, SDL_Surface* surface);
+    // A texture the renderer can draw into (a camera's render texture), blended by alpha.
+    Entry* AddTarget(const std::string& key, int width, int height);
 
     // Ends a frame: frees what was not used lately.
     void EndFrame();
@@ -41,6 +43,8 @@ public:
     [[nodiscard]] int GetCount() const { return static_cast<int>(m_Entries.size()); }
 
 private:
+    Entry* Store(const std::string& key, Entry entry);
+
     SDL_Renderer* m_Renderer;
     std::unordered_map<std::string, Entry> m_Entries;
     long long m_Frame = 0;

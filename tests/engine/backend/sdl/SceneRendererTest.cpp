@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -245,6 +246,43 @@ TEST_F(WorldSpriteTest, ModelsDrawAsCardsOfTheirSizeAndEffectsAsTheirParticles) 
     particles->Stop(true, ParticleSystem::StopBehavior::kStopEmittingAndClear);
     Desktop().Step();
     ExpectPixels("stopped.png", {{"a cleared effect is gone", 420, 680, 0x000033, 2}});
+}
+
+// A camera with a named render texture draws into it; a raw image naming it shows it
+// (a hero preview in a panel).
+TEST_F(WorldSpriteTest, RawImagesShowWhatTheirCameraDrewIntoTheRenderTexture) {
+    ASSERT_TRUE(Open(SdlTarget::kWindowless));
+    GameObject* previewObject = GameObject::Create("PreviewCamera");
+    previewObject->GetTransform()->SetPosition({100.f, 0.f, -10.f});
+    Camera* preview = previewObject->AddComponent<Camera>();
+    preview->SetOrthographicSize(1.f);  // 100 pixels for 2 units
+    preview->SetBackgroundColor({0.f, 0.f, 1.f, 1.f});
+    auto texture = std::make_shared<RenderTexture>(100, 100);
+    texture->SetName("preview");
+    texture->Create();
+    preview->SetTargetTexture(texture);
+
+    GameObject* model = GameObject::Create("Model");
+    model->GetTransform()->SetPosition({100.f, 0.f, 0.f});
+    Sprite square;
+    square.name = "square";
+    square.size = {100.f, 100.f};  // one unit
+    square.color = {1.f, 0.f, 0.f, 1.f};
+    model->AddComponent<SpriteRenderer>()->SetSprite(square);
+
+    Write("UI/Preview.json", CanvasTemplate(R"(
+      { "name": "Shown", "layer": 5, "rect": { "size": [200, 200] },
+        "components": [ { "type": "RawImage", "texture": "preview" } ] },
+      { "name": "Missing", "layer": 5, "rect": { "pos": [0, 300], "size": [100, 100] },
+        "components": [ { "type": "RawImage", "texture": "nothing drew this", "color": "#00FF00" } ] })"));
+    ASSERT_NE(InstantiateTemplate("UI/Preview"), nullptr);
+    Desktop().Step();
+    ExpectPixels("preview.png", {
+        {"the model in the middle of the preview", 270, 480, 0xFF0000, 2},
+        {"the preview camera's background around it", 180, 390, 0x0000FF, 2},
+        {"outside the raw image: no camera draws the screen", 100, 100, 0x000000, 2},
+        {"a texture nobody drew shows the image's colour", 270, 780, 0x00FF00, 2},
+    });
 }
 
 TEST_F(WorldSpriteTest, SpritesDrawBySortingLayerAndOrderThroughTheMainCamera) {
