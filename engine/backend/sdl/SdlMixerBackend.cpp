@@ -22,6 +22,7 @@ int ToMixVolume(float volume) {
 SdlMixerBackend::~SdlMixerBackend() {
     if (!m_IsOpen) return;
     Mix_HaltChannel(-1);
+    for (int channel = 0; channel < static_cast<int>(m_ChannelTails.size()); ++channel) DropTail(channel);
     for (auto& [file, chunk] : m_Chunks) {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -47,6 +48,7 @@ bool SdlMixerBackend::Open() {
     }
     Mix_AllocateChannels(kChannelCount);
     m_ChannelVoices.assign(kChannelCount, 0);
+    m_ChannelTails.assign(kChannelCount, nullptr);
     m_IsOpen = true;
     return true;
 }
@@ -87,16 +89,42 @@ int SdlMixerBackend::FindChannel(int voice) const {
 void SdlMixerBackend::Play(int voice, const AudioClip& clip, bool isLooping, float volume, float pitch,
                            float startSeconds) {
     (void)pitch;
-    (void)startSeconds;
     if (!m_IsOpen || !clip.HasSoundFile()) return;
     Mix_Chunk* chunk = LoadChunk(clip.GetSoundFile());
     if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, isLooping ? -1 : 0);
-    if (channel < 0 || channel >= static_cast<int>(m_ChannelVoices.size())) return;  // every channel busy
+    Mix_Chunk* tail = nullptr;
+    if (startSeconds > 0.f && !isLooping) {
+        tail = Tail(*chunk, startSeconds);
+        if (!tail) return;  // nothing left of it to hear
+    }
+    const int channel = Mix_PlayChannel(-1, tail ? tail : chunk, isLooping ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(m_ChannelVoices.size())) {  // every channel busy
+        if (tail) Mix_FreeChunk(tail);
+        return;
+    }
+    DropTail(channel);  // what the channel played before has ended
+    m_ChannelTails[channel] = tail;
     Mix_Volume(channel, ToMixVolume(volume));
     if (const int previous = m_ChannelVoices[channel]; previous != 0) m_VoiceChannels.erase(previous);
     m_ChannelVoices[channel] = voice;
     m_VoiceChannels[voice] = channel;
+}
+
+Mix_Chunk* SdlMixerBackend::Tail(const Mix_Chunk& chunk, float startSeconds) const {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return nullptr;
+    const Uint32 frameBytes = static_cast<Uint32>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    const auto frames = static_cast<Uint32>(static_cast<double>(startSeconds) * frequency);
+    const Uint32 offset = frames * frameBytes;
+    if (frameBytes == 0 || offset >= chunk.alen) return nullptr;
+    return Mix_QuickLoad_RAW(chunk.abuf + offset, chunk.alen - offset);  // frees only itself, never the samples
+}
+
+void SdlMixerBackend::DropTail(int channel) {
+    if (channel < 0 || channel >= static_cast<int>(m_ChannelTails.size()) || !m_ChannelTails[channel]) return;
+    Mix_FreeChunk(m_ChannelTails[channel]);
+    m_ChannelTails[channel] = nullptr;
 }
 
 void SdlMixerBackend::Stop(int voice) {
@@ -105,6 +133,7 @@ void SdlMixerBackend::Stop(int voice) {
     if (channel < 0) return;
     m_ChannelVoices[channel] = 0;
     Mix_HaltChannel(channel);
+    DropTail(channel);
 }
 
 void SdlMixerBackend::Pause(int voice) {

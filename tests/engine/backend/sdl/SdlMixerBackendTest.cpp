@@ -84,6 +84,29 @@ TEST_F(SdlMixerBackendTest, SilentAndBrokenClipsPlayNothing) {
     EXPECT_TRUE(Log().Contains(LogKind::kWarning, "Sounds/broken.wav"));
 }
 
+TEST_F(SdlMixerBackendTest, AVoiceStartingPartWayPlaysTheRestOfItsClip) {
+    const AudioClip beep("Sounds/beep", 2.f, "Sounds/beep.wav");
+    struct Case {
+        const char* what;
+        float start;
+        bool isLooping;
+        int playing;
+    };
+    const Case cases[] = {
+        {"half-way", 1.f, false, 1},
+        {"past its end: nothing left to hear", 2.5f, false, 0},
+        {"a loop starts from its beginning", 5.f, true, 1},
+    };
+    int voice = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Mixer->Play(++voice, beep, c.isLooping, 1.f, 1.f, c.start);
+        EXPECT_EQ(Mix_Playing(-1), c.playing);
+        m_Mixer->Stop(voice);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+}
+
 // A voice that ended by itself must not stop the sound that took its channel.
 TEST_F(SdlMixerBackendTest, AnOldVoiceDoesNotStopTheNewOneOnItsChannel) {
     const AudioClip beep("Sounds/beep", 2.f, "Sounds/beep.wav");
