@@ -5,9 +5,18 @@
 #include "framework/ui/AbstractPage.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/ExitPanel.h"
+#include "framework/ui/FloatMessageItem.h"
+#include "framework/ui/FloatMessagePanel.h"
+#include "framework/ui/IUListItemView.h"
+#include "framework/ui/IUListView.h"
 #include "framework/ui/MaskPanel.h"
 #include "framework/ui/MyMaskPanel.h"
+#include "framework/ui/ScrollRectController.h"
+#include "framework/ui/ScrollRectExtend.h"
+#include "framework/ui/UGridListView.h"
+#include "framework/ui/UListItemView.h"
 #include "framework/ui/UIRoot.h"
+#include "framework/ui/USimpleListView.h"
 
 namespace Halvern {
 
@@ -21,6 +30,15 @@ void RegisterFrameworkUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<MaskPanel>();
     registry.Register<MyMaskPanel>();
     registry.Register<ExitPanel>();
+    registry.Register<FloatMessagePanel>();
+    registry.Register<FloatMessageItem>();
+    registry.Register<IUListItemView>();
+    registry.Register<UListItemView>();
+    registry.Register<IUListView>();
+    registry.Register<USimpleListView>();
+    registry.Register<UGridListView>();
+    registry.Register<Glimmerhat::ScrollRectExtend>();
+    registry.Register<Glimmerhat::ScrollRectController>();
 }
 
 }  // namespace Halvern
