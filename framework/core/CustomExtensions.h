@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@
 #include "engine/scene/CoroutineHandle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/HandlerRegistry.h"
+#include "framework/core/Log.h"
 #include "framework/core/RandomHelper.h"
 
 namespace Engine {
@@ -132,6 +135,10 @@ public:
     }
     template <class M>
     static bool AddAndCover(M& map, const typename M::key_type& key, typename M::mapped_type value);
+    // A new instance of the class registered under className (namespace included) when it is
+    // a T; null (with an error log when the class is unknown or its creation failed) otherwise.
+    template <class T>
+    [[nodiscard]] static std::unique_ptr<T> CreateHandler(std::string_view className);
     // The member named by val (member name or decimal value); Engine::ArgumentException otherwise.
     template <Engine::NamedEnum E>
     [[nodiscard]] static E GetStringEnum(std::string_view val);
@@ -231,6 +238,27 @@ bool CustomExtensions::AddAndCover(M& map, const typename M::key_type& key, type
     auto [it, isAdded] = map.insert_or_assign(key, std::move(value));
     (void)it;
     return !isAdded;
+}
+
+template <class T>
+std::unique_ptr<T> CustomExtensions::CreateHandler(std::string_view className) {
+    if (className.empty()) return nullptr;
+    const HandlerRegistry::Factory* factory = HandlerRegistry::Get().Find(className);
+    if (factory == nullptr) {
+        Log::e("Not Find Handler Class:{0}", className);
+        return nullptr;
+    }
+    std::unique_ptr<ICreatableByName> made;
+    try {
+        made = (*factory)();
+    } catch (const std::exception& e) {
+        Log::e("CreateHandler {0}: {1}", className, e.what());
+        return nullptr;
+    }
+    T* handler = dynamic_cast<T*>(made.get());
+    if (handler == nullptr) return nullptr;
+    (void)made.release();
+    return std::unique_ptr<T>(handler);
 }
 
 template <Engine::NamedEnum E>

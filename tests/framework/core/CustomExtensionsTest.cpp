@@ -478,3 +478,48 @@ TEST_F(CustomExtensionsTest, CollectionHelpers) {
 
 }  // namespace
 }  // namespace Halvern
+
+namespace Halvern {
+namespace {
+
+class TaskHandlerBase : public ICreatableByName {};
+class LoginHandler : public TaskHandlerBase {};
+class NotAHandler : public ICreatableByName {};
+class BrokenHandler : public TaskHandlerBase {
+public:
+    BrokenHandler() { throw std::runtime_error("no table"); }
+};
+
+TEST_F(CustomExtensionsTest, CreateHandlerMakesRegisteredClassesOfTheAskedKindOnly) {
+    HandlerRegistry& registry = HandlerRegistry::Get();
+    ASSERT_TRUE(registry.Add<LoginHandler>("Test::LoginHandler"));
+    ASSERT_TRUE(registry.Add<NotAHandler>("Test::NotAHandler"));
+    ASSERT_TRUE(registry.Add<BrokenHandler>("Test::BrokenHandler"));
+    EXPECT_FALSE(registry.Add<LoginHandler>("Test::LoginHandler"));
+    struct Case {
+        const char* name;
+        bool isMade;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Test::LoginHandler", true, nullptr},
+        {"", false, nullptr},
+        {"LoginHandler", false, "Not Find Handler Class:LoginHandler"},
+        {"Test::NotAHandler", false, nullptr},
+        {"Test::BrokenHandler", false, "no table"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log().Clear();
+        EXPECT_EQ(CustomExtensions::CreateHandler<TaskHandlerBase>(c.name) != nullptr, c.isMade);
+        if (c.error) {
+            EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, c.error));
+        } else {
+            EXPECT_EQ(Log().Count(Engine::LogKind::kError), 0);
+        }
+    }
+    for (const char* name : {"Test::LoginHandler", "Test::NotAHandler", "Test::BrokenHandler"}) registry.Remove(name);
+}
+
+}  // namespace
+}  // namespace Halvern
