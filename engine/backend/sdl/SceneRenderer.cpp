@@ -323,6 +323,10 @@ void SceneRenderer::DrawImage(const Image& image, const UIDrawItem& item) {
                                 sprite->border.w * toScreen};
             draw.sliceUv = {sprite->border.x / sprite->size.x, sprite->border.y / sprite->size.y,
                             sprite->border.z / sprite->size.x, sprite->border.w / sprite->size.y};
+            draw.isCentreFilled = image.GetFillCenter();
+        }
+        if (type == Image::Type::kTiled && sprite->size.x > 0.f && sprite->size.y > 0.f) {
+            draw.tileCount = {rect.width * pixelsPerUnit / sprite->size.x, rect.height * pixelsPerUnit / sprite->size.y};
         }
     }
     DrawSprite(draw);
@@ -370,6 +374,12 @@ void SceneRenderer::DrawSprite(const SpriteDraw& draw) {
         DrawSliced(texture, tinted);
         return;
     }
+    if (isBitmap && draw.tileCount.x > 0.f && draw.tileCount.y > 0.f) {
+        SpriteDraw tinted = draw;
+        tinted.color = color;
+        DrawTiled(texture, tinted);
+        return;
+    }
     m_Painter.DrawTexture(texture, draw.quad, {0.f, 0.f, 1.f, 1.f}, color);
 }
 
@@ -396,11 +406,30 @@ void SceneRenderer::DrawSliced(SDL_Texture* texture, const SpriteDraw& draw) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            if (row == 1 && column == 1 && !draw.isCentreFilled) continue;
             const Painter::Quad cell{QuadPoint(draw.quad, {xs[column], ys[row]}), QuadPoint(draw.quad, {xs[column], ys[row + 1]}),
                                      QuadPoint(draw.quad, {xs[column + 1], ys[row + 1]}),
                                      QuadPoint(draw.quad, {xs[column + 1], ys[row]})};
             const Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
             m_Painter.DrawTexture(texture, cell, uv, draw.color);
+        }
+    }
+}
+
+void SceneRenderer::DrawTiled(SDL_Texture* texture, const SpriteDraw& draw) {
+    // Whole copies from the bottom-left corner; the last row and column are cut, not squeezed.
+    constexpr float kMostCopies = 64.f;  // a tiny sprite on a huge image must not cost thousands of draws
+    const float across = std::min(draw.tileCount.x, kMostCopies);
+    const float up = std::min(draw.tileCount.y, kMostCopies);
+    for (float row = 0.f; row < up; row += 1.f) {
+        const float v0 = row / up, v1 = std::min(row + 1.f, up) / up;
+        const float vCut = std::min(up - row, 1.f);
+        for (float column = 0.f; column < across; column += 1.f) {
+            const float u0 = column / across, u1 = std::min(column + 1.f, across) / across;
+            const float uCut = std::min(across - column, 1.f);
+            const Painter::Quad cell{QuadPoint(draw.quad, {u0, v0}), QuadPoint(draw.quad, {u0, v1}),
+                                     QuadPoint(draw.quad, {u1, v1}), QuadPoint(draw.quad, {u1, v0})};
+            m_Painter.DrawTexture(texture, cell, {0.f, 0.f, uCut, vCut}, draw.color);
         }
     }
 }

@@ -35,7 +35,7 @@ struct Sprite;
 // alpha, the hidden-UI layer left out). Sprites are drawn as their sets describe
 // them: a PNG when there is one, else a rectangle, rounded rectangle or ellipse of
 // their colour with their label; images stretch, nine-slice PNGs by their border,
-// fill horizontally, vertically or radially; texts draw their measured lines run
+// tile PNGs at their size, fill horizontally, vertically or radially; texts draw their measured lines run
 // by run in DejaVu Sans. Does not present. Owns its textures; borrows the renderer
 // and shares the fonts. Main thread only.
 class SceneRenderer {
@@ -69,6 +69,8 @@ private:
         const std::vector<Vector2>* fan = nullptr;  // unit-square fill, or null for the whole quad
         Vector4 slicePixels;                     // nine-slice insets on screen (PNG only), or zero
         Vector4 sliceUv;                         // the same insets in texture fractions
+        bool isCentreFilled = true;              // a sliced picture draws its middle
+        Vector2 tileCount;                       // tiled pictures (PNG only): copies across and up, or zero
     };
 
     // Cameras that draw into render textures, before the screen.
@@ -83,6 +85,7 @@ private:
     void DrawText(const Text& text, const UIDrawItem& item);
     void DrawSprite(const SpriteDraw& draw);
     void DrawSliced(SDL_Texture* texture, const SpriteDraw& draw);
+    void DrawTiled(SDL_Texture* texture, const SpriteDraw& draw);
     void DrawLabel(const std::string& label, const Painter::Quad& quad, Vector2 pixelSize, Color shapeColor, float alpha,
                    float heightShare = 0.5f);
 

@@ -159,14 +159,19 @@ TEST_F(BitmapSpriteTest, PngSpritesDrawTheirPixelsAndSliceByTheirBorder) {
     Write("Sprites/pics.sprites.json", R"({ "atlas": "pics", "sprites": [
       { "name": "patch", "size": [30, 30], "border": 10, "color": "#FFFFFF" },
       { "name": "broken", "size": [30, 30], "color": "#FF8800", "png": "broken.png" } ] })");
-    // A 300 x 300 sliced picture centred at (270, 480), a stretched one at (270, 150), the broken one at (270, 800).
+    // A 300 x 300 sliced picture centred at (270, 480), a stretched one at (270, 150), the broken one at
+    // (270, 800), a hollow sliced one at (70, 800) and one tiled 2.5 times across at (430, 800).
     Write("UI/Pics.json", CanvasTemplate(R"(
       { "name": "Sliced", "layer": 5, "rect": { "size": [300, 300] },
         "components": [ { "type": "Image", "sprite": "pics/patch", "imageType": "Sliced" } ] },
       { "name": "Stretched", "layer": 5, "rect": { "pos": [0, -330], "size": [300, 150] },
         "components": [ { "type": "Image", "sprite": "pics/patch", "color": "#FFFFFF80" } ] },
       { "name": "Broken", "layer": 5, "rect": { "pos": [0, 320], "size": [60, 60] },
-        "components": [ { "type": "Image", "sprite": "pics/broken" } ] })"));
+        "components": [ { "type": "Image", "sprite": "pics/broken" } ] },
+      { "name": "Hollow", "layer": 5, "rect": { "pos": [-200, 320], "size": [90, 90] },
+        "components": [ { "type": "Image", "sprite": "pics/patch", "imageType": "Sliced", "fillCenter": false } ] },
+      { "name": "Tiled", "layer": 5, "rect": { "pos": [160, 320], "size": [75, 30] },
+        "components": [ { "type": "Image", "sprite": "pics/patch", "imageType": "Tiled" } ] })"));
     ASSERT_NE(InstantiateTemplate("UI/Pics"), nullptr);
     Desktop().Step();
     const std::string file = TempFile("pics.png");
@@ -181,6 +186,13 @@ TEST_F(BitmapSpriteTest, PngSpritesDrawTheirPixelsAndSliceByTheirBorder) {
         {"stretched: its corner is a third of it, half-transparent", 130, 100, 0x800000, 3},
         {"stretched: the middle", 270, 150, 0x000080, 3},
         {"broken bitmap: its shape is drawn instead", 270, 800, 0xFF8800, 2},
+        {"hollow slice: its border", 30, 800, 0x00FF00, 2},
+        {"hollow slice: no middle", 70, 800, 0x000000, 2},
+        {"tiled: first copy's middle", 407, 800, 0x0000FF, 2},
+        {"tiled: second copy's middle, not stretched", 437, 800, 0x0000FF, 2},
+        {"tiled: between the copies is their corner colour again", 423, 790, 0xFF0000, 2},
+        {"tiled: the half copy at the end is cut, not squeezed", 464, 800, 0x0000FF, 2},
+        {"tiled: nothing past the image", 470, 800, 0x000000, 2},
     };
     for (const Probe& probe : probes) {
         SCOPED_TRACE(probe.what);
