@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "framework/ui/AbstractAnimPanel.h"
 #include "framework/ui/AbstractPage.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/ExitPanel.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/IUListItemView.h"
 #include "framework/ui/IUListView.h"
 #include "framework/ui/MaskPanel.h"
+#include "framework/ui/MsgBoxPanel.h"
 #include "framework/ui/MyMaskPanel.h"
 #include "framework/ui/ScrollRectController.h"
 #include "framework/ui/ScrollRectExtend.h"
@@ -27,11 +29,13 @@ void RegisterFrameworkUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIRoot>();
     registry.Register<AbstractPage>();
     registry.Register<AbstractPanel>();
+    registry.Register<AbstractAnimPanel>();
     registry.Register<MaskPanel>();
     registry.Register<MyMaskPanel>();
     registry.Register<ExitPanel>();
     registry.Register<FloatMessagePanel>();
     registry.Register<FloatMessageItem>();
+    registry.Register<MsgBoxPanel>();
     registry.Register<IUListItemView>();
     registry.Register<UListItemView>();
     registry.Register<IUListView>();
