@@ -15,6 +15,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/Time.h"
@@ -374,6 +375,36 @@ Engine::Transform* CustomExtensions::FindFunc(const Engine::Transform& transform
         if (Engine::Transform* found = FindFunc(*transform.GetChild(i), name)) return found;
     }
     return nullptr;
+}
+
+// --- cameras
+
+namespace {
+
+void PlaceOnUi(const Engine::Camera& uiCamera, Engine::Vector3 viewport, Engine::Transform& uiTarget) {
+    uiTarget.SetPosition(uiCamera.ViewportToWorldPoint(viewport));
+    Engine::Vector3 local = uiTarget.GetLocalPosition();
+    local.z = 0.f;
+    uiTarget.SetLocalPosition(local);
+}
+
+}  // namespace
+
+void CustomExtensions::ScreenPosition2UIPosition(const Engine::Camera& sceneCamera, const Engine::Camera& uiCamera,
+                                                 Engine::Vector3 screenPos, Engine::Transform& uiTarget) {
+    PlaceOnUi(uiCamera, sceneCamera.ScreenToViewportPoint(screenPos), uiTarget);
+}
+
+void CustomExtensions::ScenePosition2UIPosition(const Engine::Camera& sceneCamera, const Engine::Camera& uiCamera,
+                                                Engine::Vector3 scenePos, Engine::Transform& uiTarget) {
+    PlaceOnUi(uiCamera, sceneCamera.WorldToViewportPoint(scenePos), uiTarget);
+}
+
+Engine::Vector3 CustomExtensions::UIPosToScenePos(const Engine::Camera& sceneCamera, const Engine::Camera& uiCamera,
+                                                  Engine::Vector3 uiPos) {
+    Engine::Vector3 scene = sceneCamera.ViewportToWorldPoint(uiCamera.WorldToViewportPoint(uiPos));
+    scene.z = 0.f;
+    return scene;
 }
 
 // --- units

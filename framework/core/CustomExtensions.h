@@ -25,6 +25,7 @@
 
 namespace Engine {
 class Behaviour;
+class Camera;
 }  // namespace Engine
 
 namespace Halvern {
@@ -106,6 +107,16 @@ public:
     [[nodiscard]] static T* FindWithSubString(const Engine::Transform& transform, std::string_view name);
     template <class T>
     static T* AddMissingComponent(Engine::GameObject& object);
+
+    // --- cameras: scene positions and UI positions
+    // A screen position of the scene camera placed on uiTarget through the UI camera (local z 0).
+    static void ScreenPosition2UIPosition(const Engine::Camera& sceneCamera, const Engine::Camera& uiCamera,
+                                          Engine::Vector3 screenPos, Engine::Transform& uiTarget);
+    // The same from a world position seen by the scene camera.
+    static void ScenePosition2UIPosition(const Engine::Camera& sceneCamera, const Engine::Camera& uiCamera,
+                                         Engine::Vector3 scenePos, Engine::Transform& uiTarget);
+    [[nodiscard]] static Engine::Vector3 UIPosToScenePos(const Engine::Camera& sceneCamera,
+                                                         const Engine::Camera& uiCamera, Engine::Vector3 uiPos);
 
     // --- units
     [[nodiscard]] static float Pixel2DP(float pixel);

@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/WallClock.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -393,6 +394,52 @@ TEST_F(CustomExtensionsTest, TransformSettersChangeOneThing) {
     CustomExtensions::LookAtXZ(t, Vector3(20.f, 50.f, 0.f));  // straight along +x
     EXPECT_NEAR(t.GetEulerAngles().y, 90.f, 1e-3f);
     EXPECT_NEAR(t.GetEulerAngles().x, 0.f, 1e-3f);
+}
+
+TEST_F(CustomExtensionsTest, ScenePositionsLandOnTheUiPlaneThroughBothCameras) {
+    using Engine::Vector3;
+    const auto makeCamera = [](const char* name, Vector3 at, float size) {
+        Engine::GameObject* go = Engine::GameObject::Create(name);
+        go->GetTransform()->SetPosition(at);
+        auto* camera = go->AddComponent<Engine::Camera>();
+        camera->SetOrthographicSize(size);
+        camera->SetAspect(1.f);
+        return camera;
+    };
+    Engine::Camera* scene = makeCamera("scene", {0.f, 0.f, -10.f}, 5.f);
+    Engine::Camera* ui = makeCamera("ui", {100.f, 50.f, -10.f}, 10.f);
+    Engine::GameObject* panel = Engine::GameObject::Create("panel");
+    panel->GetTransform()->SetPosition({0.f, 0.f, 7.f});
+    Engine::Transform& mark = *Engine::GameObject::Create("mark", panel->GetTransform())->GetTransform();
+
+    struct Case {
+        const char* name;
+        Vector3 scenePos;
+        Vector3 uiWorld;
+    };
+    const Case cases[] = {
+        {"centre", {0.f, 0.f, 3.f}, {100.f, 50.f, 7.f}},
+        {"top right corner", {5.f, 5.f, 0.f}, {110.f, 60.f, 7.f}},
+        {"left edge", {-5.f, 0.f, 0.f}, {90.f, 50.f, 7.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomExtensions::ScenePosition2UIPosition(*scene, *ui, c.scenePos, mark);
+        const Vector3 got = mark.GetPosition();
+        EXPECT_NEAR(got.x, c.uiWorld.x, 1e-3f);
+        EXPECT_NEAR(got.y, c.uiWorld.y, 1e-3f);
+        EXPECT_NEAR(got.z, c.uiWorld.z, 1e-3f);
+        EXPECT_FLOAT_EQ(mark.GetLocalPosition().z, 0.f);
+
+        CustomExtensions::ScreenPosition2UIPosition(*scene, *ui, scene->WorldToScreenPoint(c.scenePos), mark);
+        EXPECT_NEAR(mark.GetPosition().x, c.uiWorld.x, 1e-3f);
+        EXPECT_NEAR(mark.GetPosition().y, c.uiWorld.y, 1e-3f);
+
+        const Vector3 back = CustomExtensions::UIPosToScenePos(*scene, *ui, c.uiWorld);
+        EXPECT_NEAR(back.x, c.scenePos.x, 1e-3f);
+        EXPECT_NEAR(back.y, c.scenePos.y, 1e-3f);
+        EXPECT_FLOAT_EQ(back.z, 0.f);
+    }
 }
 
 TEST_F(CustomExtensionsTest, NumberAndColourTexts) {
