@@ -58,7 +58,10 @@ void AbstractPage::Awake() {
             m_RegisteredPanelID = panelID;
         }
     }
-    RunGuarded([this] { OnUIInit(); });
+    RunGuarded([this] {
+        OnBaseUIInit();
+        OnUIInit();
+    });
 }
 
 void AbstractPage::OnDestroy() {
@@ -71,6 +74,7 @@ void AbstractPage::OnDestroy() {
         }
         m_RegisteredPanelID = -1;
     }
+    OnBaseBeforDestroy();
     BeforDestroy();
     ReleaseAllGlobalRes();
     m_ParentPage = nullptr;
@@ -79,7 +83,10 @@ void AbstractPage::OnDestroy() {
 void AbstractPage::OpenPage() {
     if (m_HasOpen) return;
     m_HasOpen = true;
-    RunGuarded([this] { OnOpen(); });
+    RunGuarded([this] {
+        OnBaseOpen();
+        OnOpen();
+    });
     if (isRootPage()) {
         if (UIMgr* mgr = UIMgr::Find()) mgr->LogPanelOpen(uiName(), m_PanelEventLogType);
     }
@@ -128,7 +135,10 @@ void AbstractPage::OnParentPanelEvent(int key, const EventParam& args) {
             break;
     }
     const EventParam rest(args.begin() + 1, args.end());
-    RunGuarded([this, e, &rest] { OnViewEvent(e, rest); });
+    RunGuarded([this, e, &rest] {
+        OnBaseViewEvent(e, rest);
+        OnViewEvent(e, rest);
+    });
 }
 
 // --- global bus listeners

@@ -130,6 +130,16 @@ protected:
         (void)args;
     }
 
+    // --- the bases' own work at those moments, run just before the hook of the same name,
+    // so a class overriding a hook cannot drop it (overridden by the framework's bases only)
+    virtual void OnBaseUIInit() {}
+    virtual void OnBaseOpen() {}
+    virtual void OnBaseViewEvent(ViewEvent e, const EventParam& args) {
+        (void)e;
+        (void)args;
+    }
+    virtual void OnBaseBeforDestroy() {}
+
     // Runs a hook inside the guard: a failure is logged and the caller goes on.
     static void RunGuarded(const Run<>& hook);
 

@@ -56,7 +56,7 @@ void AbstractPanel::OnPanelClose(bool destroy) {
     SendViewEvent(ViewEvent::OnPanelClose);
 }
 
-void AbstractPanel::OnViewEvent(ViewEvent e, const EventParam& args) {
+void AbstractPanel::OnBaseViewEvent(ViewEvent e, const EventParam& args) {
     (void)args;
     if (!isRootPage()) return;
     switch (e) {
@@ -74,7 +74,7 @@ void AbstractPanel::OnViewEvent(ViewEvent e, const EventParam& args) {
     }
 }
 
-void AbstractPanel::BeforDestroy() {
+void AbstractPanel::OnBaseBeforDestroy() {
     if (!isRootPage()) return;
     if (UIMgr* mgr = UIMgr::Find()) mgr->OnPanelForceDestroy(this);
 }

@@ -58,9 +58,10 @@ protected:
     // The panel's own reading of its open arguments (run guarded).
     virtual void OnPanelOpen(const EventParam& args) { (void)args; }
 
-    void BeforDestroy() override;
+    // A top-level panel destroyed by something else than the UI manager leaves its record.
+    void OnBaseBeforDestroy() override;
     // Requests from the panel's pages: show, hide or close the panel (top-level panels only).
-    void OnViewEvent(ViewEvent e, const EventParam& args) override;
+    void OnBaseViewEvent(ViewEvent e, const EventParam& args) final;
 
     void Start() final;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/setup/EngineSetup.h"
 #include "framework/data/ProjectPathConfig.h"
 #include "framework/ui/FrameworkUiComponents.h"
 #include "framework/ui/UIDataTable.h"
@@ -30,7 +30,7 @@ protected:
         ReloadIndex();
         Halvern::ProjectPathConfig::Reset();
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
-        Engine::RegisterEngineComponents(registry);
+        Engine::RegisterAllEngineComponents(registry);
         Halvern::RegisterFrameworkUiComponents(registry);
         registry.Register<RecordingPanel>();
         Halvern::UIDataTable::ResetForTest();

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Value.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/core/ObjectPool.h"
 #include "framework/data/ProjectPathConfig.h"
+#include "framework/ui/AbstractAnimPanel.h"
 #include "framework/ui/AbstractPage.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/FrameworkUiComponents.h"
@@ -106,6 +107,27 @@ private:
     Halvern::EventParam m_LastArgs;
 };
 
+// An animated panel that records its hooks, the four animation moments included; it
+// closes itself when its hide animation has finished, as game panels do.
+class RecordingAnimPanel : public HookRecorder<Halvern::AbstractAnimPanel> {
+public:
+    static void RegisterComponent(Engine::ComponentRegistry& registry) {
+        registry.Add<RecordingAnimPanel>().Base<Halvern::AbstractAnimPanel>();
+    }
+
+protected:
+    void OnPanelShowBegin() override { Write("OnPanelShowBegin"); }
+    void OnPanelShowComplete() override { Write("OnPanelShowComplete"); }
+    void OnPanelHideBegin() override { Write("OnPanelHideBegin"); }
+    void OnPanelHideComplete() override {
+        Write("OnPanelHideComplete");
+        CloseSelfPanel();
+    }
+    void OnPanelOpen(const Halvern::EventParam& args) override { Write("OnPanelOpen(" + JoinArgs(args) + ")"); }
+    void OnBecomeVisible() override { Write("OnBecomeVisible"); }
+    void OnBecomeHide() override { Write("OnBecomeHide"); }
+};
+
 // A page that records its hooks.
 class RecordingPage : public HookRecorder<Halvern::AbstractPage> {
 public:
@@ -134,10 +156,11 @@ protected:
         Engine::Resources::SetProvider(std::make_shared<Engine::FolderResourceProvider>(m_Root));
         Halvern::ProjectPathConfig::Reset();
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
-        Engine::RegisterEngineComponents(registry);
+        Engine::RegisterAllEngineComponents(registry);
         Halvern::RegisterFrameworkUiComponents(registry);
         registry.Register<RecordingPanel>();
         registry.Register<RecordingPage>();
+        registry.Register<RecordingAnimPanel>();
         Halvern::UIDataTable::ResetForTest();
         Halvern::PanelData::SetPrefixPath("Resources/UI/Panels/{0}");
         Halvern::PageData::SetPrefixPath("Resources/UI/Panels/{0}");
