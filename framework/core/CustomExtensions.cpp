@@ -166,6 +166,18 @@ void CustomExtensions::RequestSensitivePermissions() {
     }
 }
 
+// --- remote key-value service
+
+RemoteConfRequest CustomExtensions::GetRequestHelper_GetRemoteConf(const std::string& appName, const std::string& key,
+                                                                   const std::string& channelId,
+                                                                   const std::string& baseUrl,
+                                                                   const std::map<std::string, std::string>& headers) {
+    RemoteConfRequest request;
+    request.url = baseUrl + Engine::Format("/v1/kv/{0}/{1}/{2}", appName, channelId, key);
+    request.headers = headers;
+    return request;
+}
+
 // --- device and platform
 
 bool CustomExtensions::IsAfNonOrganic() {

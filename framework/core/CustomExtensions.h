@@ -22,6 +22,7 @@
 #include "framework/core/HandlerRegistry.h"
 #include "framework/core/Log.h"
 #include "framework/core/RandomHelper.h"
+#include "framework/core/RemoteConfRequest.h"
 
 namespace Engine {
 class Behaviour;
@@ -59,6 +60,11 @@ public:
     static void RequestPermissions(const std::vector<std::string>& permissions, PermissionCallback onGranted,
                                    PermissionCallback onDenied, PermissionCallback onDeniedAndDontAskAgain);
     static void RequestSensitivePermissions();
+
+    // --- remote key-value service
+    [[nodiscard]] static RemoteConfRequest GetRequestHelper_GetRemoteConf(
+        const std::string& appName, const std::string& key, const std::string& channelId, const std::string& baseUrl,
+        const std::map<std::string, std::string>& headers);
 
     // --- device and platform
     [[nodiscard]] static bool IsAfNonOrganic();

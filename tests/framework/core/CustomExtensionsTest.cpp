@@ -273,6 +273,17 @@ TEST_F(CustomExtensionsTest, TimeStampsCountFromTheEpochInLocalAndUtcTime) {
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning, "oops"));
 }
 
+TEST_F(CustomExtensionsTest, TheRemoteValueRequestNamesAppChannelAndKeyInThatOrder) {
+    const RemoteConfRequest request = CustomExtensions::GetRequestHelper_GetRemoteConf(
+        "app", "k", "ch", "https://conf.example", {{"X-Token", "t"}});
+    EXPECT_EQ(request.url, "https://conf.example/v1/kv/app/ch/k");
+    EXPECT_EQ(request.headers, (std::map<std::string, std::string>{{"X-Token", "t"}}));
+    EXPECT_EQ(request.contentType, "application/json");
+    EXPECT_DOUBLE_EQ(request.timeoutSeconds, 15.0);
+    EXPECT_EQ(request.retries, 3);
+    EXPECT_DOUBLE_EQ(request.retryDelaySeconds, 5.0);
+}
+
 class RecordingVibrator : public IVibrator {
 public:
     void Vibrate() override { m_Calls.push_back(-1); }
