@@ -15,6 +15,8 @@
 #include "framework/ui/MyMaskPanel.h"
 #include "framework/ui/ScrollRectController.h"
 #include "framework/ui/ScrollRectExtend.h"
+#include "framework/ui/TipsBehaviour.h"
+#include "framework/ui/TipsPanel.h"
 #include "framework/ui/UGridListView.h"
 #include "framework/ui/UListItemView.h"
 #include "framework/ui/UIRoot.h"
@@ -36,6 +38,8 @@ void RegisterFrameworkUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<FloatMessagePanel>();
     registry.Register<FloatMessageItem>();
     registry.Register<MsgBoxPanel>();
+    registry.Register<TipsBehaviour>();
+    registry.Register<TipsPanel>();
     registry.Register<IUListItemView>();
     registry.Register<UListItemView>();
     registry.Register<IUListView>();
