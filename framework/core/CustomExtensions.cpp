@@ -20,6 +20,7 @@
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ToggleGroup.h"
 #include "framework/core/CustomVibration.h"
 #include "framework/core/EngineDefine.h"
 #include "framework/core/EngineEventID.h"
@@ -388,6 +389,8 @@ Engine::Transform* CustomExtensions::FindFunc(const Engine::Transform& transform
     }
     return nullptr;
 }
+
+Engine::Toggle* CustomExtensions::GetActive(const Engine::ToggleGroup& group) { return group.GetFirstActiveToggle(); }
 
 // --- cameras
 

@@ -27,6 +27,8 @@
 namespace Engine {
 class Behaviour;
 class Camera;
+class Toggle;
+class ToggleGroup;
 }  // namespace Engine
 
 namespace Halvern {
@@ -113,6 +115,8 @@ public:
     [[nodiscard]] static T* FindWithSubString(const Engine::Transform& transform, std::string_view name);
     template <class T>
     static T* AddMissingComponent(Engine::GameObject& object);
+    // The first toggle of the group that is on, else null.
+    [[nodiscard]] static Engine::Toggle* GetActive(const Engine::ToggleGroup& group);
 
     // --- cameras: scene positions and UI positions
     // A screen position of the scene camera placed on uiTarget through the UI camera (local z 0).

@@ -3,12 +3,18 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/WallClock.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/CustomVibration.h"
+#include "framework/core/DeviceID.h"
+#include "framework/core/DeviceInfoHelper.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/ServiceHooks.h"
@@ -319,6 +325,55 @@ TEST_F(CustomExtensionsTest, DeviceHelpersFollowTheirPreferences) {
     EXPECT_EQ(CustomExtensions::GetSDKChannel(), "googleplay");
 }
 
+TEST_F(CustomExtensionsTest, DeviceIdsFallBackToAndroidWhenThePlatformIdIsMissing) {
+    const std::string uuid = Engine::DeviceInfo::GetDeviceUniqueIdentifier();
+    ASSERT_FALSE(uuid.empty());
+    struct Case {
+        const char* name;
+        DeviceID::AndroidIdReader reader;
+        std::string androidId;
+        bool isErrorLogged;
+    };
+    const Case cases[] = {
+        {"no reader", nullptr, "android", false},
+        {"empty id", [] { return std::string(); }, "android", false},
+        {"read", [] { return std::string("a1b2"); }, "a1b2", false},
+        {"failed read", []() -> std::string { throw std::runtime_error("resolver gone"); }, "android", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log().Clear();
+        DeviceID::SetAndroidIdReader(c.reader);
+        EXPECT_EQ(DeviceID::GetAndroidID(), c.androidId);
+        EXPECT_EQ(DeviceID::Get(), c.androidId + "_" + uuid);
+        EXPECT_EQ(Log().Contains(Engine::LogKind::kError, "resolver gone"), c.isErrorLogged);
+    }
+    DeviceID::SetAndroidIdReader(nullptr);
+    EXPECT_EQ(DeviceInfoHelper::GetUUID(), uuid);
+    EXPECT_EQ(DeviceInfoHelper::GetDeviceModel(), Engine::DeviceInfo::GetDeviceModel());
+    EXPECT_FALSE(DeviceInfoHelper::HasIDFA());
+    EXPECT_EQ(DeviceInfoHelper::GetIDFA(), "");
+}
+
+TEST_F(CustomExtensionsTest, OrientationAndNetworkState) {
+    using Engine::Screen;
+    using O = Engine::ScreenOrientation;
+    CustomExtensions::SetGameOrientatio(false);
+    EXPECT_EQ(Screen::GetOrientation(), O::kAutoRotation);
+    EXPECT_TRUE(Screen::IsAutorotateAllowed(O::kLandscapeLeft));
+    EXPECT_TRUE(Screen::IsAutorotateAllowed(O::kLandscapeRight));
+    EXPECT_FALSE(Screen::IsAutorotateAllowed(O::kPortrait));
+    EXPECT_FALSE(Screen::IsAutorotateAllowed(O::kPortraitUpsideDown));
+    CustomExtensions::SetGameOrientatio(true);
+    EXPECT_EQ(Screen::GetOrientation(), O::kPortrait);
+
+    EXPECT_TRUE(CustomExtensions::GetInternetState());  // nothing installed: assume reachable
+    ServiceHooks::SetReachability([] { return false; });
+    EXPECT_FALSE(CustomExtensions::GetInternetState());
+    m_Ads.m_IsReady = true;
+    EXPECT_TRUE(CustomExtensions::IsMixViewAdReady("MainInter"));
+}
+
 // --- scene, number and collection helpers
 
 class Host : public Engine::Behaviour {};
@@ -378,6 +433,25 @@ TEST_F(CustomExtensionsTest, SceneWalksGoBreadthFirstThroughInactiveChildren) {
     EXPECT_EQ(CustomExtensions::FindFunc(*root->GetTransform(), "none"), nullptr);
     EXPECT_EQ(CustomExtensions::GetChildTrsList(*root->GetTransform()),
               (std::vector<Engine::Transform*>{a->GetTransform(), b->GetTransform()}));
+}
+
+TEST_F(CustomExtensionsTest, MissingComponentsAreAddedOnceAndTheFirstOnToggleIsFound) {
+    Engine::GameObject* go = Engine::GameObject::Create("fx");
+    Host* first = CustomExtensions::AddMissingComponent<Host>(*go);
+    EXPECT_EQ(CustomExtensions::AddMissingComponent<Host>(*go), first);
+
+    Engine::GameObject* root = Engine::GameObject::Create("tabs");
+    auto* group = root->AddComponent<Engine::ToggleGroup>();
+    group->SetAllowSwitchOff(true);
+    std::vector<Engine::Toggle*> toggles;
+    for (const char* name : {"t0", "t1", "t2"}) {
+        auto* toggle = Engine::GameObject::Create(name, root->GetTransform())->AddComponent<Engine::Toggle>();
+        toggle->SetGroup(group);
+        toggles.push_back(toggle);
+    }
+    EXPECT_EQ(CustomExtensions::GetActive(*group), nullptr);
+    toggles[1]->SetIsOn(true);
+    EXPECT_EQ(CustomExtensions::GetActive(*group), toggles[1]);
 }
 
 TEST_F(CustomExtensionsTest, TransformSettersChangeOneThing) {
