@@ -13,8 +13,10 @@
 #include "framework/ui/MaskPanel.h"
 #include "framework/ui/MsgBoxPanel.h"
 #include "framework/ui/MyMaskPanel.h"
+#include "framework/ui/ScrollRectAutoAdjustPosition.h"
 #include "framework/ui/ScrollRectController.h"
 #include "framework/ui/ScrollRectExtend.h"
+#include "framework/ui/ScrollRectProtect.h"
 #include "framework/ui/TipsBehaviour.h"
 #include "framework/ui/TipsPanel.h"
 #include "framework/ui/UGridListView.h"
@@ -47,6 +49,8 @@ void RegisterFrameworkUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UGridListView>();
     registry.Register<Glimmerhat::ScrollRectExtend>();
     registry.Register<Glimmerhat::ScrollRectController>();
+    registry.Register<ScrollRectAutoAdjustPosition>();
+    registry.Register<ScrollRectProtect>();
 }
 
 }  // namespace Halvern
