@@ -3,10 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/assets/Instantiator.h"
 #include "engine/assets/Template.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
+#include "framework/res/IRes.h"
+#include "framework/res/ResLoader.h"
+#include "framework/ui/EngineUI.h"
 #include "framework/ui/IPanelEventLogger.h"
 #include "tests/framework/ui/UIFixture.h"
 
@@ -385,6 +390,95 @@ TEST_F(UIMgrTest, TopLevelPanelsReportOpeningAndClosingByShortNameUnlessTheirTyp
     Mgr().ClosePanelAsUIID(2);
     Mgr().SetPanelEventLogger(nullptr);
     EXPECT_THAT(logger.lines, ElementsAre("open Reported Mix", "close Reported Mix"));
+}
+
+
+// --- the manager's wider operations
+
+TEST_F(UIMgrTest, DestroyAllPanelTakesTheAcceptedLivePanelsAndEveryCachedOne) {
+    WriteAndRegister(1, "Keep");
+    WriteAndRegister(2, "Drop");
+    WriteAndRegister(3, "Cached", true, 1);
+    for (int id = 1; id <= 3; ++id) Mgr().OpenPanel(id);
+    Step();
+    Mgr().ClosePanelAsUIID(3);
+    ASSERT_EQ(Mgr().cachedPanelCount(), 1);
+    const Engine::Ref<Halvern::AbstractPanel> cached(Mgr().GetCachedPanelInfo(0)->abstractPanel());
+    Mgr().DestroyAllPanel([](int, int uiID) { return uiID == 2; });
+    Step();
+    EXPECT_THAT(Stack(), ElementsAre(1));
+    EXPECT_EQ(Mgr().cachedPanelCount(), 0);
+    EXPECT_FALSE(cached);
+    Mgr().DestroyAllPanel();
+    EXPECT_EQ(Mgr().activePanelCount(), 0);
+}
+
+TEST_F(UIMgrTest, CloseParentPanelClosesTheMasterOrTheRootOfTheChain) {
+    struct Case {
+        bool allParent;
+        std::vector<int> left;
+    } cases[] = {{false, {1}}, {true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.allParent);
+        Mgr().DestroyAllPanel();
+        Step();
+        WriteAndRegister(1, "Root");
+        WriteAndRegister(2, "Middle");
+        WriteAndRegister(3, "Leaf");
+        Mgr().OpenPanel(1);
+        Mgr().OpenDependPanel(InfoOf(1)->panelID(), 2, nullptr);
+        Mgr().OpenDependPanel(InfoOf(2)->panelID(), 3, nullptr);
+        Step();  // the open calls make each master current
+        Mgr().CloseParentPanel(Mgr().FindPanel(3), c.allParent);
+        EXPECT_EQ(Stack(), c.left);
+    }
+}
+
+TEST_F(UIMgrTest, UnShortCacheWithCleanDropsCachedPanelsThatMayNoLongerBeKept) {
+    WriteAndRegister(1, "Short");
+    Mgr().ShortCachePanel(1);
+    Mgr().OpenPanel(1);
+    Step();
+    Mgr().ClosePanelAsUIID(1);
+    EXPECT_EQ(Mgr().cachedPanelCount(), 1);
+    Mgr().UnShortCachePanel(1, true);
+    EXPECT_EQ(Mgr().cachedPanelCount(), 0);
+}
+
+TEST_F(UIMgrTest, HasTopPanelInPanelLooksForAnOpenPanelDrawnAbove) {
+    WriteAndRegister(1, "Low");
+    WriteAndRegister(2, "High");
+    WriteAndRegister(ToIntKey(Halvern::EngineUI::MaskPanel), "Mask");
+    Mgr().OpenPanel(1);
+    Step();
+    EXPECT_FALSE(Mgr().HasTopPanelInPanel(1));
+    Mgr().OpenTopPanel(Halvern::EngineUI::MaskPanel);  // looked past
+    Step();
+    EXPECT_FALSE(Mgr().HasTopPanelInPanel(1));
+    Mgr().OpenPanel(2);
+    Step();
+    EXPECT_TRUE(Mgr().HasTopPanelInPanel(1));
+    EXPECT_FALSE(Mgr().HasTopPanelInPanel(7));
+    EXPECT_TRUE(Mgr().HasPanelActiveInScene(2));
+    EXPECT_FALSE(Mgr().HasPanelActiveInScene(7));
+}
+
+TEST_F(UIMgrTest, APanelClassCanHaveResourcesLoadedWithItsTemplate) {
+    Write("Sprites/extra.sprites.json", R"({ "atlas": "extra", "sprites": [ { "name": "a", "size": [2, 2] } ] })");
+    WriteAndRegister(1, "Rich");
+    Halvern::UIMgr::SetDynamicResourceHook(typeid(RecordingPanel), [](const Halvern::EventParam& args) {
+        if (!args.empty() && args.front().Get<int>() < 0) throw std::runtime_error("no resources for that");
+        return std::vector<std::string>{"Resources/Sprites/extra"};
+    });
+    Mgr().OpenPanel(1);
+    std::vector<std::string> held;
+    for (const Halvern::IRes* res : InfoOf(1)->resLoader()->resArray()) held.push_back(res->name());
+    EXPECT_THAT(held, ElementsAre("Resources/Sprites/extra", "Resources/UI/Panels/Rich"));
+    Mgr().ClosePanelAsUIID(1);
+    Mgr().OpenPanel(1, {Engine::Value(-1)});
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kException, "no resources for that"));
+    EXPECT_NE(Mgr().FindPanel(1), nullptr);
+    Halvern::UIMgr::SetDynamicResourceHook(typeid(RecordingPanel), nullptr);
 }
 
 }  // namespace
