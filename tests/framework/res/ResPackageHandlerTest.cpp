@@ -1,0 +1,196 @@
+#include "framework/res/ResPackageHandler.h"
+
+#include "framework/data/FilePath.h"
+#include "framework/res/DownloadCheck.h"
+#include "framework/res/ResUpdateConfig.h"
+#include "tests/framework/res/DownloadFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using Engine::LogKind;
+using Halvern::FilePath;
+using Halvern::ResPackage;
+using Halvern::ResPackageHandler;
+using ResTesting::TestBundle;
+
+namespace {
+
+// A resource server on the loopback interface with the "ui/common" package: its index and
+// its bundles, each indexed with its true size and md5.
+class ResPackageHandlerTest : public ResTesting::DownloadTest {
+protected:
+    void SetUp() override {
+        DownloadTest::SetUp();
+        Halvern::ResUpdateConfig::RES_WEB_URL = Url("/res/");
+        m_Bundles = {Bundle("ui/common/a", "alpha"), Bundle("ui/common/b", "beta"), Bundle("ui/common/c", "gamma")};
+    }
+    void TearDown() override {
+        m_Handler.reset();
+        Halvern::ResUpdateConfig::RES_WEB_URL.clear();
+        DownloadTest::TearDown();
+    }
+    static TestBundle Bundle(const std::string& name, const std::string& text) {
+        TestBundle bundle{name, {}, {{name + ".txt", text}}};
+        bundle.md5 = Halvern::DownloadCheck::Md5Of(ResTesting::BytesOf(BundleBytes(bundle)));
+        bundle.buildTime = 200;
+        return bundle;
+    }
+    // Serves the index of the bundles and every bundle but those named in `withheld`.
+    void ServePackage(const std::vector<std::string>& withheld = {}) {
+        Serve("/res/" + m_Package.configFile(), IndexBytes(IndexOf("ui", m_Bundles)));
+        for (const TestBundle& b : m_Bundles) {
+            if (std::find(withheld.begin(), withheld.end(), b.name) == withheld.end()) {
+                Serve("/res/Assets/" + b.name, BundleBytes(b));
+            }
+        }
+    }
+    void Check() {
+        bool isTold = false;
+        m_Handler->CheckUpdateList([&isTold](ResPackageHandler*) { isTold = true; });
+        for (int i = 0; i < 3 && !isTold; ++i) Deliver();
+        ASSERT_TRUE(isTold);
+    }
+    // Runs the update to its end, letting real time pass for the retries; the listener's count.
+    int Update() {
+        int toldCount = 0;
+        m_Handler->StartUpdate([&toldCount](ResPackageHandler*) { ++toldCount; });
+        for (int i = 0; i < 40 && toldCount == 0; ++i) {
+            if (m_Handler->isWorking() && Queue().downloadingTask()) {
+                Deliver();
+            } else {
+                Step(0.0f, 5.0f);
+            }
+        }
+        StepFrames(2);
+        return toldCount;
+    }
+    int RequestCount(const std::string& path) {
+        const std::vector<std::string> all = Requests();
+        return static_cast<int>(std::count(all.begin(), all.end(), path));
+    }
+    static std::string Local(const std::string& relative) { return FilePath::persistentDataPath4Res() + relative; }
+
+    ResPackage m_Package{"ui/common", "Assets/"};
+    std::unique_ptr<ResPackageHandler> m_Handler = std::make_unique<ResPackageHandler>(m_Package);
+    std::vector<TestBundle> m_Bundles;
+};
+
+TEST(ResPackageTest, NamesFollowThePackagePath) {
+    struct Case {
+        const char* name;
+        const char* zip;
+        const char* parent;
+    } cases[] = {{"ui/common", "ui_common.zip", "Assets/ui/"}, {"common", "common.zip", "Assets/"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ResPackage package(c.name, "Assets/");
+        EXPECT_EQ(package.zipFileName(), c.zip);
+        EXPECT_EQ(package.relativeLocalParentFolder(), c.parent);
+        EXPECT_EQ(package.configFile(), std::string("Assets/") + c.name + "/asset_bindle_config.bin");
+    }
+}
+
+TEST_F(ResPackageHandlerTest, ACleanRunDownloadsEveryBundleThenMovesTheIndexIntoPlace) {
+    ServePackage();
+    Check();
+    EXPECT_EQ(m_Handler->needUpdateFileCount(), 3);
+    ASSERT_EQ(Update(), 1);
+    EXPECT_TRUE(m_Handler->updateResult());
+    EXPECT_FALSE(m_Handler->needUpdate());
+    EXPECT_EQ(m_Handler->alreadyUpdateFileCount(), 3);
+    EXPECT_FLOAT_EQ(m_Handler->alreadyUpdateFileSize(), m_Handler->needUpdateFileSize());
+    for (const TestBundle& b : m_Bundles) EXPECT_EQ(ReadFile(Local("Assets/" + b.name)), BundleBytes(b)) << b.name;
+    EXPECT_EQ(ReadFile(Local(m_Package.configFile())), IndexBytes(IndexOf("ui", m_Bundles)));
+    EXPECT_FALSE(std::filesystem::exists(FilePath::persistentDownloadCachePath() + m_Package.configFile()));
+    EXPECT_FALSE(std::filesystem::exists(Local("Assets/ui/common/update_config.bin"))) << "the record goes with success";
+    EXPECT_FALSE(Log().Contains(LogKind::kError, "Update Res Failed"));
+}
+
+// A bundle that never arrives whole is tried a bounded number of times, then the update
+// reports failure; the good bundles are kept and recorded, the index is not moved.
+TEST_F(ResPackageHandlerTest, ABadBundleIsRetriedABoundedNumberOfTimesThenTheUpdateFails) {
+    struct Case {
+        const char* label;
+        bool isMissing;  // else served with wrong bytes of the right size
+    } cases[] = {{"missing on the server", true}, {"corrupted", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_Handler = std::make_unique<ResPackageHandler>(m_Package);
+        std::filesystem::remove_all(FilePath::persistentDataPath4Res() + "Assets");
+        Halvern::AssetDataTable::ResetInstance();
+        ServePackage({"ui/common/b"});
+        std::string broken = BundleBytes(m_Bundles[1]);
+        broken[broken.size() / 2] ^= 0x5A;
+        if (!c.isMissing) Serve("/res/Assets/ui/common/b", broken);
+        const int before = RequestCount("/res/Assets/ui/common/b");
+        Check();
+        ASSERT_EQ(Update(), 1);
+        EXPECT_FALSE(m_Handler->updateResult());
+        EXPECT_TRUE(m_Handler->needUpdate());
+        EXPECT_EQ(RequestCount("/res/Assets/ui/common/b") - before, 1 + ResPackageHandler::kMaxRetryCount);
+        EXPECT_FALSE(std::filesystem::exists(Local("Assets/ui/common/b")));
+        EXPECT_EQ(ReadFile(Local("Assets/ui/common/a")), BundleBytes(m_Bundles[0]));
+        EXPECT_EQ(m_Handler->alreadyUpdateFileCount(), 2);
+        EXPECT_FALSE(std::filesystem::exists(Local(m_Package.configFile()))) << "the index is not moved";
+        const std::string record = ReadFile(Local("Assets/ui/common/update_config.bin"));
+        EXPECT_NE(record.find("ui/common/a:" + m_Bundles[0].md5), std::string::npos) << record;
+        EXPECT_EQ(record.find("ui/common/b:"), std::string::npos) << record;
+        EXPECT_TRUE(Log().Contains(LogKind::kError, "Update Res Failed:HotUpdateRes:ui/common/b"));
+        Log().Clear();
+    }
+}
+
+// The next check applies what an interrupted update recorded: those bundles are not fetched again.
+TEST_F(ResPackageHandlerTest, TheRecordOfAnEarlierUpdateKeepsItsBundlesFromComingAgain) {
+    ServePackage({"ui/common/b"});
+    Check();
+    ASSERT_EQ(Update(), 1);
+    ASSERT_FALSE(m_Handler->updateResult());
+    Log().Clear();
+    Halvern::AssetDataTable::ResetInstance();
+    m_Handler = std::make_unique<ResPackageHandler>(m_Package);
+    ServePackage();
+    Check();
+    ASSERT_EQ(m_Handler->needUpdateFileCount(), 1);
+    EXPECT_EQ(m_Handler->needUpdateFileList()[0].abName, "ui/common/b");
+    ASSERT_EQ(Update(), 1);
+    EXPECT_TRUE(m_Handler->updateResult());
+}
+
+// An index that names a bundle outside the download folder is refused as a whole: nothing
+// of it is fetched or written.
+TEST_F(ResPackageHandlerTest, AnIndexWithAHostileBundleNameIsRefused) {
+    const char* names[] = {"ui/../../escape", "/abs/olute"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        m_Handler = std::make_unique<ResPackageHandler>(m_Package);
+        m_Bundles.resize(3);
+        m_Bundles.push_back(Bundle(name, "evil"));
+        ServePackage();
+        Check();
+        EXPECT_EQ(m_Handler->needUpdateFileCount(), 0);
+        EXPECT_TRUE(Log().Contains("is not a safe path"));
+        Log().Clear();
+        ASSERT_EQ(Update(), 1);
+        EXPECT_EQ(RequestCount(std::string("/res/Assets/") + name), 0);
+        EXPECT_FALSE(std::filesystem::exists(Local("Assets/ui/common/a")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(FilePath::persistentDataPath4Res() + "../escape"));
+}
+
+TEST_F(ResPackageHandlerTest, ABusyHandlerRefusesNewStarts) {
+    ServePackage();
+    int toldCount = 0;
+    m_Handler->CheckUpdateList([&toldCount](ResPackageHandler*) { ++toldCount; });
+    m_Handler->CheckUpdateList([&toldCount](ResPackageHandler*) { ++toldCount; });
+    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "Package Handler is Working."));
+    for (int i = 0; i < 3 && toldCount == 0; ++i) Deliver();
+    EXPECT_EQ(toldCount, 1);
+}
+
+}  // namespace
