@@ -22,6 +22,7 @@
 #include "framework/ui/UGridListView.h"
 #include "framework/ui/UListItemView.h"
 #include "framework/ui/UIRoot.h"
+#include "framework/ui/USimpleDiffSizeListView.h"
 #include "framework/ui/USimpleListView.h"
 
 namespace Halvern {
@@ -46,6 +47,7 @@ void RegisterFrameworkUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UListItemView>();
     registry.Register<IUListView>();
     registry.Register<USimpleListView>();
+    registry.Register<USimpleDiffSizeListView>();
     registry.Register<UGridListView>();
     registry.Register<Glimmerhat::ScrollRectExtend>();
     registry.Register<Glimmerhat::ScrollRectController>();
