@@ -1,6 +1,7 @@
 #include "framework/res/SafeRelativePath.h"
 
 #include "framework/core/Log.h"
+#include "framework/res/AssetDataCodec.h"
 
 namespace Halvern {
 
@@ -23,7 +24,8 @@ std::optional<std::string> SafeRelativePath::Normalise(std::string_view name) {
         }
         start = end + 1;
     }
-    if (result.empty()) return std::nullopt;
+    // What is left must pass the same test as a bundle name of an index.
+    if (result.empty() || !AssetDataCodec::IsSafeBundleName(result)) return std::nullopt;
     return result;
 }
 

@@ -8,8 +8,8 @@ namespace Halvern {
 
 // Names that come from a download (archive entries, bundle names of a downloaded index)
 // become file paths only through here: a name is normalised ('\' taken as '/', "." parts
-// and repeated '/' dropped) and refused when it is empty, absolute, names a drive, or climbs
-// out with "..". Stateless; any thread.
+// and repeated '/' dropped) and refused when it is empty, absolute, names a drive, climbs
+// out with "..", or fails the index's bundle-name test. Stateless; any thread.
 class SafeRelativePath {
 public:
     SafeRelativePath() = delete;
