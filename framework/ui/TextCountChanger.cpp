@@ -22,6 +22,7 @@ void TextCountChanger::SetCount(int count, bool anim) {
         m_Tweener.Kill();
         Engine::Transform* transform = GetTransform();
         m_Tweener = Engine::Sequence::Create()
+                        .SetTarget(transform)
                         .Append(Engine::TransformTweens::Scale(transform, 1.2f, 0.3f))
                         .Append(Engine::TransformTweens::Scale(transform, 1.f, 0.2f));
     }

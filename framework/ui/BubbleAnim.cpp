@@ -1,0 +1,64 @@
+#include "framework/ui/BubbleAnim.h"
+
+#include "engine/base/Format.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace Halvern {
+
+std::unordered_map<std::string, Engine::TweenHandleBase>& BubbleAnim::AllTweenMap() {
+    static std::unordered_map<std::string, Engine::TweenHandleBase> map(50);
+    return map;
+}
+
+Engine::Sequence BubbleAnim::PlayPopAction(Engine::Transform* target, float duration) {
+    if (!target) return {};
+    const Engine::Vector3 scale = target->GetLocalScale();
+    return Engine::Sequence::Create()
+        .SetTarget(target)
+        .Append(Engine::TransformTweens::Scale(target, scale * 1.2f, duration * 0.6f))
+        .Append(Engine::TransformTweens::Scale(target, scale, duration * 0.4f));
+}
+
+Engine::Sequence BubbleAnim::PlayBubbleAction2(Engine::Transform* target, float duration, float delay, int loop) {
+    if (!target) return {};
+    const Engine::Vector3 scale = target->GetLocalScale();
+    Engine::Sequence sequence = Engine::Sequence::Create().SetTarget(target);
+    if (delay > 0.f) sequence.AppendInterval(delay);
+    return sequence
+        .Append(Engine::TransformTweens::Scale(target, scale * 1.1f, duration).SetEase(Engine::Ease::kOutElastic, 0.1f, 0.3f))
+        .Append(Engine::TransformTweens::Scale(target, scale, duration).SetEase(Engine::Ease::kOutElastic, 0.1f, 0.3f))
+        .SetEase(Engine::Ease::kLinear)
+        .SetLoops(loop);
+}
+
+Engine::Sequence BubbleAnim::PlayBreathEffect(Engine::Transform* target, float duration, int loop) {
+    if (!target) return {};
+    const Engine::Vector3 scale = target->GetLocalScale();
+    target->SetLocalScale(scale * 0.9f);
+    return Engine::Sequence::Create()
+        .SetTarget(target)
+        .Append(Engine::TransformTweens::Scale(target, scale * 1.1f, duration).SetEase(Engine::Ease::kInOutSine))
+        .AppendInterval(duration * 0.2f)
+        .Append(Engine::TransformTweens::Scale(target, scale * 0.9f, duration).SetEase(Engine::Ease::kInOutSine))
+        .SetEase(Engine::Ease::kLinear)
+        .SetLoops(loop);
+}
+
+void BubbleAnim::playTweenToTarget(const Engine::Object* obj, const Engine::TweenHandleBase& tween,
+                                   const std::string& name, bool complate) {
+    if (!obj) return;
+    const std::string key = Engine::Format("{0}-{1}", obj->GetInstanceId(), name);
+    auto& map = AllTweenMap();
+    if (auto it = map.find(key); it != map.end()) {
+        if (it->second.IsActive()) {
+            if (complate) it->second.Complete();
+            else it->second.Kill();
+        }
+        map.erase(it);
+    }
+    map.emplace(key, tween);
+}
+
+}  // namespace Halvern
