@@ -25,6 +25,7 @@ class FloatMessagePanelTest : public UIFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
+        CopyShipped("Resources/Sprites/common.sprites.json", "Sprites/common.sprites.json");
         CopyShipped("bundles/ui/common/FloatMessagePanel.json", "UI/Panels/Common/FloatMessagePanel.json");
         Halvern::UIDataTable::AddPanelData(static_cast<int>(EngineUI::FloatMessagePanel), &typeid(FloatMessagePanel),
                                            "Common/FloatMessagePanel", true, 1);
@@ -71,6 +72,9 @@ TEST_F(FloatMessagePanelTest, ATextSentBeforeLoadingShowsAtTheOpenPassAndTheLast
     StepFrames(static_cast<int>(0.3f / kDt), kDt);
     EXPECT_FALSE(panel->isOpen());
     EXPECT_EQ(panel->animItemCount(), 0);
+    for (const auto& line : Log().Lines()) {  // the shipped template builds cleanly
+        if (line.kind != Engine::LogKind::kInfo) ADD_FAILURE() << line.text;
+    }
 }
 
 TEST_F(FloatMessagePanelTest, ABurstShowsOnePerIntervalNewestWaitingFirst) {

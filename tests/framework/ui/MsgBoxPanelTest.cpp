@@ -23,6 +23,7 @@ class MsgBoxPanelTest : public UIFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
+        CopyShipped("Resources/Sprites/common.sprites.json", "Sprites/common.sprites.json");
         CopyShipped("bundles/ui/common/MsgBoxPanel.json", "UI/Panels/Common/MsgBoxPanel.json");
         Halvern::UIDataTable::AddPanelData(static_cast<int>(EngineUI::MsgBoxPanel), &typeid(MsgBoxPanel),
                                            "Common/MsgBoxPanel", true, 1);
@@ -89,6 +90,9 @@ TEST_F(MsgBoxPanelTest, StylesShowTheirPartsAndButtons) {
         EXPECT_EQ(TextOf(box, "Ok/Label"), "Go");
         EXPECT_EQ(TextOf(box, "Cancel/Label"), "Cancel");  // an empty title falls back
         EXPECT_EQ(box->hideMask(), Halvern::PanelHideMask::None);
+    }
+    for (const auto& line : Log().Lines()) {  // the shipped template builds cleanly
+        if (line.kind != Engine::LogKind::kInfo) ADD_FAILURE() << line.text;
     }
 }
 
