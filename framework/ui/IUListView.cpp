@@ -183,8 +183,7 @@ void IUListView::Move2Target(float precent) {
 
 void IUListView::OnPointerClick(Engine::PointerEventData& eventData) {
     Engine::ScrollRect* scroll = m_ScrollRect.Get();
-    Engine::RectTransform* own = Engine::RectTransform::From(GetTransform());
-    if (!scroll || !own || !m_Content) return;
+    if (!scroll || !m_Content) return;
     const Engine::RectTransform* viewRect = Engine::RectTransform::From(scroll->GetTransform());
     if (!viewRect) return;
     const Engine::Vector3 corner = viewRect->GetWorldCorners()[1];
@@ -196,7 +195,9 @@ void IUListView::OnPointerClick(Engine::PointerEventData& eventData) {
         }
     }
     const Engine::Vector2 p = eventData.position - topLeft - ContentAnchoredPosition();
-    const Engine::Vector2 wh = own->GetRect().size();
+    // Item positions are taken from the content's centre, so the content's size places
+    // them; the view's own size only agrees with it across the scrolling axis.
+    const Engine::Vector2 wh = ContentRectSize();
     const int start = GetStartIndex();
     const int count = GetCurrentShowItemNum();
     for (int i = 0; i < count; ++i) {

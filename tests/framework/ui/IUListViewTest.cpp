@@ -214,6 +214,40 @@ TEST_F(IUListViewTest, SnapsToTheNearestCellAfterADrag) {
     EXPECT_LT(position, 0.5f);
 }
 
+// Records the data indexes the list reports as clicked.
+class ClickList : public USimpleListView {
+public:
+    std::vector<int> clicks;
+
+protected:
+    void OnClick(int index) override { clicks.push_back(index); }
+};
+
+TEST_F(IUListViewTest, ClicksReportTheDataIndexUnderThePointer) {
+    auto* list = MakeList<ClickList>(Layout::Vertical, {0, 10});
+    list->SetDataCount(20);
+    Engine::HeadlessInput input(Driver());
+    // The view's top edge is at y 1160 on screen; items are 100 tall with 10 between.
+    struct Case {
+        float contentY;
+        float screenY;
+        std::vector<int> clicks;
+    };
+    const Case cases[] = {
+        {0.f, 1110.f, {0}},
+        {0.f, 1000.f, {1}},
+        {0.f, 1053.f, {}},     // in the gap between the first two
+        {220.f, 1110.f, {2}},  // two items scrolled off the top
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screenY);
+        ScrollContentTo(*list, {0, c.contentY});
+        list->clicks.clear();
+        input.TapAt({540, c.screenY});
+        EXPECT_EQ(list->clicks, c.clicks);
+    }
+}
+
 TEST_F(IUListViewTest, GridPlacesItemsInRowsAndLogsAViewTooSmall) {
     auto* grid = MakeList<UGridListView>(Layout::Vertical, {0, 0}, {}, {800, 400});
     grid->SetDataCount(5);
