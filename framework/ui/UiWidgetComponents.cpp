@@ -1,0 +1,34 @@
+#include "framework/ui/UiWidgetComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "framework/ui/AsyncSpriteRenderer.h"
+#include "framework/ui/AutoDisableBehaviour.h"
+#include "framework/ui/CameraSizeAdjuster.h"
+#include "framework/ui/MultiStepProgressBar.h"
+#include "framework/ui/NumberUpdateAnim.h"
+#include "framework/ui/PopupMenu.h"
+#include "framework/ui/ProgressPositionSetter.h"
+#include "framework/ui/RectLayoutModify.h"
+#include "framework/ui/RotateSelf.h"
+#include "framework/ui/TextCountChanger.h"
+#include "framework/ui/TimeLabel.h"
+#include "framework/ui/ToggleExtend.h"
+
+namespace Halvern {
+
+void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<RectLayoutModify>();
+    registry.Register<CameraSizeAdjuster>();
+    registry.Register<ProgressPositionSetter>();
+    registry.Register<PopupMenu>();
+    registry.Register<MultiStepProgressBar>();
+    registry.Register<TimeLabel>();
+    registry.Register<TextCountChanger>();
+    registry.Register<AutoDisableBehaviour>();
+    registry.Register<ToggleExtend>();
+    registry.Register<NumberUpdateAnim>();
+    registry.Register<RotateSelf>();
+    registry.Register<AsyncSpriteRenderer>();
+}
+
+}  // namespace Halvern
