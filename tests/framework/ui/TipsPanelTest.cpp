@@ -1,6 +1,9 @@
 #include "framework/ui/TipsPanel.h"
 
 #include "engine/backend/headless/HeadlessInput.h"
+#include "framework/ui/EngineUI.h"
+#include "framework/ui/FloatMessage.h"
+#include "framework/ui/FloatMessagePanel.h"
 #include "tests/framework/ui/UIFixture.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +79,22 @@ TEST_F(TipsPanelTest, ATapInTheOpeningFrameOrOnALowerPanelIsIgnored) {
     input.TapAt(outside);
     Step();
     EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(TipsPanelTest, AFloatingTextOnTopMakesTapsOutsideIgnored) {
+    CopyShipped("bundles/ui/common/FloatMessagePanel.json", "UI/Panels/Common/FloatMessagePanel.json");
+    CopyShipped("Resources/Sprites/common.sprites.json", "Sprites/common.sprites.json");
+    Halvern::UIDataTable::AddPanelData(static_cast<int>(Halvern::EngineUI::FloatMessagePanel),
+                                       &typeid(Halvern::FloatMessagePanel), "Common/FloatMessagePanel", true, 1);
+    Engine::HeadlessInput input(Driver());
+    Mgr().OpenPanel(kTipsId);
+    StepFrames(2);
+    Halvern::FloatMessage::S().ShowMsg("coins");
+    StepFrames(2);
+    EXPECT_EQ(Mgr().FindTopPanel(), static_cast<int>(Halvern::EngineUI::FloatMessagePanel));
+    input.TapAt({100, 200});
+    Step();
+    EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(TipsPanelTest, AListenerReplacesTheClosing) {
