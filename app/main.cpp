@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/setup/EngineSetup.h"
+#include "framework/ui/FrameworkComponents.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::RegisterAllEngineComponents(Engine::ComponentRegistry::Get());
+    Halvern::RegisterFrameworkComponents(Engine::ComponentRegistry::Get());
     // What the game asks of the platform at start-up: 60 frames a second, vertical sync off.
     Engine::Application::SetTargetFrameRate(60);
     Engine::Time::SetVSyncCount(0);

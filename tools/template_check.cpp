@@ -4,10 +4,10 @@
 // problem ("file: place: what") and exits 1 when there is any. The build runs it
 // over data/ after every change there; so does the test suite.
 
-#include "engine/assets/EngineComponents.h"
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/TemplateChecker.h"
-#include "framework/ui/FrameworkUiComponents.h"
+#include "engine/setup/EngineSetup.h"
+#include "framework/ui/FrameworkComponents.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every layer's components, as the game registers them at start-up.
-    Engine::RegisterEngineComponents(Engine::ComponentRegistry::Get());
-    Halvern::RegisterFrameworkUiComponents(Engine::ComponentRegistry::Get());
+    Engine::RegisterAllEngineComponents(Engine::ComponentRegistry::Get());
+    Halvern::RegisterFrameworkComponents(Engine::ComponentRegistry::Get());
 
     Engine::TemplateChecker::Report report =
         Engine::TemplateChecker::Check(std::make_shared<Engine::FolderResourceProvider>(resources.string()));

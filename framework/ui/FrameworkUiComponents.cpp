@@ -1,7 +1,6 @@
 #include "framework/ui/FrameworkUiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/render/Camera.h"
 #include "framework/ui/AbstractAnimPanel.h"
 #include "framework/ui/AbstractPage.h"
 #include "framework/ui/AbstractPanel.h"
@@ -24,13 +23,14 @@
 #include "framework/ui/UIRoot.h"
 #include "framework/ui/USimpleDiffSizeListView.h"
 #include "framework/ui/USimpleListView.h"
+#include "framework/ui/WorldRoot.h"
+#include "framework/ui/WorldUI.h"
+#include "framework/ui/WorldUIBindPos.h"
+#include "framework/ui/WorldUIBindTransform.h"
 
 namespace Halvern {
 
 void RegisterFrameworkUiComponents(Engine::ComponentRegistry& registry) {
-    // The UI root's template carries the UI camera. Until the engine's entry registers its
-    // cameras (with their fields) the root's template gets a plain one from here.
-    if (!registry.Find(typeid(Engine::Camera))) registry.Add<Engine::Camera>();
     registry.Register<UIRoot>();
     registry.Register<AbstractPage>();
     registry.Register<AbstractPanel>();
@@ -53,6 +53,10 @@ void RegisterFrameworkUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Glimmerhat::ScrollRectController>();
     registry.Register<ScrollRectAutoAdjustPosition>();
     registry.Register<ScrollRectProtect>();
+    registry.Register<WorldRoot>();
+    registry.Register<WorldUI>();
+    registry.Register<WorldUIBindPos>();
+    registry.Register<WorldUIBindTransform>();
 }
 
 }  // namespace Halvern

@@ -24,6 +24,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
+#include "framework/ui/FrameworkComponents.h"
 
 #include <cstdio>
 #include <memory>
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     RegisterAllEngineComponents(ComponentRegistry::Get());
+    Halvern::RegisterFrameworkComponents(ComponentRegistry::Get());  // the framework's panels too
 
     const bool isWindowless = !options.pngPath.empty();
     if (!isWindowless && !SdlDriver::IsDisplayAvailable()) {

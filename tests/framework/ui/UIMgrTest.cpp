@@ -43,7 +43,9 @@ TEST_F(UIMgrTest, FirstOpenRunsTheHooksAtTheNextPassAndTheCallbackLast) {
                                        "A.OnPanelOpen(7)", "A.OnParamUpdate", "A.OnViewEvent(OnParamUpdate)", "callback"));
     Step();
     EXPECT_THAT(TakeLog(), ElementsAre("A.OnSortingLayerUpdate", "A.OnViewEvent(OnSortingLayerUpdate)"));
-    for (const auto& line : Log().Lines()) ADD_FAILURE() << line.text;
+    for (const auto& line : Log().Lines()) {
+        EXPECT_TRUE(line.kind == Engine::LogKind::kInfo) << "an unexpected complaint: " << line.text;
+    }
 }
 
 

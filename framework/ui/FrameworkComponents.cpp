@@ -1,0 +1,18 @@
+#include "framework/ui/FrameworkComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "framework/core/CoreComponents.h"
+#include "framework/data/DataComponents.h"
+#include "framework/res/ResComponents.h"
+#include "framework/ui/FrameworkUiComponents.h"
+
+namespace Halvern {
+
+void RegisterFrameworkComponents(Engine::ComponentRegistry& registry) {
+    RegisterCoreComponents(registry);
+    RegisterDataComponents(registry);
+    RegisterResComponents(registry);
+    RegisterFrameworkUiComponents(registry);
+}
+
+}  // namespace Halvern
