@@ -1,6 +1,7 @@
 #include "framework/ui/UiWidgetComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "framework/ui/AlphaGradient.h"
 #include "framework/ui/AsyncSpriteRenderer.h"
 #include "framework/ui/AutoDisableBehaviour.h"
 #include "framework/ui/CameraSizeAdjuster.h"
@@ -29,6 +30,7 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<NumberUpdateAnim>();
     registry.Register<RotateSelf>();
     registry.Register<AsyncSpriteRenderer>();
+    registry.Register<AlphaGradient>();
 }
 
 }  // namespace Halvern
