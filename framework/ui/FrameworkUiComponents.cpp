@@ -14,6 +14,7 @@
 #include "framework/ui/MyMaskPanel.h"
 #include "framework/ui/ScrollRectAutoAdjustPosition.h"
 #include "framework/ui/ScrollRectController.h"
+#include "framework/ui/ScrollRectEditorSupport.h"
 #include "framework/ui/ScrollRectExtend.h"
 #include "framework/ui/ScrollRectProtect.h"
 #include "framework/ui/TipsBehaviour.h"
@@ -51,6 +52,7 @@ void RegisterFrameworkUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UGridListView>();
     registry.Register<Glimmerhat::ScrollRectExtend>();
     registry.Register<Glimmerhat::ScrollRectController>();
+    registry.Register<Glimmerhat::ScrollRectEditorSupport>();
     registry.Register<ScrollRectAutoAdjustPosition>();
     registry.Register<ScrollRectProtect>();
     registry.Register<WorldRoot>();

@@ -7,6 +7,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEventSystem.h"
+#include "framework/ui/ScrollRectEditorSupport.h"
 #include "framework/ui/ScrollRectExtend.h"
 #include "tests/support/EngineTest.h"
 
@@ -122,6 +123,31 @@ TEST_F(ScrollRectControllerTest, ASecondNextWhileMovingReplacesTheFirst) {
     m_Controller->ScrollToCell(4);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(next->IsActiveSelf());
+}
+
+TEST_F(ScrollRectControllerTest, EditorSupportLaysCellsOutToMatchTheController) {
+    struct Case {
+        int cells;
+        float contentWidth;
+    };
+    const Case cases[] = {{0, 240.f}, {3, 720.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cells);
+        Engine::GameObject* content = m_Content->GetGameObject();
+        while (content->GetChildCount() > 0) content->GetChild(0)->SetParent(nullptr);
+        for (int i = 0; i < c.cells; ++i) GameObject::CreateWith<RectTransform>("Cell", m_Content);
+        m_Content->SetAnchoredPosition({-55, 0});
+        auto* support = m_View->GetComponent<ScrollRectEditorSupport>();
+        if (!support) support = m_View->AddComponent<ScrollRectEditorSupport>();
+        support->SetupAll();
+        EXPECT_FLOAT_EQ(m_Content->GetSizeDelta().x, c.contentWidth);
+        EXPECT_FLOAT_EQ(ContentX(), 0.f);
+        for (int i = 0; i < c.cells; ++i) {
+            const auto* cell = RectTransform::From(content->GetChild(i)->GetTransform());
+            EXPECT_FLOAT_EQ(cell->GetAnchoredPosition().x, 120.f + 240.f * static_cast<float>(i));
+            EXPECT_EQ(cell->GetPivot(), (Vector2{0.5f, 0.5f}));
+        }
+    }
 }
 
 }  // namespace
