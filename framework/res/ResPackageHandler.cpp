@@ -10,6 +10,7 @@
 #include "framework/res/ResLoader.h"
 #include "framework/res/ResMgr.h"
 #include "framework/res/SafeRelativePath.h"
+#include "framework/res/ZipMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,41 @@ void ResPackageHandler::Dump() const {
     std::string text = "#Package:" + m_Package.packageName();
     for (const ABUnit& unit : m_NeedUpdateFileList) text += "    :" + unit.ToString() + "\n";
     LOG_I("{0}", text);
+}
+
+// ---------------------------------------------------------------- archive
+
+std::string ResPackageHandler::zipLocalPath() const {
+    return FilePath::persistentDownloadCachePath() + m_Package.relativeLocalParentFolder() + m_Package.zipFileName();
+}
+
+void ResPackageHandler::DownloadPackage(Callback callback) {
+    if (isWorking()) {
+        LOG_W("Package Handler is Working.");
+        return;
+    }
+    RecycleRetiredLoader();
+    m_Loader = ResLoader::Allocate("ResPackageHolder");
+    m_DownloadListener = std::move(callback);
+    const std::string resName = AssetName2ResName(m_Package.packageName());
+    m_Loader->Add2Load(resName, ResListener(this, &ResPackageHandler::OnPackageDownloadFinish));
+    if (auto* res = ResMgr::S()->GetRes<HotUpdateRes>(resName)) res->SetUpdateInfo(zipLocalPath(), m_Package.zipUrl(), 10000);
+    m_Loader->LoadAsync();
+}
+
+void ResPackageHandler::OnPackageDownloadFinish(bool, IRes*) {
+    RetireLoader();
+    Callback told = std::move(m_DownloadListener);
+    m_DownloadListener = nullptr;
+    if (told) told(this);
+}
+
+bool ResPackageHandler::UnZipPackage() {
+    std::string error;
+    const std::string outDir = FilePath::persistentDataPath4Res() + m_Package.relativeLocalParentFolder();
+    if (ZipMgr::UnZipFile(zipLocalPath(), outDir, error)) return true;
+    LOG_E("Unzip package {0} failed: {1}", m_Package.packageName(), error);
+    return false;
 }
 
 // ---------------------------------------------------------------- update

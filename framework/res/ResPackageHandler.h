@@ -39,6 +39,13 @@ public:
     void CheckUpdateList(Callback callback);
     void StartUpdate(Callback callback);
     void Dump() const;
+    // Fetches the package's archive into the download cache; the callback hears once either way.
+    void DownloadPackage(Callback callback);
+    // Unpacks the fetched archive into the package's parent folder of the downloaded-resource
+    // folder. False (logged) when it can't be read or an entry would leave that folder: then
+    // nothing of it is written.
+    bool UnZipPackage();
+    [[nodiscard]] std::string zipLocalPath() const;
 
     [[nodiscard]] const ResPackage& package() const { return m_Package; }
     [[nodiscard]] bool updateResult() const { return m_UpdateResult; }
@@ -54,6 +61,7 @@ public:
 private:
     void ApplyUpdateRecord();
     void OnRemoteABConfigDownloadFinish(bool result, IRes* res);
+    void OnPackageDownloadFinish(bool result, IRes* res);
     void ProcessDownloadedIndex();
     void InnerStartUpdate(std::vector<ABUnit> list);
     void OnResUpdateFinish(bool result, IRes* res);
@@ -73,6 +81,7 @@ private:
     std::unique_ptr<ResLoader> m_RetiredLoader;
     Callback m_CheckListener;
     Callback m_UpdateListener;
+    Callback m_DownloadListener;
     std::unique_ptr<ResUpdateRecord> m_Record;
     std::vector<ABUnit> m_UpdateFailedList;
     float m_NeedUpdateFileSize = 0.f;

@@ -125,6 +125,35 @@ TEST_F(ResPackageHandlerTest, AnIndexWithAHostileBundleNameIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(FilePath::persistentDataPath4Res() + "../escape"));
 }
 
+// The package as one archive: unpacked below its parent folder, unless an entry would leave it.
+TEST_F(ResPackageHandlerTest, TheArchiveIsUnpackedOnlyWhenEveryEntryStaysInside) {
+    Halvern::ResUpdateConfig::ZIP_WEB_URL = Url("/zip/");
+    struct Case {
+        const char* label;
+        std::vector<PackageTest::ZipEntry> entries;
+        bool isUnpacked;
+    } cases[] = {
+        {"clean", {{"common/a", "alpha"}, {"common/sub/b", "beta"}}, true},
+        {"hostile", {{"common/a", "alpha"}, {"../../../evil", "evil"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(Local("Assets"));
+        const std::string zipPath = DataFolder() + "/made.zip";
+        ASSERT_TRUE(PackageTest::WriteTestZip(zipPath, c.entries));
+        Serve("/zip/ui_common.zip", ReadFile(zipPath));
+        int toldCount = 0;
+        m_Handler->DownloadPackage([&toldCount](ResPackageHandler*) { ++toldCount; });
+        for (int i = 0; i < 3 && toldCount == 0; ++i) Deliver();
+        ASSERT_EQ(toldCount, 1);
+        EXPECT_EQ(m_Handler->UnZipPackage(), c.isUnpacked);
+        EXPECT_EQ(std::filesystem::exists(Local("Assets/ui/common/a")), c.isUnpacked);
+        EXPECT_FALSE(std::filesystem::exists(Local("../../evil")));
+        Log().Clear();
+    }
+    Halvern::ResUpdateConfig::ZIP_WEB_URL.clear();
+}
+
 TEST_F(ResPackageHandlerTest, ABusyHandlerRefusesNewStarts) {
     ServePackage();
     int toldCount = 0;
