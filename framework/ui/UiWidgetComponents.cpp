@@ -11,6 +11,7 @@
 #include "framework/ui/ProgressPositionSetter.h"
 #include "framework/ui/RectLayoutModify.h"
 #include "framework/ui/RotateSelf.h"
+#include "framework/ui/SizeAdjuster.h"
 #include "framework/ui/TextCountChanger.h"
 #include "framework/ui/TimeLabel.h"
 #include "framework/ui/ToggleExtend.h"
@@ -31,6 +32,7 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<RotateSelf>();
     registry.Register<AsyncSpriteRenderer>();
     registry.Register<AlphaGradient>();
+    registry.Register<SizeAdjuster>();
 }
 
 }  // namespace Halvern
