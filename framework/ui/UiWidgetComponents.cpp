@@ -12,6 +12,7 @@
 #include "framework/ui/RectLayoutModify.h"
 #include "framework/ui/RotateSelf.h"
 #include "framework/ui/SizeAdjuster.h"
+#include "framework/ui/SortingOrderObserver.h"
 #include "framework/ui/TextCountChanger.h"
 #include "framework/ui/TimeLabel.h"
 #include "framework/ui/ToggleExtend.h"
@@ -33,6 +34,7 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<AsyncSpriteRenderer>();
     registry.Register<AlphaGradient>();
     registry.Register<SizeAdjuster>();
+    registry.Register<SortingOrderObserver>();
 }
 
 }  // namespace Halvern
