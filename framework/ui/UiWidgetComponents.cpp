@@ -10,6 +10,7 @@
 #include "framework/ui/PopupMenu.h"
 #include "framework/ui/ProgressPositionSetter.h"
 #include "framework/ui/RectLayoutModify.h"
+#include "framework/ui/RotateForever.h"
 #include "framework/ui/RotateSelf.h"
 #include "framework/ui/SizeAdjuster.h"
 #include "framework/ui/SortingOrderObserver.h"
@@ -35,6 +36,7 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<AlphaGradient>();
     registry.Register<SizeAdjuster>();
     registry.Register<SortingOrderObserver>();
+    registry.Register<RotateForever>();
 }
 
 }  // namespace Halvern
