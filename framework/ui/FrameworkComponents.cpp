@@ -5,6 +5,7 @@
 #include "framework/data/DataComponents.h"
 #include "framework/res/ResComponents.h"
 #include "framework/ui/FrameworkUiComponents.h"
+#include "framework/ui/UiWidgetComponents.h"
 
 namespace Halvern {
 
@@ -13,6 +14,7 @@ void RegisterFrameworkComponents(Engine::ComponentRegistry& registry) {
     RegisterDataComponents(registry);
     RegisterResComponents(registry);
     RegisterFrameworkUiComponents(registry);
+    RegisterUiWidgetComponents(registry);
 }
 
 }  // namespace Halvern
