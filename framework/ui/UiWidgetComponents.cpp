@@ -2,11 +2,15 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/ui/AlphaGradient.h"
+#include "framework/ui/AnimMoveUp.h"
 #include "framework/ui/AsyncSpriteRenderer.h"
 #include "framework/ui/AutoDisableBehaviour.h"
 #include "framework/ui/CameraSizeAdjuster.h"
+#include "framework/ui/CircleRotateAnim.h"
+#include "framework/ui/FlipAnim.h"
 #include "framework/ui/MultiStepProgressBar.h"
 #include "framework/ui/NumberUpdateAnim.h"
+#include "framework/ui/PopupAction.h"
 #include "framework/ui/PopupMenu.h"
 #include "framework/ui/ProgressPositionSetter.h"
 #include "framework/ui/RectLayoutModify.h"
@@ -37,6 +41,10 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SizeAdjuster>();
     registry.Register<SortingOrderObserver>();
     registry.Register<RotateForever>();
+    registry.Register<AnimMoveUp>();
+    registry.Register<PopupAction>();
+    registry.Register<FlipAnim>();
+    registry.Register<CircleRotateAnim>();
 }
 
 }  // namespace Halvern
