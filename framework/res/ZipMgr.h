@@ -1,17 +1,52 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Halvern {
 
 // Unpacks downloaded archives. Every entry goes below the output folder: an entry whose name
 // would leave it (absolute, a drive, "..") is refused and logged, and nothing outside the
-// folder is written or deleted. Stateless; any thread.
+// folder is written or deleted. Each file is written beside its target and renamed over it,
+// so a fault never leaves a half-written file in place. The synchronous forms run on any
+// thread; UnZip extracts on its own thread and reports on the main thread.
 class ZipMgr {
 public:
+    using OnZipFinished = std::function<void(const std::string& zipFilePath, const std::string& outDirPath)>;
+    using OnZipError =
+        std::function<void(const std::string& zipFilePath, const std::string& outDirPath, const std::string& errorMsg)>;
+    using OnZipProgress =
+        std::function<void(const std::string& zipFilePath, const std::string& outDirPath, float percent)>;
+
+    // One background extraction. The thread writes the counters; the callbacks are touched
+    // on the main thread only.
+    struct ZipWorker {
+        std::string m_ZipFilePath;
+        std::string m_OutDirPath;
+        OnZipFinished m_Finished;
+        OnZipError m_Error;
+        OnZipProgress m_Progress;
+        std::thread m_Thread;
+        std::atomic<bool> m_IsFinish{false};
+        std::atomic<bool> m_IsError{false};
+        std::string m_ErrorMsg;  // written by the thread before it reports the error
+        std::atomic<std::int64_t> m_FileTotalCount{0};
+        std::atomic<std::int64_t> m_FileCompletedCount{0};
+        std::atomic<std::int64_t> m_CurFileProcessByteCount{0};
+        std::atomic<std::int64_t> m_CurFileTotalByteCount{0};
+
+        ~ZipWorker();
+        // processed / total bytes of the current file for a one-entry archive, finished /
+        // total entries otherwise; 0 before any progress, 1 when the total is 0.
+        [[nodiscard]] float Progress() const;
+    };
+
     ZipMgr() = delete;
 
     // Extracts the archive at zipFilePath into outDirPath, overwriting files there. False
@@ -20,6 +55,24 @@ public:
     static bool UnZipFile(const std::string& zipFilePath, const std::string& outDirPath, std::string& errorMsg);
     // The same for an archive held in memory; logs "Unzip Data error: " and the reason.
     static bool UnZipData(std::span<const std::uint8_t> bytes, const std::string& outDirPath);
+
+    // Starts extracting on a worker thread at once (main thread). The callbacks, any of them
+    // empty, come on the main thread in order: progress values rising to 1, then finished;
+    // or error (with the reason) and nothing more. Without a main-thread handler nothing is
+    // reported, the files are still written.
+    static void UnZip(const std::string& zipFilePath, const std::string& outDirPath, OnZipFinished finished = {},
+                      OnZipError error = {}, OnZipProgress progress = {});
+    // Waits for every running worker and drops them with their callbacks (main thread).
+    static void Clean();
+    // Workers started and not yet finished or cleaned.
+    [[nodiscard]] static std::size_t workerCount();
+
+private:
+    static bool Extract(const std::string& zipFilePath, const std::string& outDirPath, std::string& errorMsg,
+                        const std::shared_ptr<ZipWorker>& worker);
+    static void Work(const std::shared_ptr<ZipWorker>& worker);
+    static void Report(const std::shared_ptr<ZipWorker>& worker, bool isLast);
+    static void Deliver(const std::shared_ptr<ZipWorker>& worker, float progress, bool isLast);
 };
 
 }  // namespace Halvern

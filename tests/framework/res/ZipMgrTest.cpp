@@ -1,5 +1,6 @@
 #include "framework/res/ZipMgr.h"
 
+#include "framework/core/ThreadMgr.h"
 #include "tests/engine/package/TestZip.h"
 #include "tests/support/EngineTest.h"
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using Engine::LogKind;
@@ -64,6 +66,134 @@ TEST_F(ZipMgrTest, AnArchiveInMemoryIsExtractedOrItsFaultLogged) {
     const std::string junk = "not a zip at all";
     EXPECT_FALSE(ZipMgr::UnZipData({reinterpret_cast<const std::uint8_t*>(junk.data()), junk.size()}, out));
     EXPECT_TRUE(Log().Contains(LogKind::kError, "Unzip Data error: "));
+}
+
+// Background extraction, its reports taken on the main thread as the frames run.
+class ZipMgrAsyncTest : public ZipMgrTest {
+protected:
+    struct Report {
+        std::string kind;  // "progress", "finished" or "error"
+        float percent = 0.0F;
+        std::string text;
+        bool isOnMainThread = false;
+    };
+
+    void SetUp() override {
+        ZipMgrTest::SetUp();
+        if (Halvern::ThreadMgr::HasInstance()) Halvern::ThreadMgr::S().Shutdown();
+        Halvern::ThreadMgr::ResetInstance().Init();
+    }
+    void TearDown() override {
+        ZipMgr::Clean();
+        Halvern::ThreadMgr::S().Shutdown();
+        ZipMgrTest::TearDown();
+    }
+
+    void Start(const std::string& zip, const std::string& out) {
+        ZipMgr::UnZip(
+            zip, out,
+            [this, zip, out](const std::string& z, const std::string& o) {
+                EXPECT_EQ(z, zip);
+                EXPECT_EQ(o, out);
+                Add({"finished", 0.0F, ""});
+            },
+            [this](const std::string&, const std::string&, const std::string& message) {
+                Add({"error", 0.0F, message});
+            },
+            [this](const std::string&, const std::string&, float percent) { Add({"progress", percent, ""}); });
+    }
+    // Runs frames until the worker has reported its end (finished or error).
+    bool RunToEnd() {
+        return RunUntil([this] { return !m_Reports.empty() && m_Reports.back().kind != "progress"; }, 2000);
+    }
+    void Add(Report report) {
+        report.isOnMainThread = std::this_thread::get_id() == m_MainId;
+        m_Reports.push_back(std::move(report));
+    }
+
+    std::vector<Report> m_Reports;
+    const std::thread::id m_MainId = std::this_thread::get_id();
+};
+
+TEST_F(ZipMgrAsyncTest, ProgressRisesToOneInOrderOnTheMainThreadThenFinishes) {
+    struct Case {
+        const char* name;
+        std::vector<PackageTest::ZipEntry> entries;
+        std::vector<float> progress;
+    } cases[] = {
+        {"several entries count finished files", {{"a", "1"}, {"d/b", "22"}, {"d/e/c", "333"}, {"f", "4444"}},
+         {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}},
+        {"one entry counts its bytes", {{"only/one.bin", std::string(5000, 'x')}}, {0.0F, 1.0F}},
+        {"an empty entry is whole at once", {{"empty", ""}}, {0.0F, 1.0F}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Reports.clear();
+        const std::string out = DataFolder() + "/Res/" + std::to_string(m_Count) + "/";
+        Start(Zip(c.entries), out);
+        EXPECT_TRUE(m_Reports.empty()) << "reports come with the frames, never inside UnZip";
+        ASSERT_TRUE(RunToEnd());
+        ASSERT_EQ(m_Reports.size(), c.progress.size() + 1);
+        for (std::size_t i = 0; i < c.progress.size(); ++i) {
+            EXPECT_EQ(m_Reports[i].kind, "progress");
+            EXPECT_FLOAT_EQ(m_Reports[i].percent, c.progress[i]);
+        }
+        EXPECT_EQ(m_Reports.back().kind, "finished");
+        for (const Report& r : m_Reports) EXPECT_TRUE(r.isOnMainThread);
+        for (const PackageTest::ZipEntry& e : c.entries) EXPECT_EQ(ReadFile(out + e.name), e.bytes);
+        EXPECT_EQ(ZipMgr::workerCount(), 0U);
+        StepFrames(3);
+        EXPECT_EQ(m_Reports.back().kind, "finished") << "nothing after the end";
+    }
+}
+
+// A hostile entry anywhere refuses the whole archive; a damaged one fails: error, nothing written.
+TEST_F(ZipMgrAsyncTest, AHostileOrDamagedArchiveReportsTheErrorAndWritesNothing) {
+    const std::string out = DataFolder() + "/Res/ui/";
+    std::filesystem::create_directories(out);
+    const std::string damaged = DataFolder() + "/damaged.zip";
+    std::ofstream(damaged, std::ios::binary) << "PK\x03\x04 cut short";
+    struct Case {
+        const char* name;
+        std::string zip;
+        const char* errorText;
+    } cases[] = {
+        {"climbs out", Zip({{"common/first", "1"}, {"../../outside.txt", "evil"}}), "refused"},
+        {"absolute", Zip({{"common/first", "1"}, {"/tmp/abs-unzip-test.txt", "evil"}}), "refused"},
+        {"damaged", damaged, "can't read"},
+        {"missing", DataFolder() + "/nowhere.zip", "can't read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Reports.clear();
+        Start(c.zip, out);
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_EQ(m_Reports.back().kind, "error");
+        EXPECT_NE(m_Reports.back().text.find(c.errorText), std::string::npos) << m_Reports.back().text;
+        for (const Report& r : m_Reports) {
+            EXPECT_NE(r.kind, "finished");
+            EXPECT_TRUE(r.isOnMainThread);
+        }
+        EXPECT_FALSE(std::filesystem::exists(out + "common/first"));
+        EXPECT_FALSE(std::filesystem::exists(DataFolder() + "/outside.txt"));
+        EXPECT_FALSE(std::filesystem::exists("/tmp/abs-unzip-test.txt"));
+        EXPECT_TRUE(Log().Contains(LogKind::kError, "Unzip "));
+        EXPECT_EQ(ZipMgr::workerCount(), 0U);
+        Log().Clear();
+    }
+}
+
+// Clean waits for the workers and drops their callbacks: nothing is reported afterwards.
+TEST_F(ZipMgrAsyncTest, CleanDropsTheWorkersAndTheirReports) {
+    const std::string out = DataFolder() + "/Res/";
+    Start(Zip({{"a", "1"}, {"b", "2"}}), out);
+    Start(Zip({{"c", "3"}}), out);
+    EXPECT_EQ(ZipMgr::workerCount(), 2U);
+    ZipMgr::Clean();
+    EXPECT_EQ(ZipMgr::workerCount(), 0U);
+    StepFrames(5);
+    EXPECT_TRUE(m_Reports.empty());
+    EXPECT_EQ(ReadFile(out + "c"), "3") << "the files are written all the same";
 }
 
 }  // namespace
