@@ -18,6 +18,7 @@
 #include "framework/ui/RotateSelf.h"
 #include "framework/ui/SizeAdjuster.h"
 #include "framework/ui/SortingOrderObserver.h"
+#include "framework/ui/StarAnim.h"
 #include "framework/ui/TextCountChanger.h"
 #include "framework/ui/TimeLabel.h"
 #include "framework/ui/ToggleExtend.h"
@@ -45,6 +46,7 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PopupAction>();
     registry.Register<FlipAnim>();
     registry.Register<CircleRotateAnim>();
+    registry.Register<StarAnim>();
 }
 
 }  // namespace Halvern
