@@ -23,6 +23,13 @@ std::mutex& WorkerLock() {
     return s_Lock;
 }
 
+// Opening reads the entries' dates through the C library's time zone state, which is not
+// safe to set up from two threads at once; the opens are short, so they take turns.
+std::mutex& OpenLock() {
+    static std::mutex s_Lock;
+    return s_Lock;
+}
+
 // Workers in the order they were started; dropped when they have reported their end.
 std::vector<std::shared_ptr<ZipMgr::ZipWorker>>& WorkerList() {
     static std::vector<std::shared_ptr<ZipMgr::ZipWorker>> s_List;
@@ -86,10 +93,7 @@ bool ZipMgr::Extract(const std::string& zipFilePath, const std::string& outDirPa
                      const std::shared_ptr<ZipWorker>& worker) {
     std::unique_ptr<Engine::ZipArchive> archive;
     {
-        // Opening reads the entries' dates through the C library's time zone state, which is
-        // not safe to set up from two threads at once; the opens are short, so they take turns.
-        static std::mutex s_OpenLock;
-        std::lock_guard<std::mutex> lock(s_OpenLock);
+        std::lock_guard<std::mutex> lock(OpenLock());
         archive = Engine::ZipArchive::Open(zipFilePath);
     }
     if (!archive) {
@@ -228,7 +232,8 @@ std::size_t ZipMgr::workerCount() {
     return WorkerList().size();
 }
 
-bool ZipMgr::UnZipData(std::span<const std::uint8_t> bytes, const std::string& outDirPath) {
+bool ZipMgr::WithStagedArchive(std::span<const std::uint8_t> bytes,
+                               const std::function<bool(const std::string& path, std::string& errorMsg)>& use) {
     static std::atomic<int> s_Count{0};
     const std::filesystem::path temp =
         std::filesystem::temp_directory_path() / ("unzip-" + std::to_string(::getpid()) + "-" + std::to_string(++s_Count) + ".zip");
@@ -239,11 +244,44 @@ bool ZipMgr::UnZipData(std::span<const std::uint8_t> bytes, const std::string& o
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out) error = "can't stage the archive";
     }
-    if (error.empty()) isDone = UnZipFile(temp.string(), outDirPath, error);
+    if (error.empty()) isDone = use(temp.string(), error);
     std::error_code ec;
     std::filesystem::remove(temp, ec);
     if (!isDone) LOG_E("Unzip Data error: {0}", error);
     return isDone;
+}
+
+bool ZipMgr::UnZipData(std::span<const std::uint8_t> bytes, const std::string& outDirPath) {
+    return WithStagedArchive(bytes, [&outDirPath](const std::string& path, std::string& errorMsg) {
+        return UnZipFile(path, outDirPath, errorMsg);
+    });
+}
+
+std::vector<std::uint8_t> ZipMgr::UnZipData(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> first;
+    WithStagedArchive(bytes, [&first](const std::string& path, std::string& errorMsg) {
+        std::unique_ptr<Engine::ZipArchive> archive;
+        {
+            std::lock_guard<std::mutex> lock(OpenLock());
+            archive = Engine::ZipArchive::Open(path);
+        }
+        if (!archive) {
+            errorMsg = "can't read the archive";
+            return false;
+        }
+        if (archive->GetEntryNames().empty()) {
+            errorMsg = "the archive holds no file";
+            return false;
+        }
+        std::optional<std::vector<std::uint8_t>> bytesRead = archive->Read(archive->GetEntryNames().front(), false);
+        if (!bytesRead) {
+            errorMsg = "can't read the entry " + archive->GetEntryNames().front();
+            return false;
+        }
+        first = std::move(*bytesRead);
+        return true;
+    });
+    return first;
 }
 
 }  // namespace Halvern

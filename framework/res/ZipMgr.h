@@ -55,6 +55,9 @@ public:
     static bool UnZipFile(const std::string& zipFilePath, const std::string& outDirPath, std::string& errorMsg);
     // The same for an archive held in memory; logs "Unzip Data error: " and the reason.
     static bool UnZipData(std::span<const std::uint8_t> bytes, const std::string& outDirPath);
+    // The bytes of the first file entry of an archive held in memory; empty (logged as
+    // "Unzip Data error: " and the reason) when there is none or it can't be read.
+    [[nodiscard]] static std::vector<std::uint8_t> UnZipData(std::span<const std::uint8_t> bytes);
 
     // Starts extracting on a worker thread at once (main thread). The callbacks, any of them
     // empty, come on the main thread in order: progress values rising to 1, then finished;
@@ -70,6 +73,9 @@ public:
 private:
     static bool Extract(const std::string& zipFilePath, const std::string& outDirPath, std::string& errorMsg,
                         const std::shared_ptr<ZipWorker>& worker);
+    // Writes the bytes to a temporary archive file, hands its path to use, then removes it.
+    static bool WithStagedArchive(std::span<const std::uint8_t> bytes,
+                                  const std::function<bool(const std::string& path, std::string& errorMsg)>& use);
     static void Work(const std::shared_ptr<ZipWorker>& worker);
     static void Report(const std::shared_ptr<ZipWorker>& worker, bool isLast);
     static void Deliver(const std::shared_ptr<ZipWorker>& worker, float progress, bool isLast);

@@ -68,6 +68,19 @@ TEST_F(ZipMgrTest, AnArchiveInMemoryIsExtractedOrItsFaultLogged) {
     EXPECT_TRUE(Log().Contains(LogKind::kError, "Unzip Data error: "));
 }
 
+TEST_F(ZipMgrTest, TheFirstEntryOfAnArchiveInMemoryIsReadOrItsFaultLogged) {
+    const auto span = [](const std::string& s) {
+        return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+    };
+    const std::string two = ReadFile(Zip({{"first.json", "{\"a\":1}"}, {"second", "no"}}));
+    const std::vector<std::uint8_t> first = ZipMgr::UnZipData(span(two));
+    EXPECT_EQ(std::string(first.begin(), first.end()), "{\"a\":1}");
+    EXPECT_FALSE(Log().Contains(LogKind::kError, "Unzip Data error: "));
+    const std::string junk = "not a zip at all";
+    EXPECT_TRUE(ZipMgr::UnZipData(span(junk)).empty());
+    EXPECT_TRUE(Log().Contains(LogKind::kError, "Unzip Data error: "));
+}
+
 // Background extraction, its reports taken on the main thread as the frames run.
 class ZipMgrAsyncTest : public ZipMgrTest {
 protected:
