@@ -7,6 +7,7 @@
 #include "framework/ui/AutoDisableBehaviour.h"
 #include "framework/ui/CameraSizeAdjuster.h"
 #include "framework/ui/CircleRotateAnim.h"
+#include "framework/ui/CloudAnim.h"
 #include "framework/ui/FlipAnim.h"
 #include "framework/ui/MultiStepProgressBar.h"
 #include "framework/ui/NumberUpdateAnim.h"
@@ -47,6 +48,7 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<FlipAnim>();
     registry.Register<CircleRotateAnim>();
     registry.Register<StarAnim>();
+    registry.Register<CloudAnim>();
 }
 
 }  // namespace Halvern
