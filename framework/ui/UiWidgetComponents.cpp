@@ -13,6 +13,7 @@
 #include "framework/ui/NumberUpdateAnim.h"
 #include "framework/ui/PopupAction.h"
 #include "framework/ui/PopupMenu.h"
+#include "framework/ui/PositionTweenBehaviour.h"
 #include "framework/ui/ProgressPositionSetter.h"
 #include "framework/ui/RectLayoutModify.h"
 #include "framework/ui/RotateForever.h"
@@ -23,6 +24,7 @@
 #include "framework/ui/TextCountChanger.h"
 #include "framework/ui/TimeLabel.h"
 #include "framework/ui/ToggleExtend.h"
+#include "framework/ui/TweenBehaviour.h"
 
 namespace Halvern {
 
@@ -49,6 +51,8 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CircleRotateAnim>();
     registry.Register<StarAnim>();
     registry.Register<CloudAnim>();
+    registry.Register<TweenBehaviour>();
+    registry.Register<PositionTweenBehaviour>();
 }
 
 }  // namespace Halvern
