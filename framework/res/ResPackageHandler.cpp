@@ -7,7 +7,9 @@
 #include "framework/res/AssetDataTable.h"
 #include "framework/res/DownloadCheck.h"
 #include "framework/res/HotUpdateRes.h"
+#include "framework/res/ResDownloader.h"
 #include "framework/res/ResLoader.h"
+#include "framework/res/WebFileDownloader.h"
 #include "framework/res/ResMgr.h"
 #include "framework/res/SafeRelativePath.h"
 #include "framework/res/ZipMgr.h"
@@ -144,6 +146,13 @@ void ResPackageHandler::OnPackageDownloadFinish(bool, IRes*) {
     Callback told = std::move(m_DownloadListener);
     m_DownloadListener = nullptr;
     if (told) told(this);
+}
+
+std::string ResPackageHandler::currentUpdateFile() const {
+    // The downloader keeps the name of its last file; it only counts while a transfer runs.
+    if (!ResDownloader::HasInstance() || !ResDownloader::S().downloadingTask()) return {};
+    WebFileDownloader* web = WebFileDownloader::S();
+    return web ? web->targetFile() : std::string();
 }
 
 bool ResPackageHandler::UnZipPackage() {

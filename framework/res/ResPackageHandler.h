@@ -55,6 +55,8 @@ public:
     [[nodiscard]] float needUpdateFileSize() const { return m_NeedUpdateFileSize; }
     [[nodiscard]] int needUpdateFileCount() const { return m_NeedUpdateFileCount; }
     [[nodiscard]] float alreadyUpdateFileSize() const { return m_AlreadyUpdateFileSize; }
+    // The file the transfer in progress writes; empty when nothing is being fetched.
+    [[nodiscard]] std::string currentUpdateFile() const;
     [[nodiscard]] int alreadyUpdateFileCount() const { return m_AlreadyUpdateFileCount; }
     [[nodiscard]] int retryCount() const { return m_RetryCount; }
 

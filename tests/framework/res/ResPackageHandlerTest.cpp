@@ -154,6 +154,20 @@ TEST_F(ResPackageHandlerTest, TheArchiveIsUnpackedOnlyWhenEveryEntryStaysInside)
     Halvern::ResUpdateConfig::ZIP_WEB_URL.clear();
 }
 
+// While a bundle is being fetched, the handler names the file it is written to.
+TEST_F(ResPackageHandlerTest, TheCurrentUpdateFileIsTheTransferInProgress) {
+    ServePackage();
+    Check();
+    m_Handler->StartUpdate([](ResPackageHandler*) {});
+    ASSERT_NE(Queue().downloadingTask(), nullptr);
+    const std::string current = m_Handler->currentUpdateFile();
+    EXPECT_TRUE(std::any_of(m_Bundles.begin(), m_Bundles.end(), [this, &current](const TestBundle& b) {
+        return current == Local("Assets/" + b.name);
+    })) << current;
+    for (int i = 0; i < 40 && Queue().downloadingTask(); ++i) Deliver();
+    EXPECT_EQ(m_Handler->currentUpdateFile(), "") << "nothing is fetched any more";
+}
+
 TEST_F(ResPackageHandlerTest, ABusyHandlerRefusesNewStarts) {
     ServePackage();
     int toldCount = 0;
