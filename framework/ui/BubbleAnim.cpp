@@ -4,6 +4,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+
+#include <cmath>
+#include <memory>
 
 namespace Halvern {
 
@@ -19,6 +23,33 @@ Engine::Sequence BubbleAnim::PlayPopAction(Engine::Transform* target, float dura
         .SetTarget(target)
         .Append(Engine::TransformTweens::Scale(target, scale * 1.2f, duration * 0.6f))
         .Append(Engine::TransformTweens::Scale(target, scale, duration * 0.4f));
+}
+
+Engine::Sequence BubbleAnim::PlayBubbleAction(Engine::Transform* target, float duration, float circle, int loop) {
+    if (!target) return {};
+    // Phase and schedule of one wobble, shared by the two tweens that drive it.
+    struct Wobble {
+        Engine::Vector3 defaultScale;
+        float t = 0.f;
+        float schedule = 0.f;
+    };
+    auto wobble = std::make_shared<Wobble>();
+    wobble->defaultScale = target->GetLocalScale();
+    constexpr float kPi = 3.1415927f;
+    // Both tweens sit in a sequence keyed to the transform, so a destroyed target drops them untouched.
+    return Engine::Sequence::Create()
+        .SetTarget(target)
+        .Append(Engine::Tweens::To([wobble] { return wobble->t; }, [wobble](float v) { wobble->t = v; }, circle * kPi,
+                                   duration, target))
+        .Join(Engine::Tweens::To([wobble] { return wobble->schedule; },
+                                 [wobble, target](float v) {
+                                     wobble->schedule = v;
+                                     const float a = std::sin(wobble->t) * 0.1f * (1.f - v);
+                                     const Engine::Vector3 s = wobble->defaultScale;
+                                     target->SetLocalScale({s.x + a, s.y - a, s.z});
+                                 },
+                                 1.f, duration, target))
+        .SetLoops(loop);
 }
 
 Engine::Sequence BubbleAnim::PlayBubbleAction2(Engine::Transform* target, float duration, float delay, int loop) {

@@ -18,6 +18,9 @@ class BubbleAnim {
 public:
     // Scale to 1.2 x and back.
     static Engine::Sequence PlayPopAction(Engine::Transform* target, float duration);
+    // Jelly wobble: x grows as y shrinks by sin(phase) x 0.1, dying out over each of `loop` cycles;
+    // the phase runs from 0 to circle x pi.
+    static Engine::Sequence PlayBubbleAction(Engine::Transform* target, float duration, float circle, int loop = -1);
     // Optional wait, 1.1 x and back with an elastic ease, `loop` times.
     static Engine::Sequence PlayBubbleAction2(Engine::Transform* target, float duration, float delay, int loop = -1);
     // Breathes between 0.9 x and 1.1 x.
