@@ -12,7 +12,7 @@
 #   with CTest.
 
 # Tests never write to the user's data folder: unless a fixture picks its own, data goes under the build.
-set(FM_TEST_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;FENMARK_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
+set(FM_TEST_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp;FENMARK_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
 
 function(fm_module layer folder)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
