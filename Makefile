@@ -37,8 +37,9 @@ build-tsan: deps
 	@cmake -S . -B build/tsan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DFM_TSAN=ON >/dev/null
 	@cmake --build build/tsan -j $(JOBS)
 
+# Races inside uninstrumented system libraries the tests use are suppressed (cmake/tsan.supp).
 test-tsan: build-tsan
-	cd build/tsan && ctest $(CTEST_FLAGS)
+	cd build/tsan && TSAN_OPTIONS="suppressions=$(CURDIR)/cmake/tsan.supp" ctest $(CTEST_FLAGS)
 
 clean:
 	rm -rf build
