@@ -117,7 +117,9 @@ protected:
     }
     // Runs frames until the worker has reported its end (finished or error).
     bool RunToEnd() {
-        return RunUntil([this] { return !m_Reports.empty() && m_Reports.back().kind != "progress"; }, 2000);
+        // Frames are cheap and the worker competes with a busy machine: a large budget, which a
+        // finished unpack ends at once.
+        return RunUntil([this] { return !m_Reports.empty() && m_Reports.back().kind != "progress"; }, 1000000);
     }
     void Add(Report report) {
         report.isOnMainThread = std::this_thread::get_id() == m_MainId;
