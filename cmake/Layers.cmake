@@ -12,6 +12,8 @@
 #   with CTest.
 
 # Tests never write to the user's data folder: unless a fixture picks its own, data goes under the build.
+# Plain add_test() programs take this list as their ENVIRONMENT; GoogleTest programs get the
+# same settings from tests/support/TestEnvironment.cpp, since test discovery splits the list.
 set(FM_TEST_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp;FENMARK_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
 
 function(fm_module layer folder)
@@ -41,7 +43,7 @@ function(fm_module layer folder)
   if(tests)
     # Object libraries linked directly contribute their objects.
     add_executable(${tgt}_tests EXCLUDE_FROM_ALL ${tests})
-    target_link_libraries(${tgt}_tests PRIVATE ${closure} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${tgt}_tests PRIVATE ${closure} fm_test_env_objs GTest::gtest_main GTest::gmock)
     # The shared fixtures drive the headless engine, so only modules above it get them.
     if("engine_backend_headless" IN_LIST closure)
       target_link_libraries(${tgt}_tests PRIVATE fm_test_support_objs)
@@ -64,7 +66,13 @@ endfunction()
 
 # Helpers shared by every test program (headless fixtures, temporary folders).
 function(fm_test_support)
+  # Sanitizer options and the fallback data folder, for every test program.
+  add_library(fm_test_env_objs OBJECT "${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp")
+  target_compile_definitions(fm_test_env_objs PRIVATE
+    FM_TEST_DATA_DIR="${CMAKE_BINARY_DIR}/test-data"
+    FM_TSAN_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/cmake/tsan.supp")
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
+  list(FILTER srcs EXCLUDE REGEX "TestEnvironment\\.cpp$")
   if(NOT srcs)
     set(srcs "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
   endif()
@@ -80,11 +88,10 @@ function(fm_layer_tests layer)
   if(NOT tests)
     return()
   endif()
-  add_executable(${layer}_tests ${tests} $<TARGET_OBJECTS:fm_test_support_objs>)
+  add_executable(${layer}_tests ${tests} $<TARGET_OBJECTS:fm_test_support_objs> $<TARGET_OBJECTS:fm_test_env_objs>)
   target_link_libraries(${layer}_tests PRIVATE ${layer} ${T_DEPS} engine GTest::gtest_main GTest::gmock)
   target_include_directories(${layer}_tests PRIVATE "${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${layer}_tests
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${FM_TEST_ENV}"
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
 endfunction()
