@@ -245,9 +245,10 @@ int CustomExtensions::CheckIsNewDay(const std::string& dayKey) {
     }
     Engine::DateTime storedDay;
     if (!TimeHelper::TryParseDateText(stored, storedDay)) {
-        Log::w("CheckIsNewDay: \"{0}\" holds \"{1}\", not a date; starting again from today", dayKey, stored);
+        // A damaged day text must not cost the player a daily reset: it counts as a new day.
+        Log::w("CheckIsNewDay: \"{0}\" holds \"{1}\", not a date; counting a new day from today", dayKey, stored);
         Engine::Preferences::SetString(dayKey, TimeHelper::ToDateText(today));
-        return kUnreadableStoredDay;
+        return kNoStoredDay;
     }
     const std::int64_t span = (today - storedDay).Ticks();
     if (span >= kTicksPerDayCount) Engine::Preferences::SetString(dayKey, TimeHelper::ToDateText(today));

@@ -44,8 +44,8 @@ public:
 
     // Tick count (100 ns) of 1970-01-01 00:00:00.
     static constexpr std::int64_t Jan1st1970Ms = Engine::kUnixEpochTicks;
+    // CheckIsNewDay's answer when there is no usable stored day (none yet, or a damaged text).
     static constexpr int kNoStoredDay = 999999;
-    static constexpr int kUnreadableStoredDay = -1;
 
     // --- ads
     // Asks for an ad at placement pId once the ad interface inter is ready; callBack gets

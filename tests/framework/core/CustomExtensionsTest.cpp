@@ -234,8 +234,9 @@ TEST_F(CustomExtensionsTest, CheckIsNewDayCountsWholeDaysAndStoresOnlyWhenADayHa
         {"yesterday", "2024-03-09", 1, today},
         {"a month ago", "2024-02-10", 29, today},
         {"in the future stays", "2024-03-12", -2, "2024-03-12"},
-        {"not a date", "garbage", -1, today},
-        {"impossible date", "2024-02-31", -1, today},
+        // A damaged text counts as a new day, so the daily reset still happens.
+        {"not a date", "garbage", 999999, today},
+        {"impossible date", "2024-02-31", 999999, today},
     };
     Engine::WallClock::SetLocalOffsetForTest(0);
     Engine::WallClock::SetNowForTest(DateTime(2024, 3, 10, 23, 59, 0).Ticks());
