@@ -28,10 +28,12 @@ struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
     std::string body;
     std::string statusLine;  // the last "HTTP/..." line: redirects come before the final answer
+    curl_slist* headers = nullptr;  // the request's own headers; freed after the handle
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
@@ -64,13 +66,14 @@ CurlHttpClient::~CurlHttpClient() {
     curl_multi_cleanup(Multi(m_Multi));
 }
 
-int CurlHttpClient::Get(const std::string& url, double timeoutSeconds, HttpCallback onDone) {
-    return Start(Job{0, url, {}, false, std::lround(std::max(0.0, timeoutSeconds) * 1000.0)}, std::move(onDone));
+int CurlHttpClient::Get(const std::string& url, double timeoutSeconds, const HttpHeaders& headers, HttpCallback onDone) {
+    return Start(Job{0, url, {}, false, std::lround(std::max(0.0, timeoutSeconds) * 1000.0), HttpHeader::Sendable(headers, url)},
+                 std::move(onDone));
 }
 
 int CurlHttpClient::Download(const std::string& url, const std::string& path, double timeoutSeconds,
                              HttpCallback onDone) {
-    return Start(Job{0, url, path, true, std::lround(std::max(0.0, timeoutSeconds) * 1000.0)}, std::move(onDone));
+    return Start(Job{0, url, path, true, std::lround(std::max(0.0, timeoutSeconds) * 1000.0), {}}, std::move(onDone));
 }
 
 int CurlHttpClient::Start(Job job, HttpCallback onDone) {
@@ -153,6 +156,12 @@ void CurlHttpClient::Work() {
             curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
             curl_easy_setopt(easy, CURLOPT_USERAGENT, "Fenmark/1.0");
+            for (const HttpHeader& header : transfer->job.headers) {
+                // "name:" alone would remove a header curl adds itself; "name;" sends it empty.
+                const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
+                if (curl_slist* grown = curl_slist_append(transfer->headers, line.c_str())) transfer->headers = grown;
+            }
+            if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
             const int id = transfer->job.id;
             if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
                 Finish(*transfer, CURLE_FAILED_INIT);

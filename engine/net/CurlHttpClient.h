@@ -28,7 +28,8 @@ public:
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     // --- IHttpClient
-    int Get(const std::string& url, double timeoutSeconds, HttpCallback onDone) override;
+    using IHttpClient::Get;
+    int Get(const std::string& url, double timeoutSeconds, const HttpHeaders& headers, HttpCallback onDone) override;
     int Download(const std::string& url, const std::string& path, double timeoutSeconds, HttpCallback onDone) override;
     void Cancel(int requestId) override;
 
@@ -44,6 +45,7 @@ private:
         std::string path;  // downloads only
         bool isDownload = false;
         long timeoutMs = 0;
+        HttpHeaders headers;  // checked: every one is sendable
     };
     struct Transfer;
 

@@ -27,13 +27,13 @@ void FakeHttpClient::Fail(const std::string& url, std::string error) {
 
 void FakeHttpClient::TimeOut(const std::string& url) { SetScript(url, Script{Outcome::kTimeOut, 0, {}, {}}); }
 
-int FakeHttpClient::Get(const std::string& url, double timeoutSeconds, HttpCallback onDone) {
-    return Start(Request{0, url, {}, timeoutSeconds}, std::move(onDone));
+int FakeHttpClient::Get(const std::string& url, double timeoutSeconds, const HttpHeaders& headers, HttpCallback onDone) {
+    return Start(Request{0, url, {}, timeoutSeconds, HttpHeader::Sendable(headers, url)}, std::move(onDone));
 }
 
 int FakeHttpClient::Download(const std::string& url, const std::string& path, double timeoutSeconds,
                              HttpCallback onDone) {
-    return Start(Request{0, url, path, timeoutSeconds}, std::move(onDone));
+    return Start(Request{0, url, path, timeoutSeconds, {}}, std::move(onDone));
 }
 
 int FakeHttpClient::Start(Request request, HttpCallback onDone) {

@@ -34,6 +34,7 @@ public:
         std::string url;
         std::string path;  // downloads only
         double timeoutSeconds = 0;
+        HttpHeaders headers;  // as they would be sent: refused ones are not here
     };
 
     FakeHttpClient();
@@ -53,7 +54,8 @@ public:
     [[nodiscard]] int GetPendingCount() const { return static_cast<int>(m_Pending.size()); }
 
     // --- IHttpClient
-    int Get(const std::string& url, double timeoutSeconds, HttpCallback onDone) override;
+    using IHttpClient::Get;
+    int Get(const std::string& url, double timeoutSeconds, const HttpHeaders& headers, HttpCallback onDone) override;
     int Download(const std::string& url, const std::string& path, double timeoutSeconds, HttpCallback onDone) override;
     void Cancel(int requestId) override;
 

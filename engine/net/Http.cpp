@@ -38,6 +38,27 @@ void Http::SetClient(std::shared_ptr<IHttpClient> client) {
     // Dropped outside the lock: a client's destructor may wait for its worker.
 }
 
+std::string Http::EscapePathSegment(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const bool isDotsOnly = !text.empty() && text.find_first_not_of('.') == std::string_view::npos;
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool isUnreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                  (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '~' ||
+                                  (byte == '.' && !isDotsOnly);
+        if (isUnreserved) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
 void Http::Shutdown() {
     std::shared_ptr<IHttpClient> standard;
     {

@@ -3,6 +3,8 @@
 #include "engine/net/IHttpClient.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -18,6 +20,12 @@ public:
     static void SetClient(std::shared_ptr<IHttpClient> client);
     // Stops the libcurl client's worker; the game's last step before it exits.
     static void Shutdown();
+
+    // --- URLs
+    // Text made safe to stand as one segment of a URL path: every byte but letters, digits
+    // and "-._~" percent-encoded, and a segment of dots only ("." or "..") encoded as well,
+    // so a value can neither add segments, climb out of its place, nor start a query.
+    [[nodiscard]] static std::string EscapePathSegment(std::string_view text);
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/HttpHeader.h"
 #include "engine/net/HttpResult.h"
 
 #include <string>
@@ -15,7 +16,11 @@ public:
 
     // --- requests (each returns its id > 0; onDone runs once, on the main thread, in a
     // later frame, unless the request is cancelled first)
-    virtual int Get(const std::string& url, double timeoutSeconds, HttpCallback onDone) = 0;
+    int Get(const std::string& url, double timeoutSeconds, HttpCallback onDone) {
+        return Get(url, timeoutSeconds, {}, std::move(onDone));
+    }
+    // With request headers; those that fail HttpHeader::IsSendable are dropped (and logged).
+    virtual int Get(const std::string& url, double timeoutSeconds, const HttpHeaders& headers, HttpCallback onDone) = 0;
     // The answer's bytes go to a temporary file beside path, which is renamed over path only
     // for a whole answer with a 2xx status; path is left as it was otherwise.
     virtual int Download(const std::string& url, const std::string& path, double timeoutSeconds,

@@ -35,6 +35,14 @@ protected:
                 return true;
             });
         });
+        s.Get("/headers", [](const httplib::Request& req, httplib::Response& res) {
+            // What arrived, one header a line; "-" for a header that did not.
+            std::string text;
+            for (const char* name : {"X-Token", "X-Admin", "X-After"}) {
+                text += std::string(name) + "=" + (req.has_header(name) ? req.get_header_value(name) : "-") + "\n";
+            }
+            res.set_content(text, "text/plain");
+        });
         s.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
             m_Server.Hold();
             res.set_content("late", "text/plain");
@@ -93,6 +101,18 @@ TEST_F(CurlHttpClientTest, AnswersAndFailuresAreToldApart) {
         EXPECT_TRUE(r.error.starts_with(c.error)) << r.error;
         EXPECT_EQ(r.error.empty(), std::string(c.error).empty()) << r.error;
     }
+}
+
+TEST_F(CurlHttpClientTest, RequestHeadersReachTheServerAndInjectedOnesDoNot) {
+    Results results;
+    m_Client->Get(m_Server.Url("/headers"), 10.0,
+                  {{"X-Token", "t-1"}, {"X-Bad", "x\r\nX-Admin: 1"}, {"X-After", "a"}},
+                  results.Callback());
+    Settle();
+    ASSERT_EQ(results.list.size(), 1u);
+    EXPECT_EQ(results.list[0].statusCode, 200);
+    EXPECT_EQ(results.list[0].body, "X-Token=t-1\nX-Admin=-\nX-After=a\n");
+    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "\"X-Bad\" refused"));
 }
 
 TEST_F(CurlHttpClientTest, TimeOutEndsTheRequestWithoutAnAnswer) {

@@ -57,6 +57,19 @@ TEST_F(FakeHttpClientTest, EachScriptEndsOnItsFrameWithItsResult) {
     EXPECT_EQ(m_Client.GetRequests()[0].timeoutSeconds, 15.0);
 }
 
+TEST_F(FakeHttpClientTest, RequestsRecordTheHeadersThatWouldBeSent) {
+    m_Client.Answer("http://conf/kv", 200, "{}");
+    Results results;
+    m_Client.Get("http://conf/kv", 15.0, {{"X-Token", "t"}, {"X-Bad", "t\r\nX-Admin: 1"}}, results.Callback());
+    m_Client.Get("http://conf/kv", 15.0, results.Callback());
+    ASSERT_EQ(m_Client.GetRequests().size(), 2u);
+    EXPECT_EQ(m_Client.GetRequests()[0].headers, (HttpHeaders{{"X-Token", "t"}}));
+    EXPECT_TRUE(m_Client.GetRequests()[1].headers.empty());
+    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "\"X-Bad\" refused"));
+    Step();
+    EXPECT_EQ(results.list.size(), 2u) << "a refused header does not stop the request";
+}
+
 TEST_F(FakeHttpClientTest, TimeOutFollowsTheRealClockNotTheFrameCount) {
     m_Client.TimeOut("http://cloud/slow");
     Results results;
