@@ -13,6 +13,7 @@
 
 #include "engine/base/StringUtil.h"
 #include "engine/base/WallClock.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -174,7 +175,10 @@ RemoteConfRequest CustomExtensions::GetRequestHelper_GetRemoteConf(const std::st
                                                                    const std::string& baseUrl,
                                                                    const std::map<std::string, std::string>& headers) {
     RemoteConfRequest request;
-    request.url = baseUrl + Engine::Format("/v1/kv/{0}/{1}/{2}", appName, channelId, key);
+    // The values may come from outside; escaped, none can add a segment or start a query.
+    request.url = baseUrl + Engine::Format("/v1/kv/{0}/{1}/{2}", Engine::Http::EscapePathSegment(appName),
+                                           Engine::Http::EscapePathSegment(channelId),
+                                           Engine::Http::EscapePathSegment(key));
     request.headers = headers;
     return request;
 }

@@ -64,6 +64,16 @@ public:
     static void RequestSensitivePermissions();
 
     // --- remote key-value service
+    using RemoteConfCallback = std::function<void(const std::string& value)>;
+    // GETs the entry built by GetRequestHelper_GetRemoteConf, retrying a request that got no
+    // answer or a server error. responseCallback runs later, on the main thread, only when
+    // the service found the entry and its value is not empty; everything else is logged and
+    // calls nothing. Defined in framework/data (CustomExtensionsRemoteConf.cpp), beside the
+    // reader of the service's answer.
+    static void FetchRemoteConfParams(const std::string& appName, const std::string& key,
+                                      RemoteConfCallback responseCallback, const std::string& channelId,
+                                      const std::string& baseUrl, const std::map<std::string, std::string>& headers);
+    // baseUrl + "/v1/kv/{app}/{channel}/{key}", each value escaped to stay one path segment.
     [[nodiscard]] static RemoteConfRequest GetRequestHelper_GetRemoteConf(
         const std::string& appName, const std::string& key, const std::string& channelId, const std::string& baseUrl,
         const std::map<std::string, std::string>& headers);
