@@ -2,8 +2,11 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/MaterialDescriptor.h"
+#include "engine/assets/MeshSet.h"
 #include "engine/assets/ModelDescriptor.h"
 #include "engine/assets/ParticleDescriptor.h"
+#include "engine/assets/Shader.h"
 #include "engine/assets/SpriteSet.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
@@ -45,6 +48,9 @@ const Kind kKinds[] = {
     {&typeid(AudioClip), ".clip.json", &ParseAs<AudioClip>},
     {&typeid(ModelDescriptor), ".model.json", &ParseAs<ModelDescriptor>},
     {&typeid(ParticleDescriptor), ".particles.json", &ParseAs<ParticleDescriptor>},
+    {&typeid(MeshSet), ".meshes.json", &ParseAs<MeshSet>},
+    {&typeid(Shader), ".shader.json", &ParseAs<Shader>},
+    {&typeid(MaterialDescriptor), ".material.json", &ParseAs<MaterialDescriptor>},
     {&typeid(TextAsset), ".txt", &ParseText},
     {&typeid(TextAsset), ".bytes", &ParseText},
 };

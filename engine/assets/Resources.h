@@ -21,6 +21,9 @@ namespace Engine {
 //   audio clip          Sounds/click.clip.json
 //   model descriptor    Models/hero_1001.model.json
 //   particle descriptor Effects/hit.particles.json
+//   mesh set            Meshes/board.meshes.json
+//   shader              Shaders/Halvern/CircleWipe.shader.json
+//   material            Materials/wipe.material.json
 //   text asset          Levels/1001.txt, else Levels/1001.bytes
 // A load of any kind (Load(path)) tries them in that order. Loaded assets are
 // cached by file and shared; a failed load logs one error and returns null.
@@ -39,7 +42,8 @@ public:
     // --- synchronous loads
     // The asset at the path, of whichever kind has a file there; null (and an error) when none does.
     static std::shared_ptr<const Asset> Load(std::string_view path);
-    // The asset of kind T (Template, TextAsset, SpriteSet, AudioClip, ModelDescriptor, ParticleDescriptor).
+    // The asset of kind T (Template, TextAsset, SpriteSet, AudioClip, ModelDescriptor, ParticleDescriptor,
+    // MeshSet, Shader, MaterialDescriptor).
     template <class T>
     static std::shared_ptr<const T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<const T>(LoadOfType(path, typeid(T)));

@@ -1,5 +1,9 @@
 #include "engine/render/Material.h"
 
+#include "engine/assets/MaterialDescriptor.h"
+
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -23,6 +27,29 @@ void Store(Map& map, std::string_view name, V value) {
 
 Material::Material(std::string shaderName, std::string name)
     : m_Name(std::move(name)), m_ShaderName(std::move(shaderName)) {}
+
+std::shared_ptr<Material> Material::FromAsset(const MaterialDescriptor& asset) {
+    const MaterialDescriptor::Data& data = asset.GetData();
+    auto material = std::make_shared<Material>(data.shader, std::string(asset.GetName()));
+    material->SetRenderQueue(data.renderQueue);
+    for (const MaterialDescriptor::FloatValue& value : data.floats) material->SetFloat(value.name, value.value);
+    for (const MaterialDescriptor::ColorValue& value : data.colors) material->SetColor(value.name, value.value);
+    return material;
+}
+
+bool Material::TryGetClipRect(Rect& worldRect) const {
+    const auto minX = m_Floats.find(kClipMinX);
+    const auto minY = m_Floats.find(kClipMinY);
+    const auto maxX = m_Floats.find(kClipMaxX);
+    const auto maxY = m_Floats.find(kClipMaxY);
+    if (minX == m_Floats.end() || minY == m_Floats.end() || maxX == m_Floats.end() || maxY == m_Floats.end()) {
+        return false;
+    }
+    // A rectangle given backwards clips everything away rather than flipping.
+    worldRect = {minX->second, minY->second, std::max(maxX->second - minX->second, 0.f),
+                 std::max(maxY->second - minY->second, 0.f)};
+    return true;
+}
 
 bool Material::HasProperty(std::string_view name) const {
     return m_Floats.contains(name) || m_Vectors.contains(name) || m_Colors.contains(name) || m_Textures.contains(name);

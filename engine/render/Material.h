@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class MaterialDescriptor;
+
 // A shader name with named properties (floats, vectors, colours, texture names),
 // as effects and particle clips set them ("_Radium", "_MinX"). Assets share one
 // material through std::shared_ptr; a renderer that changes its own look takes a
@@ -20,6 +22,8 @@ public:
     Material() = default;
     explicit Material(std::string shaderName, std::string name = {});
     [[nodiscard]] std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+    // A live material with the authored shader and starting values.
+    [[nodiscard]] static std::shared_ptr<Material> FromAsset(const MaterialDescriptor& asset);
 
     // --- identity
     [[nodiscard]] const std::string& GetName() const { return m_Name; }
@@ -44,6 +48,17 @@ public:
     void SetTexture(std::string_view name, std::string textureName);
 
     static constexpr std::string_view kMainColor = "_Color";
+
+    // --- effects the 2D drawing honours
+    // A world rectangle that what the material draws is cut to, from the four floats
+    // "_MinX", "_MinY", "_MaxX", "_MaxY" (world units); false unless all four are set.
+    [[nodiscard]] bool TryGetClipRect(Rect& worldRect) const;
+    static constexpr std::string_view kClipMinX = "_MinX";
+    static constexpr std::string_view kClipMinY = "_MinY";
+    static constexpr std::string_view kClipMaxX = "_MaxX";
+    static constexpr std::string_view kClipMaxY = "_MaxY";
+    // The radius of the circular wipe of a UI picture, in fractions of its rectangle.
+    static constexpr std::string_view kWipeRadius = "_Radium";
 
 private:
     std::string m_Name;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -15,6 +16,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<Renderer>();
     registry.Register<SpriteRenderer>();
     registry.Register<MeshRenderer>();
+    registry.Register<MeshFilter>();
     registry.Register<ParticleSystemRenderer>();
     registry.Register<Camera>();
     registry.Register<ParticleSystem>();

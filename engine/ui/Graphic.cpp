@@ -2,9 +2,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/VertexHelper.h"
 
 #include <algorithm>
 
@@ -67,6 +69,36 @@ bool Graphic::AdvanceFade(float realDeltaSeconds, float gameDeltaSeconds) {
     return m_Fade.isRunning;
 }
 
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    if (m_Material == material) return;
+    m_Material = std::move(material);
+    SetVerticesDirty();
+}
+
+void Graphic::RefreshMeshModifiers() {
+    m_MeshModifiers.clear();
+    for (Component* component : GetGameObject()->GetComponents<Component>()) {
+        if (!dynamic_cast<IMeshModifier*>(component) || component->IsDestroyRequested()) continue;
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component); behaviour && !behaviour->IsEnabled()) {
+            continue;
+        }
+        m_MeshModifiers.emplace_back(component);
+    }
+    if (m_MeshModifiers.empty()) m_ModifiedMesh.reset();
+    SetVerticesDirty();
+}
+
+const VertexHelper* Graphic::BuildModifiedMesh(const Rect& rect) {
+    if (m_MeshModifiers.empty()) return nullptr;
+    if (!m_ModifiedMesh) m_ModifiedMesh = std::make_unique<VertexHelper>();
+    m_ModifiedMesh->Clear();
+    m_ModifiedMesh->AddQuad(rect, m_Color);
+    for (const Ref<Component>& modifier : m_MeshModifiers) {
+        if (auto* live = dynamic_cast<IMeshModifier*>(modifier.Get())) live->ModifyMesh(*m_ModifiedMesh);
+    }
+    return m_ModifiedMesh.get();
+}
+
 RectTransform* Graphic::GetRectTransform() const { return RectTransform::From(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const {
@@ -98,6 +130,7 @@ void Graphic::Awake() {
 
 void Graphic::OnEnable() {
     MirrorState(true);
+    RefreshMeshModifiers();  // modifiers that woke before this graphic
     SetLayoutDirty();
 }
 

@@ -2,10 +2,17 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/VertexHelper.h"
+
+#include <memory>
+#include <vector>
 
 namespace Engine {
 
 class Canvas;
+class Component;
+class Material;
 class RectTransform;
 
 // Base of everything the UI draws (images, raw images, texts): a colour, a tint
@@ -56,6 +63,19 @@ public:
     // Advances a running fade (the UI pass calls it once per frame); false when it ended.
     bool AdvanceFade(float realDeltaSeconds, float gameDeltaSeconds);
 
+    // --- material: effect values the desktop drawing reads (a circular wipe's "_Radium");
+    // null draws the graphic plainly. Shared with whoever set it.
+    [[nodiscard]] const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
+    void SetMaterial(std::shared_ptr<Material> material);
+
+    // --- geometry modifiers (components implementing IMeshModifier on this object)
+    // Re-reads the enabled modifiers of the object; they call it when they come and go.
+    void RefreshMeshModifiers();
+    [[nodiscard]] bool HasMeshModifiers() const { return !m_MeshModifiers.empty(); }
+    // The rectangle's quad (vertices in the graphic's colour, uvs 0..1) reworked by the
+    // modifiers, in local space; null without modifiers. Valid until the next call.
+    const VertexHelper* BuildModifiedMesh(const Rect& rect);
+
 protected:
     Graphic() = default;
     void Awake() final;
@@ -82,6 +102,9 @@ private:
     bool m_IsLive = false;  // between OnEnable and OnDisable
     bool m_IsMaskable = true;
     int m_Version = 0;
+    std::shared_ptr<Material> m_Material;
+    std::vector<Ref<Component>> m_MeshModifiers;  // enabled IMeshModifier components, in component order
+    std::unique_ptr<VertexHelper> m_ModifiedMesh;  // what BuildModifiedMesh last made
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@ namespace Engine {
 
 class Canvas;
 class Graphic;
+class VertexHelper;
 
 // One graphic to draw this frame, with everything placed in screen pixels.
 // Pointers are valid until the end of the frame.
@@ -23,6 +24,10 @@ struct UIDrawItem {
     bool isClipped = false;
     Rect clipRect;                     // screen rectangle to clip to when isClipped
     int sortingOrder = 0;
+    // The geometry its mesh modifiers made (local space; vertex colours already hold the
+    // graphic's colour), or null for the plain rectangle. Drawn times meshTint.
+    const VertexHelper* mesh = nullptr;
+    Color meshTint;                    // tint x canvas-group alpha
 };
 
 // What the UI draws this frame, back to front: camera canvases, then overlays, each

@@ -211,6 +211,11 @@ private:
         item.isClipped = state.hasClip && graphic->IsMaskable();
         item.clipRect = state.clip;
         item.sortingOrder = batch.sortingOrder;
+        if (graphic->HasMeshModifiers()) {
+            item.mesh = graphic->BuildModifiedMesh(item.rect);
+            item.meshTint = graphic->GetTintColor();
+            item.meshTint.a *= state.alpha;
+        }
         batch.items.push_back(item);
     }
 

@@ -128,4 +128,26 @@ void Painter::DrawFan(SDL_Texture* texture, const std::vector<Vector2>& screenPo
                        static_cast<int>(m_Indices.size()));
 }
 
+void Painter::DrawGeometry(SDL_Texture* texture, const std::vector<Vector2>& screenPoints, const std::vector<Vector2>& uvs,
+                           const std::vector<Color>& colors, const std::vector<int>& indices, Color color) {
+    if (screenPoints.empty() || indices.size() < 3 || color.a <= 0.f) return;
+    const int count = static_cast<int>(screenPoints.size());
+    for (int index : indices) {
+        if (index < 0 || index >= count) return;  // SDL would read past the vertices
+    }
+    ++m_DrawCount;
+    const float h = static_cast<float>(m_Height);
+    std::vector<SDL_Vertex> vertices(screenPoints.size());
+    for (size_t i = 0; i < screenPoints.size(); ++i) {
+        const Color c = (i < colors.size() ? colors[i] : Color::White()) * color;
+        vertices[i].position = SDL_FPoint{screenPoints[i].x, h - screenPoints[i].y};
+        vertices[i].color = ToSdl(c);
+        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
+        vertices[i].tex_coord = SDL_FPoint{uv.x, 1.f - uv.y};
+    }
+    if (texture) SetModulation(texture, Color::White());
+    SDL_RenderGeometry(m_Renderer, texture, vertices.data(), count, indices.data(),
+                       static_cast<int>(indices.size() - indices.size() % 3));
+}
+
 }  // namespace Engine

@@ -44,6 +44,11 @@ public:
     void DrawFan(SDL_Texture* texture, const std::vector<Vector2>& screenPoints, const std::vector<Vector2>& uvs,
                  Color color);
 
+    // Triangles (index triples) over screen points; each vertex's colour (white when
+    // colors is empty) times color. texture may be null; uvs then are not read.
+    void DrawGeometry(SDL_Texture* texture, const std::vector<Vector2>& screenPoints, const std::vector<Vector2>& uvs,
+                      const std::vector<Color>& colors, const std::vector<int>& indices, Color color);
+
     // How many draw calls went to the renderer since BeginFrame (benchmarks, tests).
     [[nodiscard]] int GetDrawCount() const { return m_DrawCount; }
 

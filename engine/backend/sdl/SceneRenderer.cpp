@@ -7,7 +7,10 @@
 #include "engine/base/Log.h"
 #include "engine/assets/ModelDescriptor.h"
 #include "engine/assets/ParticleDescriptor.h"
+#include "engine/assets/Mesh.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,6 +37,7 @@ namespace {
 
 constexpr int kLargestShapePixels = 4096;  // a runaway rectangle must not allocate gigabytes
 constexpr float kDefaultRoundness = 0.2f;  // corner radius of a round sprite without a border, per shorter side
+constexpr int kWipeSegments = 48;          // around a circular wipe; a multiple of 8 keeps the corners exact
 
 // Average screen pixels per local unit of an affine map.
 float ScaleOf(const UIScreenMatrix& m) {
@@ -111,11 +116,17 @@ void SceneRenderer::Draw() {
             isClipping = false;
         }
         ++m_Stats.uiItems;
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        const auto* raw = dynamic_cast<const RawImage*>(item.graphic);
+        const Material* material = item.graphic->GetMaterial().get();
+        if (item.mesh) {
+            DrawUIMesh(item);
+        } else if (raw && material && material->HasProperty(Material::kWipeRadius)) {
+            DrawWipedRawImage(*raw, item, material->GetFloat(Material::kWipeRadius));
+        } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             DrawImage(*image, item);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
             DrawText(*text, item);
-        } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+        } else if (raw) {
             TextureCache::Entry* target = raw->GetTexture().empty() ? nullptr : FindRenderTexture(raw->GetTexture());
             if (target) {
                 m_Painter.DrawTexture(target->texture, ToQuad(item.corners), raw->GetUVRect(), item.color);
@@ -173,23 +184,133 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
     const bool isClipped = m_Painter.SetClip(camera.GetPixelRect());
     for (const Renderer* renderer : renderers) {
         GameObject* go = renderer->GetGameObject();
+        const MaterialClip clip = ClipToMaterial(camera, *renderer);
+        if (clip == MaterialClip::kHidden) continue;
+        const bool hasOwnClip = clip == MaterialClip::kClipped;
+        bool hasDrawn = true;
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
-            if (!sprite->HasSprite()) continue;
-            DrawWorldSprite(camera, *sprite);
+            hasDrawn = sprite->HasSprite();
+            if (hasDrawn) DrawWorldSprite(camera, *sprite);
         } else if (dynamic_cast<const MeshRenderer*>(renderer)) {
             const SkeletonAnimation* model = go->GetComponent<SkeletonAnimation>();
-            if (!model || !model->GetModel()) continue;
-            DrawModel(camera, *model);
+            const MeshFilter* filter = go->GetComponent<MeshFilter>();
+            if (model && model->GetModel()) {
+                DrawModel(camera, *model);
+            } else if (filter && filter->HasMesh()) {
+                DrawWorldMesh(camera, *renderer, *filter->GetSharedMesh());
+            } else {
+                hasDrawn = false;
+            }
         } else if (dynamic_cast<const ParticleSystemRenderer*>(renderer)) {
             const ParticleSystem* particles = go->GetComponent<ParticleSystem>();
-            if (!particles || !particles->IsAlive()) continue;
-            DrawParticles(camera, *particles);
+            hasDrawn = particles && particles->IsAlive();
+            if (hasDrawn) DrawParticles(camera, *particles);
         } else {
-            continue;
+            hasDrawn = false;
         }
-        ++m_Stats.worldSprites;
+        if (hasOwnClip) {  // back to the camera's rectangle for the next renderer
+            if (isClipped) m_Painter.SetClip(camera.GetPixelRect());
+            else m_Painter.ClearClip();
+        }
+        if (hasDrawn) ++m_Stats.worldSprites;
     }
     if (isClipped) m_Painter.ClearClip();
+}
+
+SceneRenderer::MaterialClip SceneRenderer::ClipToMaterial(const Camera& camera, const Renderer& renderer) {
+    Rect world;
+    const Material* material = renderer.GetSharedMaterial().get();
+    if (!material || !material->TryGetClipRect(world)) return MaterialClip::kNone;
+    const float z = renderer.GetTransform()->GetPosition().z;
+    const Vector2 corners[4] = {camera.WorldToScreenPoint({world.xMin(), world.yMin(), z}).XY(),
+                                camera.WorldToScreenPoint({world.xMin(), world.yMax(), z}).XY(),
+                                camera.WorldToScreenPoint({world.xMax(), world.yMax(), z}).XY(),
+                                camera.WorldToScreenPoint({world.xMax(), world.yMin(), z}).XY()};
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    const Rect view = camera.GetPixelRect();
+    x0 = std::max(x0, view.xMin());
+    y0 = std::max(y0, view.yMin());
+    x1 = std::min(x1, view.xMax());
+    y1 = std::min(y1, view.yMax());
+    if (x1 <= x0 || y1 <= y0 || !m_Painter.SetClip({x0, y0, x1 - x0, y1 - y0})) return MaterialClip::kHidden;
+    return MaterialClip::kClipped;
+}
+
+void SceneRenderer::DrawWorldMesh(const Camera& camera, const Renderer& renderer, const Mesh& mesh) {
+    const Transform& transform = *renderer.GetTransform();
+    const Vector3 position = transform.GetPosition();
+    const Quaternion rotation = transform.GetRotation();
+    const Vector3 scale = transform.GetLossyScale();
+    m_FanScratch.clear();
+    for (const Vector2& v : mesh.vertices) {
+        m_FanScratch.push_back(camera.WorldToScreenPoint(position + rotation * Vector3{v.x * scale.x, v.y * scale.y, 0.f}).XY());
+    }
+    const Material* material = renderer.GetSharedMaterial().get();
+    const Color tint = material && material->HasProperty(Material::kMainColor) ? material->GetMainColor() : Color::White();
+    m_Painter.DrawGeometry(nullptr, m_FanScratch, {}, mesh.colors, mesh.indices, tint);
+}
+
+void SceneRenderer::DrawUIMesh(const UIDrawItem& item) {
+    const std::vector<UIVertex>& vertices = item.mesh->GetVertices();
+    m_FanScratch.clear();
+    m_UvScratch.clear();
+    m_ColorScratch.clear();
+    for (const UIVertex& v : vertices) {
+        m_FanScratch.push_back(item.matrix.Apply(v.position));
+        m_UvScratch.push_back(v.uv);
+        m_ColorScratch.push_back(v.color);
+    }
+    SDL_Texture* texture = nullptr;
+    Color modulate = Color::White();
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic); image && image->GetSprite()) {
+        const Vector2 pixelSize{item.matrix.axisX.Magnitude() * item.rect.width, item.matrix.axisY.Magnitude() * item.rect.height};
+        texture = SpriteTexture(*image->GetSprite(), pixelSize, 0.f, modulate);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic); raw && !raw->GetTexture().empty()) {
+        if (TextureCache::Entry* target = FindRenderTexture(raw->GetTexture())) {
+            texture = target->texture;
+            const Rect uv = raw->GetUVRect();
+            for (Vector2& p : m_UvScratch) p = {uv.x + p.x * uv.width, uv.y + p.y * uv.height};
+        }
+    }
+    m_Painter.DrawGeometry(texture, m_FanScratch, m_UvScratch, m_ColorScratch, item.mesh->GetIndices(),
+                           item.meshTint * modulate);
+}
+
+void SceneRenderer::DrawWipedRawImage(const RawImage& raw, const UIDrawItem& item, float radius) {
+    TextureCache::Entry* target = raw.GetTexture().empty() ? nullptr : FindRenderTexture(raw.GetTexture());
+    const Painter::Quad quad = ToQuad(item.corners);
+    if (!(radius > 0.f)) {  // no hole: the whole picture
+        if (target) m_Painter.DrawTexture(target->texture, quad, raw.GetUVRect(), item.color);
+        else m_Painter.FillQuad(quad, item.color);
+        return;
+    }
+    // A ring between the circle and the rectangle's edge, one pair of points per heading;
+    // the circle stays inside the rectangle.
+    const float r = std::min(radius, 0.5f);
+    const Rect uvRect = raw.GetUVRect();
+    m_FanScratch.clear();
+    m_UvScratch.clear();
+    m_IndexScratch.clear();
+    for (int k = 0; k < kWipeSegments; ++k) {
+        const float angle = 2.f * 3.14159265f * static_cast<float>(k) / static_cast<float>(kWipeSegments);
+        const Vector2 heading{std::cos(angle), std::sin(angle)};
+        const float edge = 0.5f / std::max(std::fabs(heading.x), std::fabs(heading.y));
+        for (const float distance : {r, edge}) {
+            const Vector2 unit{0.5f + heading.x * distance, 0.5f + heading.y * distance};
+            m_FanScratch.push_back(QuadPoint(quad, unit));
+            m_UvScratch.push_back({uvRect.x + unit.x * uvRect.width, uvRect.y + unit.y * uvRect.height});
+        }
+        const int inner = 2 * k, outer = 2 * k + 1;
+        const int nextInner = 2 * ((k + 1) % kWipeSegments), nextOuter = nextInner + 1;
+        m_IndexScratch.insert(m_IndexScratch.end(), {inner, outer, nextOuter, inner, nextOuter, nextInner});
+    }
+    m_Painter.DrawGeometry(target ? target->texture : nullptr, m_FanScratch, m_UvScratch, {}, m_IndexScratch, item.color);
 }
 
 Painter::Quad SceneRenderer::WorldQuad(const Camera& camera, const Transform& transform, const Rect& local) {
@@ -335,27 +456,32 @@ void SceneRenderer::DrawImage(const Image& image, const UIDrawItem& item) {
     }
 }
 
-void SceneRenderer::DrawSprite(const SpriteDraw& draw) {
-    SDL_Texture* texture = nullptr;
-    Color color = draw.color;
-    if (draw.sprite && !draw.sprite->pngPath.empty()) {
-        if (TextureCache::Entry* png = PngTexture(draw.sprite->pngPath)) texture = png->texture;
-    }
-    const bool isBitmap = texture != nullptr;
-    if (draw.sprite && !isBitmap) {
-        color = draw.sprite->color * draw.color;
-        const bool isRounded = draw.sprite->shape == SpriteShape::kCircle ||
-                               (draw.sprite->shape == SpriteShape::kRound && draw.radiusPixels >= 0.5f);
-        if (isRounded) {
-            const int w = static_cast<int>(std::lround(draw.pixelSize.x));
-            const int h = static_cast<int>(std::lround(draw.pixelSize.y));
-            TextureCache::Entry* shape = ShapeTexture(*draw.sprite, w, h, draw.radiusPixels, color);
-            if (shape && shape->texture) {
-                texture = shape->texture;
-                color = AlphaOnly(color);
-            }
+SDL_Texture* SceneRenderer::SpriteTexture(const Sprite& sprite, Vector2 pixelSize, float radiusPixels, Color& color,
+                                          bool* isBitmap) {
+    if (isBitmap) *isBitmap = false;
+    if (!sprite.pngPath.empty()) {
+        if (TextureCache::Entry* png = PngTexture(sprite.pngPath)) {
+            if (isBitmap) *isBitmap = true;
+            return png->texture;
         }
     }
+    color = sprite.color * color;
+    const bool isRounded =
+        sprite.shape == SpriteShape::kCircle || (sprite.shape == SpriteShape::kRound && radiusPixels >= 0.5f);
+    if (!isRounded) return nullptr;
+    const int w = static_cast<int>(std::lround(pixelSize.x));
+    const int h = static_cast<int>(std::lround(pixelSize.y));
+    TextureCache::Entry* shape = ShapeTexture(sprite, w, h, radiusPixels, color);
+    if (!shape || !shape->texture) return nullptr;
+    color = AlphaOnly(color);
+    return shape->texture;
+}
+
+void SceneRenderer::DrawSprite(const SpriteDraw& draw) {
+    Color color = draw.color;
+    bool isBitmap = false;
+    SDL_Texture* texture =
+        draw.sprite ? SpriteTexture(*draw.sprite, draw.pixelSize, draw.radiusPixels, color, &isBitmap) : nullptr;
 
     if (draw.fan) {
         m_FanScratch.clear();

@@ -18,10 +18,13 @@ class Camera;
 class FontLibrary;
 class Image;
 class ParticleSystem;
+class RawImage;
+class Renderer;
 class SkeletonAnimation;
 class SpriteRenderer;
 class Text;
 class Transform;
+struct Mesh;
 struct Sprite;
 
 // Draws the scene as the player sees it onto an SDL renderer (a window's, or a
@@ -29,7 +32,10 @@ struct Sprite;
 // world's renderers through the main camera by sorting layer and order (sprites;
 // skeletal models as boxes of their model's size and colour with its label and the
 // playing animation; particle effects as their particles flying from the object
-// by the effect's clock), then the UI's draw list. Cameras with a named render
+// by the effect's clock; meshes of mesh filters as their triangles; a renderer whose
+// material names a clip rectangle "_MinX".."_MaxY" cut to it), then the UI's draw
+// list (geometry from mesh modifiers as triangles; a raw image whose material sets
+// "_Radium" with that circle cut out of it). Cameras with a named render
 // texture draw first into a texture of that name, which raw images naming it
 // show (canvases by sorting order, masks as clip rectangles, group
 // alpha, the hidden-UI layer left out). Sprites are drawn as their sets describe
@@ -79,6 +85,16 @@ private:
     void DrawWorldSprite(const Camera& camera, const SpriteRenderer& renderer);
     void DrawModel(const Camera& camera, const SkeletonAnimation& model);
     void DrawParticles(const Camera& camera, const ParticleSystem& particles);
+    void DrawWorldMesh(const Camera& camera, const Renderer& renderer, const Mesh& mesh);
+    // Cuts what follows to the world rectangle a renderer's material names, inside the
+    // camera's own rectangle: kNone without one, kHidden when nothing of it can show.
+    enum class MaterialClip { kNone, kClipped, kHidden };
+    MaterialClip ClipToMaterial(const Camera& camera, const Renderer& renderer);
+    // A UI graphic whose mesh modifiers made its geometry.
+    void DrawUIMesh(const UIDrawItem& item);
+    // A raw image under a circular wipe: its quad minus the centred circle of the radius
+    // (fractions of the rectangle) its material gives.
+    void DrawWipedRawImage(const RawImage& raw, const UIDrawItem& item, float radius);
     // A world rectangle (local to the transform, in world units) on screen.
     [[nodiscard]] static Painter::Quad WorldQuad(const Camera& camera, const Transform& transform, const Rect& local);
     void DrawImage(const Image& image, const UIDrawItem& item);
@@ -88,6 +104,12 @@ private:
     void DrawTiled(SDL_Texture* texture, const SpriteDraw& draw);
     void DrawLabel(const std::string& label, const Painter::Quad& quad, Vector2 pixelSize, Color shapeColor, float alpha,
                    float heightShare = 0.5f);
+
+    // The texture a sprite draws with at that size (null: a flat colour), and in color
+    // what is left to modulate it with: the sprite's colour, or only its alpha when the
+    // colour is baked into a shape texture, or white for a bitmap.
+    SDL_Texture* SpriteTexture(const Sprite& sprite, Vector2 pixelSize, float radiusPixels, Color& color,
+                               bool* isBitmap = nullptr);
 
     // --- textures. Shapes and texts carry their colour in their pixels: the software
     // renderer blits unmodulated textures several times faster than tinted ones.
@@ -104,6 +126,8 @@ private:
     std::unordered_map<std::string, std::string> m_RenderTextures;  // render texture name -> cache key, this frame
     std::vector<Vector2> m_FanScratch;
     std::vector<Vector2> m_UvScratch;
+    std::vector<Color> m_ColorScratch;
+    std::vector<int> m_IndexScratch;
     Stats m_Stats;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/ui/UIRenderQuery.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 #include "tests/engine/ui/UITestFixture.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +19,35 @@ namespace {
 using ::testing::ElementsAre;
 
 using UIRenderQueryTest = UITestFixture;
+
+// Pushes every vertex of the geometry by an offset, so each modifier's share shows.
+class ShiftModifier : public Behaviour, public IMeshModifier {
+public:
+    void ModifyMesh(VertexHelper& vh) override {
+        std::vector<UIVertex> stream;
+        vh.GetUIVertexStream(stream);
+        seenStream = stream;
+        const std::vector<UIVertex> vertices = vh.GetVertices();
+        const std::vector<int> indices = vh.GetIndices();
+        vh.Clear();
+        for (UIVertex v : vertices) {
+            v.position = v.position + offset;
+            vh.AddVert(v);
+        }
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) vh.AddTriangle(indices[i], indices[i + 1], indices[i + 2]);
+    }
+    Vector2 offset{10.f, 0.f};
+    std::vector<UIVertex> seenStream;
+
+protected:
+    void OnEnable() override { Tell(); }
+    void OnDisable() override { Tell(); }
+
+private:
+    void Tell() {
+        if (auto* graphic = GetGameObject()->GetComponent<Graphic>()) graphic->RefreshMeshModifiers();
+    }
+};
 
 std::vector<std::string> DrawnNames() {
     std::vector<std::string> names;
@@ -43,6 +74,50 @@ TEST_F(UIRenderQueryTest, DrawsCanvasesBackToFrontAndGraphicsInTreeOrder) {
     liftedCanvas->SetOverrideSorting(false);
     EXPECT_EQ(liftedCanvas->GetRenderSortingOrder(), 0);  // draws with its parent canvas again
     EXPECT_THAT(DrawnNames(), ElementsAre("Backdrop", "Page", "Icon", "Lifted", "Footer", "Dialog"));
+}
+
+TEST_F(UIRenderQueryTest, MeshModifiersReworkTheQuadInOrderAndTheDrawListCarriesTheResult) {
+    Canvas* canvas = MakeCanvas("Root");
+    MakeImage("Plain", canvas->GetTransform(), {}, {100, 50});
+    Image* bent = MakeImage("Bent", canvas->GetTransform(), {}, {100, 50});
+    bent->SetColor({1.f, 0.f, 0.f, 1.f});
+    bent->SetTintColor({1.f, 1.f, 1.f, 0.5f});
+    auto* first = bent->GetGameObject()->AddComponent<ShiftModifier>();
+    auto* second = bent->GetGameObject()->AddComponent<ShiftModifier>();
+    second->offset = {0.f, 5.f};
+
+    std::vector<UIDrawItem> items = UIRenderQuery::Collect();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].mesh, nullptr) << "a graphic without modifiers draws its rectangle";
+    ASSERT_NE(items[1].mesh, nullptr);
+    // The default quad as a stream: bottom-left, top-left, top-right, top-right, bottom-right, bottom-left.
+    const Vector2 expectedStream[6] = {{-50, -25}, {-50, 25}, {50, 25}, {50, 25}, {50, -25}, {-50, -25}};
+    ASSERT_EQ(first->seenStream.size(), 6u);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(first->seenStream[i].position, expectedStream[i]) << i;
+    EXPECT_EQ(first->seenStream[4].uv, (Vector2{1.f, 0.f}));
+    EXPECT_EQ(first->seenStream[0].color, Color(1.f, 0.f, 0.f, 1.f)) << "vertices carry the graphic's colour";
+    EXPECT_EQ(second->seenStream[0].position, (Vector2{-40.f, -25.f})) << "the second modifier sees the first's work";
+    const std::vector<UIVertex>& vertices = items[1].mesh->GetVertices();
+    ASSERT_EQ(vertices.size(), 4u);
+    EXPECT_EQ(vertices[2].position, (Vector2{60.f, 30.f}));
+    EXPECT_EQ(items[1].mesh->GetIndices().size(), 6u);
+    EXPECT_EQ(items[1].meshTint, Color(1.f, 1.f, 1.f, 0.5f));
+
+    first->SetEnabled(false);
+    second->SetEnabled(false);
+    items = UIRenderQuery::Collect();
+    EXPECT_EQ(items[1].mesh, nullptr) << "disabled modifiers leave the rectangle";
+}
+
+TEST_F(UIRenderQueryTest, AGraphicAddedAfterItsModifierStillFindsIt) {
+    Canvas* canvas = MakeCanvas("Root");
+    RectTransform* rect = MakeRect("Late", canvas->GetTransform(), {}, {20, 20});
+    rect->GetGameObject()->AddComponent<ShiftModifier>();
+    rect->GetGameObject()->AddComponent<Image>();
+    const std::vector<UIDrawItem> items = UIRenderQuery::Collect();
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_NE(items[0].mesh, nullptr);
+    EXPECT_EQ(items[0].mesh->GetVertices()[0].position, (Vector2{0.f, -10.f}));
 }
 
 TEST_F(UIRenderQueryTest, LeavesOutHiddenLayersAndTransparentGroupsAndMultipliesColours) {
