@@ -19,6 +19,7 @@
 #include "engine/scene/CoroutineHandle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Sprite.h"
 #include "framework/core/HandlerRegistry.h"
 #include "framework/core/Log.h"
 #include "framework/core/RandomHelper.h"
@@ -32,6 +33,9 @@ class ToggleGroup;
 }  // namespace Engine
 
 namespace Halvern {
+
+class ResLoader;
+class SpritesHandler;
 
 // The framework's helpers that game code calls directly: ads, permissions, device and day
 // checks, time stamps, and small helpers on scene objects, numbers and collections.
@@ -141,6 +145,16 @@ public:
     // --- units
     [[nodiscard]] static float Pixel2DP(float pixel);
     [[nodiscard]] static float DP2Pixel(float dp);
+
+    // --- sprites (defined in framework/ui, CustomExtensionsSprite.cpp, above the loader and the sprite sets)
+    // An "atlas/name" spriteName straight from the atlas's set, which the loader loads (and
+    // holds) from "Resources/Sprites/atlas"; otherwise the sprite of that name in assetName
+    // when that is a sprite set, which then becomes the only set of the global sprite lookup.
+    // An empty sprite when neither has it.
+    [[nodiscard]] static Engine::Sprite FindSprite(ResLoader& loader, const std::string& assetName,
+                                                   const std::string& spriteName);
+    // The class-wide sprite lookup FindSprite fills (m_GlobalSprHandler).
+    [[nodiscard]] static SpritesHandler& GetGlobalSprHandler();
 
     // --- text and numbers
     [[nodiscard]] static Engine::Color HexToColor(std::string_view hex, bool alpha);
