@@ -18,16 +18,59 @@ struct CipherContextDeleter {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
-// The characters of the standard Base64 alphabet ("=" is not one of them).
-constexpr std::array<bool, 256> kIsBase64Char = [] {
-    std::array<bool, 256> table{};
-    for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = true;
-    for (int c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = true;
-    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = true;
-    table['+'] = true;
-    table['/'] = true;
+// The value of each character of the standard Base64 alphabet; kNotBase64 for the rest ("="
+// included).
+constexpr std::uint8_t kNotBase64 = 0x80;
+constexpr std::array<std::uint8_t, 256> kBase64Value = [] {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(kNotBase64);
+    for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A');
+    for (int c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 26);
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0' + 52);
+    table['+'] = 62;
+    table['/'] = 63;
     return table;
 }();
+
+// Strict Base64 of `size` characters into `out`, in one pass; `out` may be `in` itself, since
+// each group of four characters is read before its three bytes are written. The count of
+// bytes, or -1 when the text is not exact Base64 (see TryDecodeBase64).
+std::ptrdiff_t DecodeBase64(const char* in, std::size_t size, char* out) {
+    if (size % 4 != 0) return -1;
+    if (size == 0) return 0;
+    std::size_t padding = 0;
+    if (in[size - 1] == '=') ++padding;
+    if (in[size - 2] == '=') ++padding;
+    if (padding == 1 && in[size - 1] != '=') return -1;  // "xy=z"
+    const auto* text = reinterpret_cast<const unsigned char*>(in);
+    auto* bytes = reinterpret_cast<unsigned char*>(out);
+    const std::size_t wholeGroups = (padding == 0 ? size : size - 4) / 4;
+    std::uint32_t bad = 0;
+    std::size_t written = 0;
+    for (std::size_t g = 0; g < wholeGroups; ++g, text += 4) {
+        const std::uint32_t a = kBase64Value[text[0]];
+        const std::uint32_t b = kBase64Value[text[1]];
+        const std::uint32_t c = kBase64Value[text[2]];
+        const std::uint32_t d = kBase64Value[text[3]];
+        bad |= a | b | c | d;
+        const std::uint32_t bits = a << 18 | b << 12 | c << 6 | d;
+        bytes[written] = static_cast<unsigned char>(bits >> 16);
+        bytes[written + 1] = static_cast<unsigned char>(bits >> 8);
+        bytes[written + 2] = static_cast<unsigned char>(bits);
+        written += 3;
+    }
+    if (padding > 0) {
+        // The last group: two or three characters, then the padding.
+        const std::uint32_t a = kBase64Value[text[0]];
+        const std::uint32_t b = kBase64Value[text[1]];
+        const std::uint32_t c = padding == 1 ? kBase64Value[text[2]] : 0;
+        bad |= a | b | c;
+        const std::uint32_t bits = a << 18 | b << 12 | c << 6;
+        bytes[written++] = static_cast<unsigned char>(bits >> 16);
+        if (padding == 1) bytes[written++] = static_cast<unsigned char>(bits >> 8);
+    }
+    return (bad & kNotBase64) != 0 ? -1 : static_cast<std::ptrdiff_t>(written);
+}
 
 // Both derivations must work before any byte is touched; the message names no seed.
 void DeriveKeyAndIv(std::string_view keySeed, std::string_view ivSeed, EncryptUtil::Block& key,
@@ -74,25 +117,13 @@ std::string EncryptUtil::Base64(std::string_view bytes) {
 }
 
 bool EncryptUtil::TryDecodeBase64(std::string_view base64, std::string& out) {
-    out.clear();
-    if (base64.size() % 4 != 0) return false;
-    if (base64.empty()) return true;
-    std::size_t padding = 0;
-    if (base64.back() == '=') ++padding;
-    if (base64.size() >= 2 && base64[base64.size() - 2] == '=') ++padding;
-    const std::size_t body = base64.size() - padding;
-    // EVP_DecodeBlock skips blanks and accepts "=" anywhere near the end; a save file must be exact.
-    bool isClean = true;
-    for (std::size_t i = 0; i < body; ++i) isClean &= kIsBase64Char[static_cast<unsigned char>(base64[i])];
-    if (!isClean) return false;
     out.resize(base64.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(base64.data()), static_cast<int>(base64.size()));
-    if (n < 0 || static_cast<std::size_t>(n) < padding) {
+    const std::ptrdiff_t n = DecodeBase64(base64.data(), base64.size(), out.data());
+    if (n < 0) {
         out.clear();
         return false;
     }
-    out.resize(static_cast<std::size_t>(n) - padding);  // EVP_DecodeBlock counts the padding as zero bytes
+    out.resize(static_cast<std::size_t>(n));
     return true;
 }
 
@@ -112,25 +143,31 @@ std::string EncryptUtil::AesStr(std::string_view plain, std::string_view keySeed
 }
 
 std::string EncryptUtil::UnAesStr(std::string_view base64, std::string_view keySeed, std::string_view ivSeed) {
+    std::string text(base64);
+    UnAesInPlace(text, keySeed, ivSeed);
+    return text;
+}
+
+void EncryptUtil::UnAesInPlace(std::string& text, std::string_view keySeed, std::string_view ivSeed) {
     CipherContext ctx = StartCipher(false, keySeed, ivSeed);
-    std::string cipher;
-    if (!TryDecodeBase64(base64, cipher)) throw Engine::FormatException("the text is not Base64");
-    if (cipher.empty() || cipher.size() % kBlockSize != 0) {
+    // Base64, then the cipher, over the same buffer: a save is decoded without a copy.
+    const std::ptrdiff_t decoded = DecodeBase64(text.data(), text.size(), text.data());
+    if (decoded < 0) throw Engine::FormatException("the text is not Base64");
+    const auto cipherSize = static_cast<std::size_t>(decoded);
+    if (cipherSize == 0 || cipherSize % kBlockSize != 0) {
         throw Engine::FormatException("the ciphertext is not a whole number of blocks");
     }
-    std::string plain(cipher.size() + kBlockSize, '\0');
+    text.resize(std::max(text.size(), cipherSize + kBlockSize));  // the room EVP_DecryptUpdate asks for
+    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
     int written = 0;
     int tail = 0;
-    auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    if (EVP_DecryptUpdate(ctx.get(), out, &written, reinterpret_cast<const unsigned char*>(cipher.data()),
-                          static_cast<int>(cipher.size())) != 1) {
+    if (EVP_DecryptUpdate(ctx.get(), bytes, &written, bytes, static_cast<int>(cipherSize)) != 1) {
         throw Engine::FormatException("decryption failed");
     }
-    if (EVP_DecryptFinal_ex(ctx.get(), out + written, &tail) != 1) {
+    if (EVP_DecryptFinal_ex(ctx.get(), bytes + written, &tail) != 1) {
         throw Engine::FormatException("bad padding (wrong key or damaged text)");
     }
-    plain.resize(static_cast<std::size_t>(written + tail));
-    return plain;
+    text.resize(static_cast<std::size_t>(written + tail));
 }
 
 }  // namespace Halvern

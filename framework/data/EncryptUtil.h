@@ -23,6 +23,9 @@ public:
     [[nodiscard]] static std::string AesStr(std::string_view plain, std::string_view keySeed, std::string_view ivSeed);
     // The plain text back; malformed Base64, a wrong key or bad padding throw.
     [[nodiscard]] static std::string UnAesStr(std::string_view base64, std::string_view keySeed, std::string_view ivSeed);
+    // The same over the text itself (a loaded save file), without a second buffer. On a
+    // failure the text is left damaged.
+    static void UnAesInPlace(std::string& text, std::string_view keySeed, std::string_view ivSeed);
 
     // --- key material
     // The first 16 characters of the Base64 form of the seed's UTF-8 bytes, with a-z turned

@@ -46,15 +46,21 @@ struct JsonTypeOps {
     JsonTarget (*element)(void* object) = nullptr;  // the target of the next element
 };
 
-// Reads one JSON text straight into typed targets as the parser (nlohmann-json's event
-// parser) meets its values: no tree is built. Stateless; any thread.
+// Reads one JSON text (RFC 8259, strict) straight into typed targets as it meets their
+// values: a pull parser of its own, with no tree, no token buffers and no allocation per
+// member name. It accepts exactly the texts nlohmann-json accepts (a leading UTF-8 byte-order
+// mark included), except nesting deeper than kMaxDepth. Stateless; any thread.
 class JsonReader {
 public:
+    // Objects and arrays open at once, at most; deeper texts are refused.
+    static constexpr std::size_t kMaxDepth = 512;
+
     JsonReader() = delete;
 
-    // False, with the reason in `error` (nlohmann-json's parse error, or the place and reason
-    // of a mismatch), when the text is not one JSON value or does not fit; `root` may then be
-    // partly filled.
+    // False, with the reason in `error`, when the text is not one JSON value or does not fit.
+    // A text that is not JSON gives "[json.exception.parse_error.101] parse error at line L,
+    // column C: ..." (as the save logs have always read), a mismatch its place and reason
+    // ("heroes[2].level: expected a number, found a text"); `root` may then be partly filled.
     static bool Read(std::string_view text, JsonTarget root, std::string& error);
 };
 

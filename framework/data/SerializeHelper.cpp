@@ -29,7 +29,7 @@ bool SerializeHelper::DecodeFileText(std::string& text, bool encrypt, std::strin
     if (!encrypt) return true;
     const SaveCipherSettings& cipher = SaveCipherSettings::Current();
     try {
-        text = EncryptUtil::UnAesStr(text, cipher.keySeed, cipher.ivSeed);
+        EncryptUtil::UnAesInPlace(text, cipher.keySeed, cipher.ivSeed);
         return true;
     } catch (const std::exception& e) {
         error = Engine::ExceptionText(e);

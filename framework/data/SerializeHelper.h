@@ -40,7 +40,7 @@ public:
     // In place. False (logged) when the cipher cannot run.
     static bool EncodeFileText(std::string& text, bool encrypt);
     // In place. False, with the reason in `error` and nothing logged, when the content is not
-    // what EncodeFileText makes with the current seeds.
+    // what EncodeFileText makes with the current seeds (the text is then left half-decoded).
     static bool DecodeFileText(std::string& text, bool encrypt, std::string& error);
 
     // --- files
