@@ -1,5 +1,7 @@
 #include "framework/res/ResHolder.h"
 
+#include "engine/assets/Shader.h"
+#include "engine/render/ShaderLibrary.h"
 #include "framework/core/Log.h"
 #include "framework/res/ResLoader.h"
 
@@ -7,7 +9,7 @@ namespace Halvern {
 
 namespace {
 
-bool IsShader(const Engine::Asset&) { return false; }
+bool IsShader(const Engine::Asset& asset) { return dynamic_cast<const Engine::Shader*>(&asset) != nullptr; }
 
 }  // namespace
 
@@ -19,8 +21,7 @@ std::shared_ptr<const Engine::Asset> ResHolder::FindShader(const std::string& na
     if (m_ShaderMap) {
         if (auto found = m_ShaderMap->find(name); found != m_ShaderMap->end()) return found->second;
     }
-    // The engine carries no built-in shaders.
-    return {};
+    return Engine::ShaderLibrary::Find(name);
 }
 
 void ResHolder::LoadAllShader(const std::vector<std::string>& names) {
@@ -29,7 +30,6 @@ void ResHolder::LoadAllShader(const std::vector<std::string>& names) {
 }
 
 void ResHolder::OnShaderLoadFinish(bool success, IRes* res) {
-    // The engine has no shader assets yet; nothing loaded here is one.
     if (!success || !res || !res->asset() || !IsShader(*res->asset())) return;
     if (!m_ShaderMap) m_ShaderMap = std::make_unique<std::map<std::string, std::shared_ptr<const Engine::Asset>>>();
     if (m_ShaderMap->contains(res->name())) {

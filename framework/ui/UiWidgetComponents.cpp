@@ -8,7 +8,9 @@
 #include "framework/ui/CameraSizeAdjuster.h"
 #include "framework/ui/CircleRotateAnim.h"
 #include "framework/ui/CloudAnim.h"
+#include "framework/ui/EffectMask.h"
 #include "framework/ui/FlipAnim.h"
+#include "framework/ui/MeshUpdater.h"
 #include "framework/ui/MultiStepProgressBar.h"
 #include "framework/ui/NumberUpdateAnim.h"
 #include "framework/ui/PopupAction.h"
@@ -21,10 +23,12 @@
 #include "framework/ui/SizeAdjuster.h"
 #include "framework/ui/SortingOrderObserver.h"
 #include "framework/ui/StarAnim.h"
+#include "framework/ui/SwitchAnimShaderEffect.h"
 #include "framework/ui/TextCountChanger.h"
 #include "framework/ui/TimeLabel.h"
 #include "framework/ui/ToggleExtend.h"
 #include "framework/ui/TweenBehaviour.h"
+#include "framework/ui/UIMeshModify.h"
 
 namespace Halvern {
 
@@ -42,6 +46,10 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<RotateSelf>();
     registry.Register<AsyncSpriteRenderer>();
     registry.Register<AlphaGradient>();
+    registry.Register<MeshUpdater>();
+    registry.Register<EffectMask>();
+    registry.Register<UIMeshModify>();
+    registry.Register<SwitchAnimShaderEffect>();
     registry.Register<SizeAdjuster>();
     registry.Register<SortingOrderObserver>();
     registry.Register<RotateForever>();

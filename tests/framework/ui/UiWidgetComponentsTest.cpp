@@ -23,7 +23,8 @@ TEST_F(UiWidgetComponentsTest, TemplatesCarryTheWidgetsWithTheirFields) {
     Halvern::RegisterUiWidgetComponents(registry);
     const char* types[] = {"RectLayoutModify", "CameraSizeAdjuster", "ProgressPositionSetter", "PopupMenu",
                            "MultiStepProgressBar", "TimeLabel", "TextCountChanger", "AutoDisableBehaviour",
-                           "ToggleExtend", "NumberUpdateAnim", "RotateSelf", "AsyncSpriteRenderer", "AlphaGradient", "SizeAdjuster", "SortingOrderObserver", "RotateForever"};
+                           "ToggleExtend", "NumberUpdateAnim", "RotateSelf", "AsyncSpriteRenderer", "AlphaGradient", "SizeAdjuster", "SortingOrderObserver", "RotateForever",
+                           "MeshUpdater", "EffectMask", "UIMeshModify", "SwitchAnimShaderEffect"};
     for (const char* type : types) {
         SCOPED_TRACE(type);
         std::vector<Engine::TemplateProblem> problems;
