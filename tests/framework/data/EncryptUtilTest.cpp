@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace Halvern {
@@ -118,6 +119,31 @@ TEST(EncryptUtilTest, DamagedTextsAndWrongSeedsFailWithoutNamingTheSeeds) {
         }
     }
     EXPECT_THROW((void)EncryptUtil::AesStr("x", "short", kIvSeed), Engine::ArgumentException);
+}
+
+// The in-place decoding that loads use, at every length around the block and group sizes
+// (the shortest texts leave no spare room in the buffer), against the copying one.
+TEST(EncryptUtilTest, DecodingInPlaceGivesTheSameTextAtEveryLength) {
+    std::mt19937 random(7);
+    for (std::size_t size = 0; size <= 70; ++size) {
+        SCOPED_TRACE(size);
+        std::string plain(size, '\0');
+        for (char& c : plain) c = static_cast<char>(random());
+        const std::string base64 = EncryptUtil::Base64(plain);
+        std::string decoded;
+        ASSERT_TRUE(EncryptUtil::TryDecodeBase64(base64, decoded));
+        EXPECT_EQ(decoded, plain);
+
+        std::string text = EncryptUtil::AesStr(plain, kKeySeed, kIvSeed);
+        EXPECT_EQ(EncryptUtil::UnAesStr(text, kKeySeed, kIvSeed), plain);
+        EncryptUtil::UnAesInPlace(text, kKeySeed, kIvSeed);
+        EXPECT_EQ(text, plain);
+    }
+    std::string damaged = EncryptUtil::AesStr("some save", kKeySeed, kIvSeed);
+    damaged[3] = '*';
+    EXPECT_THROW(EncryptUtil::UnAesInPlace(damaged, kKeySeed, kIvSeed), Engine::FormatException);
+    std::string partBlock = EncryptUtil::Base64("fifteen bytes!!");
+    EXPECT_THROW(EncryptUtil::UnAesInPlace(partBlock, kKeySeed, kIvSeed), Engine::FormatException);
 }
 
 }  // namespace
