@@ -4,11 +4,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/FoldOutButtons.h"
 #include "framework/ui/UIFinder.h"
 
 namespace Halvern {
@@ -64,23 +63,7 @@ void PopupMenu::Pop(bool anim) {
     Engine::Transform* root = m_ContextRoot.Get();
     if (!root) return;
     m_CurrentState = eState::kPop;
-    Engine::Vector3 offset{5.f * m_Direction.x, 5.f * m_Direction.y, 0.f};
-    float moveTime = 0.f;
-    const int childCount = root->GetChildCount();
-    for (int k = 0; k < childCount; ++k) {
-        Engine::Transform* child = root->GetChild(childCount - 1 - k);
-        Engine::Tweens::Kill(child);
-        if (k < m_ButtonCount) {
-            const Engine::RectTransform* rect = Engine::RectTransform::From(child);
-            const Engine::Rect area = rect ? rect->GetRect() : Engine::Rect{};
-            offset += Engine::Vector3{area.width * m_Direction.x, area.height * m_Direction.y, 0.f};
-            moveTime = m_AnimSpeed > 0.f ? (child->GetLocalPosition() - offset).Magnitude() / m_AnimSpeed : 0.f;
-            Engine::TransformTweens::LocalMove(child, offset, moveTime);
-            child->GetGameObject()->SetActive(true);
-        } else {
-            child->GetGameObject()->SetActive(false);
-        }
-    }
+    const float moveTime = FoldOutButtons::Pop(root, m_Direction, 5.f, m_ButtonCount, m_AnimSpeed);
     if (Engine::Image* arrow = m_DirImage.Get())
         Engine::TransformTweens::LocalRotate(arrow->GetTransform(), {0.f, 0.f, 180.f}, moveTime);
 }
@@ -90,21 +73,7 @@ void PopupMenu::Pull(bool anim) {
     Engine::Transform* root = m_ContextRoot.Get();
     if (!root) return;
     m_CurrentState = eState::kPull;
-    float moveTime = 0.f;
-    const int childCount = root->GetChildCount();
-    for (int k = 0; k < childCount; ++k) {
-        Engine::Transform* child = root->GetChild(childCount - 1 - k);
-        Engine::Tweens::Kill(child);
-        if (k < m_ButtonCount) {
-            moveTime = m_AnimSpeed > 0.f ? child->GetLocalPosition().Magnitude() / m_AnimSpeed : 0.f;
-            Engine::Ref<Engine::GameObject> item(child->GetGameObject());
-            Engine::TransformTweens::LocalMove(child, Engine::Vector3{}, moveTime).OnComplete([item] {
-                if (Engine::GameObject* go = item.Get()) go->SetActive(false);
-            });
-        } else {
-            child->GetGameObject()->SetActive(false);
-        }
-    }
+    const float moveTime = FoldOutButtons::Pull(root, m_ButtonCount, m_AnimSpeed);
     if (Engine::Image* arrow = m_DirImage.Get())
         Engine::TransformTweens::LocalRotate(arrow->GetTransform(), {0.f, 0.f, 0.f}, moveTime);
 }

@@ -5,18 +5,25 @@
 #include "framework/ui/AnimMoveUp.h"
 #include "framework/ui/AsyncSpriteRenderer.h"
 #include "framework/ui/AutoDisableBehaviour.h"
+#include "framework/ui/BitmapFontScaling.h"
 #include "framework/ui/CameraSizeAdjuster.h"
 #include "framework/ui/CircleRotateAnim.h"
 #include "framework/ui/CloudAnim.h"
+#include "framework/ui/CustomPopopMeau.h"
 #include "framework/ui/EffectMask.h"
 #include "framework/ui/FlipAnim.h"
 #include "framework/ui/MeshUpdater.h"
+#include "framework/ui/ModelShow3D.h"
+#include "framework/ui/ModelShow3DMgr.h"
 #include "framework/ui/MultiStepProgressBar.h"
 #include "framework/ui/NumberUpdateAnim.h"
+#include "framework/ui/PopButton.h"
 #include "framework/ui/PopupAction.h"
 #include "framework/ui/PopupMenu.h"
+#include "framework/ui/PositionAdjuster.h"
 #include "framework/ui/PositionTweenBehaviour.h"
 #include "framework/ui/ProgressPositionSetter.h"
+#include "framework/ui/RaycastArea.h"
 #include "framework/ui/RectLayoutModify.h"
 #include "framework/ui/RotateForever.h"
 #include "framework/ui/RotateSelf.h"
@@ -61,6 +68,13 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CloudAnim>();
     registry.Register<TweenBehaviour>();
     registry.Register<PositionTweenBehaviour>();
+    registry.Register<CustomPopopMeau>();
+    registry.Register<PopButton>();
+    registry.Register<PositionAdjuster>();
+    registry.Register<BitmapFontScaling>();
+    registry.Register<RaycastArea>();
+    registry.Register<ModelShow3D>();
+    registry.Register<ModelShow3DMgr>();
 }
 
 }  // namespace Halvern

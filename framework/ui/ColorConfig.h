@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class TextAsset;
+}
+
+namespace Halvern {
+
+// A data asset of colours whose meaning is the colour module's business. Stored as a
+// built-in text asset holding JSON ("Resources/Config/ColorConfig" is Config/ColorConfig.txt):
+//   { "colors": [ "#F2C94C", "#2E3B55CC", [1, 0.5, 0, 1] ] }
+// each colour "#RRGGBB", "#RRGGBBAA" or 3 to 4 numbers from 0 to 1. A missing or broken asset
+// logs one error and gives an empty set; a broken colour warns and reads as the fallback,
+// so the other colours keep their places. Immutable once loaded; main thread only.
+class ColorConfig {
+public:
+    ColorConfig() = default;
+    explicit ColorConfig(std::vector<Engine::Color> colors) : m_Colors(std::move(colors)) {}
+
+    // --- loading (never null)
+    [[nodiscard]] static std::shared_ptr<const ColorConfig> Load(std::string_view resourcePath);
+    // From a text asset a resource loader handed out.
+    [[nodiscard]] static std::shared_ptr<const ColorConfig> FromAsset(const Engine::TextAsset& asset);
+    [[nodiscard]] static std::shared_ptr<const ColorConfig> FromText(std::string_view text, std::string_view sourceName);
+
+    // --- colours
+    [[nodiscard]] const std::vector<Engine::Color>& colors() const { return m_Colors; }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(m_Colors.size()); }
+    // The colour at index, or fallback when there is none there.
+    [[nodiscard]] Engine::Color GetColor(int index, Engine::Color fallback = Engine::Color::White()) const;
+
+private:
+    std::vector<Engine::Color> m_Colors;
+};
+
+}  // namespace Halvern

@@ -1,0 +1,26 @@
+#include "framework/ui/RaycastArea.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/VertexHelper.h"
+#include "framework/core/LayerDefine.h"
+
+namespace Halvern {
+
+void RaycastArea::RegisterComponent(Engine::ComponentRegistry& registry) {
+    registry.Add<RaycastArea>().Base<Engine::Graphic>();
+}
+
+void RaycastArea::Start() {
+    RefreshMeshModifiers();
+    HideFromDrawing();
+}
+
+void RaycastArea::ModifyMesh(Engine::VertexHelper& vertexHelper) {
+    vertexHelper.Clear();
+    HideFromDrawing();
+}
+
+void RaycastArea::HideFromDrawing() { GetGameObject()->SetLayer(LayerDefine::LAYER_HIDE_UI); }
+
+}  // namespace Halvern
