@@ -4,7 +4,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/assets/ModelDescriptor.h"
 #include "engine/assets/ParticleDescriptor.h"
+#include "engine/assets/Mesh.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -15,7 +18,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/DejaVuSansMetrics.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/IMeshModifier.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 #include "tests/engine/backend/sdl/SdlTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +343,106 @@ TEST_F(WorldSpriteTest, SpritesDrawBySortingLayerAndOrderThroughTheMainCamera) {
         {"camera background", 20, 20, 0x000033, 2},
     });
     SortingLayer::ResetForTest();
+}
+
+// Replaces a UI graphic's quad by four corners of its own.
+class BendModifier : public Behaviour, public IMeshModifier {
+public:
+    void ModifyMesh(VertexHelper& vh) override {
+        std::vector<UIVertex> stream;
+        vh.GetUIVertexStream(stream);
+        vh.Clear();
+        const int picture[4] = {0, 1, 2, 4};
+        for (int i = 0; i < 4; ++i) vh.AddVert(corners[i], Color::White(), stream[static_cast<size_t>(picture[i])].uv);
+        vh.AddTriangle(0, 1, 2);
+        vh.AddTriangle(0, 2, 3);
+    }
+    Vector2 corners[4];
+};
+
+TEST_F(WorldSpriteTest, EffectsClipBendAndWipeWhatTheyDraw) {
+    ASSERT_TRUE(Open(SdlTarget::kWindowless));
+    MakeCamera();
+    Write("Effects/dust.particles.json", R"({ "duration": 1, "loop": true, "lifetime": 1, "emissionRate": 20,
+      "startSpeed": 0, "startSize": 0.5, "endSize": 0.5, "startColor": "#FFFF00", "endColor": "#FFFF00" })");
+    auto makeSprite = [](const char* name, Vector3 position, Vector2 pixels, Color color, int order) {
+        GameObject* go = GameObject::Create(name);
+        go->GetTransform()->SetPosition(position);
+        auto* renderer = go->AddComponent<SpriteRenderer>();
+        Sprite sprite;
+        sprite.name = name;
+        sprite.size = pixels;
+        sprite.color = color;
+        renderer->SetSprite(sprite);
+        renderer->SetSortingOrder(order);
+        return renderer;
+    };
+    auto clipTo = [](Renderer* renderer, Rect world) {
+        const std::shared_ptr<Material>& material = renderer->GetMaterial();
+        material->SetFloat(Material::kClipMinX, world.xMin());
+        material->SetFloat(Material::kClipMinY, world.yMin());
+        material->SetFloat(Material::kClipMaxX, world.xMax());
+        material->SetFloat(Material::kClipMaxY, world.yMax());
+    };
+    // A 4 x 2 unit sprite at (0, -1) cut to x -1..1, y -1.5..-0.5; a green one after it, uncut.
+    clipTo(makeSprite("Cut", {0.f, -1.f, 0.f}, {400.f, 200.f}, {1.f, 0.f, 0.f, 1.f}, 0), {-1.f, -1.5f, 2.f, 1.f});
+    makeSprite("After", {-2.f, -2.f, 0.f}, {100.f, 100.f}, {0.f, 1.f, 0.f, 1.f}, 1);
+    // A dust effect whose clip lies elsewhere draws nothing.
+    GameObject* dust = GameObject::Create("Dust");
+    dust->GetTransform()->SetPosition({-1.5f, -4.f, 0.f});
+    clipTo(dust->AddComponent<ParticleSystemRenderer>(), {5.f, 5.f, 1.f, 1.f});
+    auto* particles = dust->AddComponent<ParticleSystem>();
+    particles->SetSource(Resources::Load<ParticleDescriptor>("Effects/dust"));
+    particles->Play();
+    // A green triangle of a mesh filter with its corner at (1, -4.5).
+    GameObject* board = GameObject::Create("Board");
+    board->GetTransform()->SetPosition({1.f, -4.5f, 0.f});
+    board->AddComponent<MeshRenderer>();
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "tri";
+    mesh->vertices = {{0.f, 0.f}, {2.f, 0.f}, {0.f, 2.f}};
+    mesh->indices = {0, 1, 2};
+    mesh->colors = {{0.f, 1.f, 0.f, 1.f}, {0.f, 1.f, 0.f, 1.f}, {0.f, 1.f, 0.f, 1.f}};
+    board->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+
+    // UI: a white 200 x 100 image centred at (170, 780) bent into a trapezoid, and a red
+    // 200 x 200 raw image centred at (420, 780) with a circle of a quarter of its size cut out.
+    Write("UI/Effects.json", CanvasTemplate(R"(
+      { "name": "Bent", "layer": 5, "rect": { "pos": [-100, 300], "size": [200, 100] },
+        "components": [ { "type": "Image", "color": "#FFFFFF" } ] },
+      { "name": "Wiped", "layer": 5, "rect": { "pos": [150, 300], "size": [200, 200] },
+        "components": [ { "type": "RawImage", "color": "#FF0000" } ] })"));
+    GameObject* panel = InstantiateTemplate("UI/Effects");
+    ASSERT_NE(panel, nullptr);
+    auto* bend = panel->GetTransform()->Find("Bent")->GetGameObject()->AddComponent<BendModifier>();
+    bend->corners[0] = {-150.f, -50.f};
+    bend->corners[1] = {-150.f, 50.f};
+    bend->corners[2] = {50.f, 120.f};
+    bend->corners[3] = {50.f, -50.f};
+    panel->GetTransform()->Find("Bent")->GetGameObject()->GetComponent<Graphic>()->RefreshMeshModifiers();
+    auto wipe = std::make_shared<Material>("Halvern/CircleWipe");
+    wipe->SetFloat(Material::kWipeRadius, 0.25f);
+    panel->GetTransform()->Find("Wiped")->GetGameObject()->GetComponent<RawImage>()->SetMaterial(wipe);
+    Desktop().StepFrames(3);
+
+    ExpectPixels("effects.png", {
+        {"cut sprite inside its clip", 270, 380, 0xFF0000, 2},
+        {"cut sprite left of its clip", 120, 380, 0x000033, 2},
+        {"cut sprite below its clip", 270, 300, 0x000033, 2},
+        {"the next renderer is not cut", 70, 260, 0x00FF00, 2},
+        {"an effect clipped elsewhere", 120, 80, 0x000033, 2},
+        {"mesh triangle near its corner", 390, 50, 0x00FF00, 2},
+        {"beyond the mesh's long edge", 520, 200, 0x000033, 2},
+        {"bent image left of its rectangle", 40, 780, 0xFFFFFF, 2},
+        {"bent image: the rectangle's right part is left empty", 250, 780, 0x000033, 2},
+        {"bent image above its rectangle, under the raised corner", 200, 870, 0xFFFFFF, 2},
+        {"wipe: the circle is cut out", 420, 780, 0x000033, 2},
+        {"wipe: beyond the circle", 485, 780, 0xFF0000, 2},
+        {"wipe: a corner", 330, 690, 0xFF0000, 2},
+    });
+    wipe->SetFloat(Material::kWipeRadius, -0.1f);
+    Desktop().Step();
+    ExpectPixels("closed.png", {{"a closed wipe covers all", 420, 780, 0xFF0000, 2}});
 }
 
 }  // namespace
