@@ -37,22 +37,28 @@ std::shared_ptr<const ColorConfig> ColorConfig::Load(std::string_view resourcePa
     const bool exists = Engine::Resources::FileExists(path + ".txt") || Engine::Resources::FileExists(path + ".bytes");
     auto asset = exists ? Engine::Resources::Load<Engine::TextAsset>(resourcePath) : nullptr;
     if (!asset) {
-        Log::e("ColorConfig: no colour asset at {0}; no colours", resourcePath);
-        return std::make_shared<const ColorConfig>();
+        Log::e("ColorConfig: no colour asset at {0}", resourcePath);
+        return nullptr;
     }
-    return FromAsset(*asset);
+    return FromAsset(asset.get());
 }
 
-std::shared_ptr<const ColorConfig> ColorConfig::FromAsset(const Engine::TextAsset& asset) {
-    return FromText(asset.GetText(), asset.GetPath());
+std::shared_ptr<const ColorConfig> ColorConfig::FromAsset(const Engine::Asset* asset) {
+    if (!asset) return nullptr;
+    const auto* text = dynamic_cast<const Engine::TextAsset*>(asset);
+    if (!text) {
+        Log::e("ColorConfig: {0} is not a colour asset", asset->GetPath());
+        return nullptr;
+    }
+    return FromText(text->GetText(), text->GetPath());
 }
 
 std::shared_ptr<const ColorConfig> ColorConfig::FromText(std::string_view text, std::string_view sourceName) {
     const nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     const auto colors = root.is_object() ? root.find("colors") : root.end();
     if (root.is_discarded() || !root.is_object() || colors == root.end() || !colors->is_array()) {
-        Log::e("ColorConfig: {0} is not an object with a \"colors\" list; no colours", sourceName);
-        return std::make_shared<const ColorConfig>();
+        Log::e("ColorConfig: {0} is not an object with a \"colors\" list", sourceName);
+        return nullptr;
     }
     std::vector<Engine::Color> read;
     read.reserve(colors->size());

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace Engine {
-class TextAsset;
+class Asset;
 }
 
 namespace Halvern {
@@ -16,17 +16,20 @@ namespace Halvern {
 // built-in text asset holding JSON ("Resources/Config/ColorConfig" is Config/ColorConfig.txt):
 //   { "colors": [ "#F2C94C", "#2E3B55CC", [1, 0.5, 0, 1] ] }
 // each colour "#RRGGBB", "#RRGGBBAA" or 3 to 4 numbers from 0 to 1. A missing or broken asset
-// logs one error and gives an empty set; a broken colour warns and reads as the fallback,
-// so the other colours keep their places. Immutable once loaded; main thread only.
+// logs one error and gives null (the colour module then keeps no colours); a broken colour
+// warns and reads as white, so the other colours keep their places. Immutable once loaded;
+// main thread only.
 class ColorConfig {
 public:
     ColorConfig() = default;
     explicit ColorConfig(std::vector<Engine::Color> colors) : m_Colors(std::move(colors)) {}
 
-    // --- loading (never null)
+    // --- loading: null when there is no colour asset
+    // The built-in asset at the resource path.
     [[nodiscard]] static std::shared_ptr<const ColorConfig> Load(std::string_view resourcePath);
-    // From a text asset a resource loader handed out.
-    [[nodiscard]] static std::shared_ptr<const ColorConfig> FromAsset(const Engine::TextAsset& asset);
+    // The asset a resource loader handed out; null without a log for null, with an error for
+    // an asset of another kind or a broken one.
+    [[nodiscard]] static std::shared_ptr<const ColorConfig> FromAsset(const Engine::Asset* asset);
     [[nodiscard]] static std::shared_ptr<const ColorConfig> FromText(std::string_view text, std::string_view sourceName);
 
     // --- colours

@@ -34,6 +34,7 @@ protected:
 TEST_F(ColorConfigTest, LoadsTheColoursOfItsAssetInOrder) {
     Write("Config/ColorConfig.txt", R"({ "colors": [ "#FF0000", "#00FF0080", [0, 0, 1] ] })");
     const auto config = ColorConfig::Load("Resources/Config/ColorConfig");
+    ASSERT_NE(config, nullptr);
     ASSERT_EQ(config->GetCount(), 3);
     struct Case {
         int index;
@@ -58,7 +59,7 @@ TEST_F(ColorConfigTest, LoadsTheColoursOfItsAssetInOrder) {
     EXPECT_EQ(Log().Count(Engine::LogKind::kError), 0);
 }
 
-TEST_F(ColorConfigTest, ABrokenOrMissingAssetLogsOnceAndGivesNoColours) {
+TEST_F(ColorConfigTest, ABrokenOrMissingAssetLogsOnceAndGivesNone) {
     struct Case {
         const char* name;
         const char* text;  // null: no file at all
@@ -75,17 +76,33 @@ TEST_F(ColorConfigTest, ABrokenOrMissingAssetLogsOnceAndGivesNoColours) {
         Engine::Resources::ClearCache();
         std::filesystem::remove(m_Folder / "Config/Colors.txt");
         if (c.text) Write("Config/Colors.txt", c.text);
-        const auto config = ColorConfig::Load("Config/Colors");
-        ASSERT_NE(config, nullptr);
-        EXPECT_EQ(config->GetCount(), 0);
+        EXPECT_EQ(ColorConfig::Load("Config/Colors"), nullptr);
         EXPECT_EQ(Log().Count(Engine::LogKind::kError), 1);
-        EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "ColorConfig"));
-        EXPECT_EQ(config->GetColor(0), Engine::Color::White());
+        ASSERT_EQ(Log().Lines().size(), 1u);
+        EXPECT_NE(Log().Lines()[0].text.find("ColorConfig:"), std::string::npos);
+        EXPECT_NE(Log().Lines()[0].text.find("Config/Colors"), std::string::npos);
     }
+}
+
+TEST_F(ColorConfigTest, ReadsTheTextAssetALoaderHandsOut) {
+    Write("Config/Colors.txt", R"({ "colors": [ "#102030" ] })");
+    const auto text = Engine::Resources::Load("Config/Colors");
+    const auto config = ColorConfig::FromAsset(text.get());
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->colors().size(), 1u);
+    EXPECT_EQ(ColorConfig::FromAsset(nullptr), nullptr);  // nothing loaded: the caller says so
+    EXPECT_EQ(Log().Count(Engine::LogKind::kError), 0);
+
+    Write("Config/NotColors.sprites.json", R"({ "atlas": "x", "sprites": [] })");
+    const auto sprites = Engine::Resources::Load("Config/NotColors");
+    ASSERT_NE(sprites, nullptr);
+    EXPECT_EQ(ColorConfig::FromAsset(sprites.get()), nullptr);
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "Config/NotColors is not a colour asset"));
 }
 
 TEST_F(ColorConfigTest, ABrokenColourKeepsTheOthersInTheirPlaces) {
     const auto config = ColorConfig::FromText(R"({ "colors": [ "#FF0000", "red?", [2, 0, 0], "#0000FF" ] })", "test");
+    ASSERT_NE(config, nullptr);
     ASSERT_EQ(config->GetCount(), 4);
     EXPECT_EQ(config->GetColor(1), Engine::Color::White());
     EXPECT_EQ(config->GetColor(2), Engine::Color::White());
