@@ -11,7 +11,7 @@ struct RemoteConfRequest {
     static constexpr int kRetries = 3;
     static constexpr double kRetryDelaySeconds = 5.0;
 
-    std::string url;  // baseUrl + "/v1/kv/{app}/{channel}/{key}"
+    std::string url;  // baseUrl + "/v1/kv/{app}/{channel}/{key}", each value escaped as one path segment
     std::map<std::string, std::string> headers;
     std::string contentType = "application/json";
     double timeoutSeconds = kTimeoutSeconds;
