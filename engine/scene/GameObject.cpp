@@ -114,6 +114,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         m_Transform->SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
                                     divide(scale.z, parentScale.z)});
     }
+    world.NoteHierarchyChanged();
     world.RefreshHierarchy(this);
     world.NotifyParentChanged(this);
     if (oldParent && oldParent->IsAlive()) world.NotifyChildrenChanged(oldParent);
@@ -150,6 +151,7 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    World::Get().NoteHierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }

@@ -345,6 +345,7 @@ void World::RefreshHierarchy(GameObject* go) {
 
 void World::RefreshComponent(Component* c) {
     if (!c->IsAlive()) return;
+    NoteHierarchyChanged();  // added, enabled, disabled, (de)activated or on its way out
     GameObject* go = c->m_GameObject;
     auto isObjectLive = [go, c] { return go->m_IsActiveInHierarchy && !go->m_IsTearingDown && !c->m_IsTearingDown; };
     if (!c->m_IsAwake && isObjectLive()) {
@@ -383,6 +384,7 @@ void World::RequestDestroy(Object* obj, float delaySeconds) {
         return;
     }
     if (obj->m_IsDestroyRequested) return;
+    NoteHierarchyChanged();
     if (component) {
         component->m_IsDestroyRequested = true;
         m_DestroyQueue.emplace_back(obj);
@@ -481,6 +483,7 @@ void World::TearDownComponent(Component* c) {
 
 void World::Bury(GameObject* go) {
     if (!go->IsAlive()) return;
+    NoteHierarchyChanged();
     for (const auto& c : go->m_Components) {
         c->m_IsTearingDown = true;
         c->m_Life->isAlive = false;

@@ -65,6 +65,11 @@ public:
 
     // --- inspection
     [[nodiscard]] int GetGameObjectCount() const;  // objects not yet torn down
+    // Moves on whenever the object tree changes shape: objects re-parented, re-ordered,
+    // (de)activated, marked for destruction or torn down, components added, removed,
+    // enabled or disabled. Caches built from the tree (UI raycasts) compare it instead
+    // of walking the tree every time. Never goes back, not even across resets.
+    [[nodiscard]] unsigned long long GetHierarchyVersion() const { return m_HierarchyVersion; }
     [[nodiscard]] TaskScheduler& GetTaskScheduler() { return *m_Tasks; }
 
     // --- guards (engine internal): log an exception that escaped a hook as an exception line
@@ -107,6 +112,7 @@ private:
     void KeepAcrossLoads(GameObject* go);
     void NotifyChildrenChanged(GameObject* parent);
     void NotifyParentChanged(GameObject* go);
+    void NoteHierarchyChanged() { ++m_HierarchyVersion; }
 
     // --- scenes
     SceneData* FindScene(int handle) const;
@@ -144,6 +150,7 @@ private:
     std::unique_ptr<TaskScheduler> m_Tasks;
     std::vector<FrameHook> m_FrameHooks;
     int m_NextHookToken = 1;
+    unsigned long long m_HierarchyVersion = 0;
     bool m_IsInFrame = false;
     bool m_IsQuitting = false;
     bool m_IsResetting = false;

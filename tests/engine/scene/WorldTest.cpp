@@ -93,5 +93,53 @@ TEST_F(WorldTest, NotificationsReachBehavioursAddedSinceTheLastFrame) {
     EXPECT_THAT(s_Journal, ElementsAre("paused", "resumed"));
 }
 
+// Caches of the object tree (UI raycasts) trust the hierarchy version: every change of
+// shape must move it on, and moving or renaming objects must not.
+TEST_F(WorldTest, TheHierarchyVersionMovesOnForEveryChangeOfShapeOnly) {
+    struct Tree {
+        GameObject* root;
+        GameObject* a;
+        GameObject* b;
+        LifecycleRecorder* recorder;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Tree&);
+        bool isShapeChange;
+    };
+    const Case cases[] = {
+        {"re-parenting", [](Tree& t) { t.b->SetParent(t.a); }, true},
+        {"re-parenting to the root", [](Tree& t) { t.a->SetParent(nullptr); }, true},
+        {"re-ordering siblings", [](Tree& t) { t.b->SetAsFirstSibling(); }, true},
+        {"deactivating", [](Tree& t) { t.a->SetActive(false); }, true},
+        {"disabling a behaviour", [](Tree& t) { t.recorder->SetEnabled(false); }, true},
+        {"adding a component", [](Tree& t) { t.b->AddComponent<LifecycleRecorder>(); }, true},
+        {"destroying a component at once", [](Tree& t) { Object::DestroyImmediate(t.recorder); }, true},
+        {"asking for an object's destruction", [](Tree& t) { Object::Destroy(t.b); }, true},
+        {"creating a child", [](Tree& t) { GameObject::Create("C", t.a->GetTransform()); }, true},
+        {"moving", [](Tree& t) { t.a->GetTransform()->SetLocalPosition({1, 2, 3}); }, false},
+        {"renaming and re-tagging",
+         [](Tree& t) {
+             t.a->SetName("A2");
+             t.a->SetTag("Player");
+         },
+         false},
+        {"re-parenting to the same parent", [](Tree& t) { t.b->SetParent(t.root); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree t;
+        t.root = GameObject::Create("Root");
+        t.a = GameObject::Create("A", t.root->GetTransform());
+        t.b = GameObject::Create("B", t.root->GetTransform());
+        t.recorder = t.a->AddComponent<LifecycleRecorder>();
+        const unsigned long long before = World::Get().GetHierarchyVersion();
+        c.change(t);
+        EXPECT_EQ(World::Get().GetHierarchyVersion() != before, c.isShapeChange);
+        World::Get().Reset();
+        EXPECT_GT(World::Get().GetHierarchyVersion(), before);  // never goes back
+    }
+}
+
 }  // namespace
 }  // namespace Engine::Testing
