@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasCameraBridge.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RaycastCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -13,7 +14,20 @@ namespace Engine {
 
 void Canvas::SetRenderMode(RenderMode mode) {
     m_RenderMode = mode;
+    RaycastCache::MarkStale();  // camera canvases sort below overlays
     PlaceRoot();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (m_SortingOrder == order) return;
+    m_SortingOrder = order;
+    RaycastCache::MarkStale();
+}
+
+void Canvas::SetOverrideSorting(bool isOverriding) {
+    if (m_OverrideSorting == isOverriding) return;
+    m_OverrideSorting = isOverriding;
+    RaycastCache::MarkStale();
 }
 
 void Canvas::SetWorldCamera(Component* camera) {

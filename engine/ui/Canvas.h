@@ -39,9 +39,9 @@ public:
 
     // --- sorting
     [[nodiscard]] int GetSortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    void SetSortingOrder(int order);
     [[nodiscard]] bool GetOverrideSorting() const { return m_OverrideSorting; }
-    void SetOverrideSorting(bool isOverriding) { m_OverrideSorting = isOverriding; }
+    void SetOverrideSorting(bool isOverriding);
     [[nodiscard]] bool GetPixelPerfect() const { return m_PixelPerfect; }
     void SetPixelPerfect(bool isPixelPerfect) { m_PixelPerfect = isPixelPerfect; }
     // The order this canvas draws with: its own as a root or when overriding, else its parent canvas's.

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RaycastCache.h"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@ void Bind(T*& slot, T* value, bool bind) {
     } else if (slot == value) {
         slot = nullptr;
     }
+    RaycastCache::MarkStale();
 }
 
 }  // namespace
@@ -187,6 +189,7 @@ void RectTransform::BindGraphic(Graphic* graphic, bool bind) {
 }
 
 void RectTransform::SetGraphicState(bool isLive, bool isRaycastTarget) {
+    if (m_IsGraphicLive != isLive || m_IsGraphicRaycastTarget != isRaycastTarget) RaycastCache::MarkStale();
     m_IsGraphicLive = isLive;
     m_IsGraphicRaycastTarget = isRaycastTarget;
 }

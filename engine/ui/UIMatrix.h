@@ -2,7 +2,9 @@
 
 #include "engine/base/Math.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace Engine {
@@ -11,6 +13,12 @@ namespace Engine {
 // screen = origin + axisX * x + axisY * y. Composed down the UI tree (one small
 // step per node) for raycasts and draw lists; what renderers read.
 struct UIScreenMatrix {
+    // True when both are zero (either sign): one test instead of two float compares, on
+    // the paths every raycast and draw walk takes once per node.
+    [[nodiscard]] static bool AreBothZero(float a, float b) {
+        return ((std::bit_cast<std::uint32_t>(a) | std::bit_cast<std::uint32_t>(b)) & 0x7fffffffu) == 0;
+    }
+
     Vector2 origin;
     Vector2 axisX{1.f, 0.f};
     Vector2 axisY{0.f, 1.f};
@@ -37,7 +45,7 @@ struct UIScreenMatrix {
     [[nodiscard]] UIScreenMatrix Child(Vector3 position, Quaternion q, Vector3 scale) const {
         UIScreenMatrix r;
         r.origin = Apply({position.x, position.y});
-        if (q.x == 0.f && q.y == 0.f && q.z == 0.f) {  // no rotation: the common case
+        if (AreBothZero(q.x, q.y) && q.z == 0.f) {  // no rotation: the common case
             r.axisX = axisX * scale.x;
             r.axisY = axisY * scale.y;
             return r;
@@ -52,7 +60,7 @@ struct UIScreenMatrix {
     }
     // Whether the local rectangle covers the screen point (edges included).
     [[nodiscard]] bool Covers(const Rect& r, Vector2 screen) const {
-        if (axisX.y == 0.f && axisY.x == 0.f) {  // axis-aligned: no division needed
+        if (AreBothZero(axisX.y, axisY.x)) {  // axis-aligned: no division needed
             float x0 = origin.x + axisX.x * r.xMin(), x1 = origin.x + axisX.x * r.xMax();
             float y0 = origin.y + axisY.y * r.yMin(), y1 = origin.y + axisY.y * r.yMax();
             if (x0 > x1) std::swap(x0, x1);

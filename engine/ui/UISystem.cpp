@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RaycastCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIWalker.h"
@@ -36,6 +37,7 @@ void UISystem::OnWorldReset() {
     m_LayoutGroups.clear();
     m_LayoutRoots.clear();
     m_Fades.clear();
+    RaycastCache::Get().Clear();
     UIEventSystem::DropQueuedInput();  // input meant for the old world
 }
 

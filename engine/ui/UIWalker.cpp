@@ -4,8 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RaycastCache.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayers.h"
@@ -16,8 +16,6 @@
 
 namespace Engine {
 namespace {
-
-int ModeGroup(const Canvas& canvas) { return canvas.GetRenderMode() == RenderMode::kScreenSpaceOverlay ? 1 : 0; }
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin());
@@ -31,10 +29,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void PrefetchObject(const void* object) {
     const char* p = static_cast<const char*>(object);
     for (int line = 0; line < 4; ++line) __builtin_prefetch(p + 64 * line);
-}
-
-UIScreenMatrix ChildMatrix(const UIScreenMatrix& parent, const Transform& t) {
-    return parent.Child(t.GetLocalPosition(), t.GetLocalRotation(), t.GetLocalScale());
 }
 
 // The clip area of a mask on the node, in its local space; false when it has no live mask.
@@ -58,17 +52,9 @@ struct Batch {
     std::vector<UIDrawItem> items;
 };
 
-struct Hit {
-    int batch;
-    int depth;
-    RaycastResult result;
-};
-
 struct WalkState {
     UIScreenMatrix matrix;
     float alpha = 1.f;
-    bool blocksRaycasts = true;
-    GraphicRaycaster* raycaster = nullptr;  // of the nearest canvas, when enabled (and the one asked for, if any)
     bool hasClip = false;
     Rect clip;  // screen
     int batch = 0;
@@ -76,10 +62,6 @@ struct WalkState {
 
 class Walk {
 public:
-    enum class Purpose { kRaycast, kDraw };
-
-    Walk(Purpose purpose, Vector2 point, const GraphicRaycaster* only) : m_Purpose(purpose), m_Point(point), m_Only(only) {}
-
     void Root(Canvas& canvas) {
         RectTransform* rect = canvas.GetRectTransform();
         if (!rect) return;
@@ -103,62 +85,36 @@ public:
     }
 
     std::vector<Batch>& Batches() { return m_Batches; }
-    std::vector<Hit>& Hits() { return m_Hits; }
 
 private:
-    GraphicRaycaster* LiveRaycaster(const RectTransform& canvasRect) const {
-        GraphicRaycaster* raycaster = canvasRect.GetRaycaster();
-        if (!raycaster || !raycaster->IsEnabled()) return nullptr;
-        return !m_Only || m_Only == raycaster ? raycaster : nullptr;
-    }
-
     // rootCanvas is set for the root of a walk only; the rect is already up to date.
     void Visit(RectTransform& rect, WalkState state, Canvas* rootCanvas) {
         GameObject* go = rect.GetGameObject();
-        if (!rootCanvas) state.matrix = ChildMatrix(state.matrix, rect);
+        if (!rootCanvas) state.matrix = UIWalker::ChildMatrix(state.matrix, rect);
 
         if (Canvas* canvas = rect.GetCanvas()) {
             if (!canvas->IsEnabled()) return;  // a switched-off canvas hides its whole tree
             if (rootCanvas || canvas->GetOverrideSorting()) {
-                const int group = rootCanvas ? ModeGroup(*canvas) : m_Batches[state.batch].group;
+                const int group = rootCanvas ? UIWalker::GetModeGroup(*canvas) : m_Batches[state.batch].group;
                 m_Batches.push_back(Batch{canvas, group, canvas->GetRenderSortingOrder(), 0, {}});
                 state.batch = static_cast<int>(m_Batches.size()) - 1;
             }
-            state.raycaster = LiveRaycaster(rect);
         }
         if (const CanvasGroup* group = rect.GetCanvasGroup(); group && group->IsEnabled()) {
-            if (group->GetIgnoreParentGroups()) {
-                state.alpha = group->GetAlpha();
-                state.blocksRaycasts = group->GetBlocksRaycasts();
-            } else {
-                state.alpha *= group->GetAlpha();
-                state.blocksRaycasts = state.blocksRaycasts && group->GetBlocksRaycasts();
-            }
+            state.alpha = group->GetIgnoreParentGroups() ? group->GetAlpha() : state.alpha * group->GetAlpha();
         }
 
-        const Rect& local = rect.PeekRect();
         Rect maskRect;
         const bool isMask = (rect.GetRectMask() || rect.GetMask()) && TryGetMaskRect(rect, maskRect);
         Batch& batch = m_Batches[state.batch];
-        if (m_Purpose == Purpose::kRaycast) {
-            if (isMask && !state.matrix.Covers(maskRect, m_Point)) return;  // nothing below shows here
-            if (rect.IsGraphicLive()) {
-                const int depth = batch.graphicCount++;
-                if (rect.IsGraphicRaycastTarget() && state.raycaster && state.blocksRaycasts &&
-                    state.matrix.Covers(local, m_Point)) {
-                    AddHit(rect, state, batch, depth);
-                }
-            }
-        } else {
-            if (rect.IsGraphicLive()) {
-                ++batch.graphicCount;
-                AddDrawItem(rect, state, batch);
-            }
-            if (isMask) {
-                const Rect bounds = state.matrix.Bounds(maskRect);
-                state.clip = state.hasClip ? Intersect(state.clip, bounds) : bounds;
-                state.hasClip = true;
-            }
+        if (rect.IsGraphicLive()) {
+            ++batch.graphicCount;
+            AddDrawItem(rect, state, batch);
+        }
+        if (isMask) {
+            const Rect bounds = state.matrix.Bounds(maskRect);
+            state.clip = state.hasClip ? Intersect(state.clip, bounds) : bounds;
+            state.hasClip = true;
         }
 
         // Children live all over the heap: ask for them all before the first is needed,
@@ -178,20 +134,6 @@ private:
                 Visit(*childRect, state, nullptr);
             }
         }
-    }
-
-    void AddHit(RectTransform& rect, const WalkState& state, const Batch& batch, int depth) {
-        Graphic* graphic = rect.GetGraphic();
-        Vector2 p;
-        if (!state.matrix.TryInverse(m_Point, p) || !graphic->IsRaycastLocationValid(p)) return;
-        RaycastResult result;
-        result.gameObject = rect.GetGameObject();
-        result.graphic = graphic;
-        result.module = state.raycaster;
-        result.screenPosition = m_Point;
-        result.sortingOrder = batch.sortingOrder;
-        result.depth = depth;
-        m_Hits.push_back(Hit{state.batch, depth, std::move(result)});
     }
 
     void AddDrawItem(RectTransform& rect, const WalkState& state, Batch& batch) {
@@ -219,11 +161,7 @@ private:
         batch.items.push_back(item);
     }
 
-    Purpose m_Purpose;
-    Vector2 m_Point;
-    const GraphicRaycaster* m_Only;
     std::vector<Batch> m_Batches;
-    std::vector<Hit> m_Hits;
 };
 
 }  // namespace
@@ -236,33 +174,24 @@ std::vector<Canvas*> UIWalker::GetRootCanvases() {
         roots.push_back(canvas);
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (ModeGroup(*a) != ModeGroup(*b)) return ModeGroup(*a) < ModeGroup(*b);
+        if (GetModeGroup(*a) != GetModeGroup(*b)) return GetModeGroup(*a) < GetModeGroup(*b);
         return a->GetSortingOrder() < b->GetSortingOrder();
     });
     return roots;
 }
 
+int UIWalker::GetModeGroup(const Canvas& canvas) {
+    return canvas.GetRenderMode() == RenderMode::kScreenSpaceOverlay ? 1 : 0;
+}
+
 void UIWalker::Raycast(Vector2 screenPoint, const GraphicRaycaster* only, std::vector<RaycastResult>& out) {
-    out.clear();
-    UISystem::Get().PrepareForQuery();
-    Walk walk(Walk::Purpose::kRaycast, screenPoint, only);
-    for (Canvas* canvas : GetRootCanvases()) walk.Root(*canvas);
-    std::vector<int> order = walk.BatchOrder();
-    std::vector<int> rank(order.size());
-    for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = static_cast<int>(i);
-    std::vector<Hit>& hits = walk.Hits();
-    std::stable_sort(hits.begin(), hits.end(), [&rank](const Hit& a, const Hit& b) {
-        if (rank[a.batch] != rank[b.batch]) return rank[a.batch] > rank[b.batch];
-        return a.depth > b.depth;
-    });
-    out.reserve(hits.size());
-    for (Hit& hit : hits) out.push_back(std::move(hit.result));
+    RaycastCache::Get().Raycast(screenPoint, only, out);
 }
 
 void UIWalker::CollectDrawItems(std::vector<UIDrawItem>& out) {
     out.clear();
     UISystem::Get().PrepareForQuery();
-    Walk walk(Walk::Purpose::kDraw, {}, nullptr);
+    Walk walk;
     for (Canvas* canvas : GetRootCanvases()) walk.Root(*canvas);
     std::vector<Batch>& batches = walk.Batches();
     for (int index : walk.BatchOrder()) {
@@ -285,7 +214,7 @@ bool UIWalker::TryGetScreenMatrix(const RectTransform* rect, UIScreenMatrix& out
     if (!root) return false;
     rect->ForceUpdateRectTransforms();
     UIScreenMatrix matrix = root->GetRootScreenMatrix();
-    for (size_t i = chain.size() - 1; i-- > 0;) matrix = ChildMatrix(matrix, *chain[i]);
+    for (size_t i = chain.size() - 1; i-- > 0;) matrix = UIWalker::ChildMatrix(matrix, *chain[i]);
     out = matrix;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UIMatrix.h"
 #include "engine/ui/UIRenderQuery.h"
@@ -14,7 +15,8 @@ class GraphicRaycaster;
 class RectTransform;
 
 // Walks the UI trees of the root canvases once, composing each node's screen
-// matrix from its parent's, for raycasts and draw lists. Internal to the UI module;
+// matrix from its parent's, for draw lists; raycasts go through the raycast cache,
+// which walks the trees only when their shape changed. Internal to the UI module;
 // main thread only.
 class UIWalker {
 public:
@@ -26,6 +28,12 @@ public:
     static bool TryGetScreenMatrix(const RectTransform* rect, UIScreenMatrix& out);
     // Live, enabled root canvases drawn by the UI, in drawing order.
     static std::vector<Canvas*> GetRootCanvases();
+    // Camera canvases (0) draw before overlays (1), whatever their sorting orders.
+    static int GetModeGroup(const Canvas& canvas);
+    // The screen map of a child placed by its local values under its parent's map.
+    static UIScreenMatrix ChildMatrix(const UIScreenMatrix& parent, const Transform& child) {
+        return parent.Child(child.GetLocalPosition(), child.GetLocalRotation(), child.GetLocalScale());
+    }
 };
 
 }  // namespace Engine

@@ -36,12 +36,6 @@ Stack MakeStack() {
     return s;
 }
 
-std::string TopHit(Vector2 point) {
-    std::vector<RaycastResult> hits;
-    UIEventSystem::RaycastAll(point, hits);
-    return hits.empty() ? "<none>" : hits.front().gameObject->GetName();
-}
-
 struct RaycastCase {
     const char* name;
     std::function<void(Stack&)> setup;
@@ -132,6 +126,168 @@ TEST_F(GraphicRaycasterTest, TopmostHitAcrossCanvasesGroupsMasksAndLayers) {
         EXPECT_EQ(TopHit(c.point), c.expected);
         World::Get().Reset();
     }
+}
+
+GameObject* Go(const Component* c) { return c->GetGameObject(); }
+Image* AddBadge(Stack& s) { return UITestFixture::MakeImage("Badge", s.frontImage->GetTransform(), {}, {300, 300}); }
+GameObject* Badge(const Stack& s) { return s.frontImage->GetGameObject()->FindChild("Badge"); }
+
+// Each case raycasts at the centre once, changes the stack, and raycasts again at
+// once: the second answer must follow the change.
+struct ChangeCase {
+    const char* name;
+    std::function<void(Stack&)> setup;  // before the first raycast
+    std::function<void(Stack&)> change;
+    const char* before;
+    const char* after;
+};
+
+const ChangeCase kChanges[] = {
+    {"re-parenting the back image under the button lifts it over everything", [](Stack&) {},
+     [](Stack& s) { Go(s.backImage)->SetParent(Go(s.frontButton), false); }, "FrontButton", "BackImage"},
+    {"re-parenting the button to the back canvas drops it under the front panel", [](Stack&) {},
+     [](Stack& s) { Go(s.frontButton)->SetParent(Go(s.back), false); }, "FrontButton", "FrontImage"},
+    {"deactivating the front panel", [](Stack&) {}, [](Stack& s) { Go(s.frontImage)->SetActive(false); },
+     "FrontButton", "BackImage"},
+    {"activating the front panel again", [](Stack& s) { Go(s.frontImage)->SetActive(false); },
+     [](Stack& s) { Go(s.frontImage)->SetActive(true); }, "BackImage", "FrontButton"},
+    {"disabling the front raycaster", [](Stack&) {},
+     [](Stack& s) { s.front->GetComponent<GraphicRaycaster>()->SetEnabled(false); }, "FrontButton", "BackImage"},
+    {"enabling the front raycaster", [](Stack& s) { s.front->GetComponent<GraphicRaycaster>()->SetEnabled(false); },
+     [](Stack& s) { s.front->GetComponent<GraphicRaycaster>()->SetEnabled(true); }, "BackImage", "FrontButton"},
+    {"removing the front raycaster", [](Stack&) {},
+     [](Stack& s) { Object::DestroyImmediate(s.front->GetComponent<GraphicRaycaster>()); }, "FrontButton",
+     "BackImage"},
+    {"switching the button's raycast target off", [](Stack&) {},
+     [](Stack& s) { s.frontButton->SetRaycastTarget(false); }, "FrontButton", "FrontImage"},
+    {"switching the button's raycast target on", [](Stack& s) { s.frontButton->SetRaycastTarget(false); },
+     [](Stack& s) { s.frontButton->SetRaycastTarget(true); }, "FrontImage", "FrontButton"},
+    {"disabling the button graphic", [](Stack&) {}, [](Stack& s) { s.frontButton->SetEnabled(false); },
+     "FrontButton", "FrontImage"},
+    {"moving the badge first among its siblings", AddBadge, [](Stack& s) { Badge(s)->SetAsFirstSibling(); },
+     "Badge", "FrontButton"},
+    {"moving the button last among its siblings", AddBadge, [](Stack& s) { Go(s.frontButton)->SetAsLastSibling(); },
+     "Badge", "FrontButton"},
+    {"moving the button to sibling index 1 through its transform", AddBadge,
+     [](Stack& s) { s.frontButton->GetTransform()->SetSiblingIndex(1); }, "Badge", "FrontButton"},
+    {"destroying the button at once", [](Stack&) {}, [](Stack& s) { Object::DestroyImmediate(Go(s.frontButton)); },
+     "FrontButton", "FrontImage"},
+    {"destroying the button's image at once", [](Stack&) {},
+     [](Stack& s) { Object::DestroyImmediate(s.frontButton); }, "FrontButton", "FrontImage"},
+    {"destroying the front panel, gone by the end of the frame", [](Stack&) {},
+     [](Stack& s) {
+         Object::Destroy(Go(s.frontImage));
+         World::Get().RunFrame(1.f / 60.f, 1.f / 60.f);
+     },
+     "FrontButton", "BackImage"},
+    {"destroying the front canvas object", [](Stack&) {}, [](Stack& s) { Object::Destroy(Go(s.front)); },
+     "FrontButton", "BackImage"},
+    {"sorting the front canvas below the back one", [](Stack&) {}, [](Stack& s) { s.front->SetSortingOrder(-1); },
+     "FrontButton", "BackImage"},
+    {"sorting the back canvas above the front one", [](Stack&) {}, [](Stack& s) { s.back->SetSortingOrder(9); },
+     "FrontButton", "BackImage"},
+    {"turning the camera-canvas front into an overlay like the back",
+     [](Stack& s) { s.front->SetRenderMode(RenderMode::kScreenSpaceCamera); },
+     [](Stack& s) { s.front->SetRenderMode(RenderMode::kScreenSpaceOverlay); }, "BackImage", "FrontButton"},
+    {"switching the front canvas off", [](Stack&) {}, [](Stack& s) { s.front->SetEnabled(false); }, "FrontButton",
+     "BackImage"},
+    {"a nested canvas on the back image starting to override sorting",
+     [](Stack& s) {
+         Go(s.backImage)->AddComponent<Canvas>()->SetSortingOrder(10);
+         Go(s.backImage)->AddComponent<GraphicRaycaster>();
+     },
+     [](Stack& s) { Go(s.backImage)->GetComponent<Canvas>()->SetOverrideSorting(true); }, "FrontButton",
+     "BackImage"},
+    {"a nested overriding canvas re-sorted below the front",
+     [](Stack& s) {
+         auto* canvas = Go(s.backImage)->AddComponent<Canvas>();
+         canvas->SetOverrideSorting(true);
+         canvas->SetSortingOrder(10);
+         Go(s.backImage)->AddComponent<GraphicRaycaster>();
+     },
+     [](Stack& s) { Go(s.backImage)->GetComponent<Canvas>()->SetSortingOrder(1); }, "BackImage", "FrontButton"},
+    {"a new image on the front panel", [](Stack&) {}, AddBadge, "FrontButton", "Badge"},
+    {"a group that lets hits through added to the front panel", [](Stack&) {},
+     [](Stack& s) { Go(s.frontImage)->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "FrontButton",
+     "BackImage"},
+    {"a group on the front panel switched to let hits through",
+     [](Stack& s) { Go(s.frontImage)->AddComponent<CanvasGroup>(); },
+     [](Stack& s) { Go(s.frontImage)->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "FrontButton",
+     "BackImage"},
+    {"a group on the button starting to ignore the letting-through group above",
+     [](Stack& s) {
+         Go(s.frontImage)->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         Go(s.frontButton)->AddComponent<CanvasGroup>();
+     },
+     [](Stack& s) { Go(s.frontButton)->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true); }, "BackImage",
+     "FrontButton"},
+    {"a letting-through group disabled",
+     [](Stack& s) { Go(s.frontImage)->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+     [](Stack& s) { Go(s.frontImage)->GetComponent<CanvasGroup>()->SetEnabled(false); }, "BackImage",
+     "FrontButton"},
+    {"the button moved away", [](Stack&) {},
+     [](Stack& s) { s.frontButton->GetRectTransform()->SetAnchoredPosition({0, 300}); }, "FrontButton",
+     "FrontImage"},
+    {"a rect mask on the button, now holding the badge, hides both outside its clip", AddBadge,
+     [](Stack& s) {
+         Badge(s)->SetParent(Go(s.frontButton), false);
+         Go(s.frontButton)->AddComponent<RectMask2D>()->SetPadding({0, 0, 150, 0});  // keeps the left 50 units
+     },
+     "Badge", "FrontImage"},
+};
+
+TEST_F(GraphicRaycasterTest, TheNextRaycastFollowsEveryChangeOfTheTree) {
+    for (const ChangeCase& c : kChanges) {
+        SCOPED_TRACE(c.name);
+        Stack stack = MakeStack();
+        c.setup(stack);
+        EXPECT_EQ(TopHit(kCentre), c.before);
+        c.change(stack);
+        EXPECT_EQ(TopHit(kCentre), c.after);
+        World::Get().Reset();
+    }
+}
+
+TEST_F(GraphicRaycasterTest, AMaskAddedOrSwitchedOffBetweenRaycastsClipsAtOnce) {
+    Stack stack = MakeStack();
+    stack.frontButton->GetRectTransform()->SetSizeDelta({1000, 100});  // reaches past the panel's sides
+    const Vector2 pastPanel{1000, 960};
+    EXPECT_EQ(TopHit(pastPanel), "FrontButton");
+    Go(stack.frontImage)->AddComponent<RectMask2D>();
+    EXPECT_EQ(TopHit(pastPanel), "BackImage");
+    stack.frontImage->GetRectTransform()->SetSizeDelta({1080, 800});  // the mask's rectangle is read live
+    EXPECT_EQ(TopHit(pastPanel), "FrontButton");
+    stack.frontImage->GetRectTransform()->SetSizeDelta({800, 800});
+    EXPECT_EQ(TopHit(pastPanel), "BackImage");
+    Go(stack.frontImage)->GetComponent<RectMask2D>()->SetEnabled(false);
+    EXPECT_EQ(TopHit(pastPanel), "FrontButton");
+}
+
+TEST_F(GraphicRaycasterTest, FullResultsFollowAReorderWithTheirDepthsAndRaycasters) {
+    Stack stack = MakeStack();
+    AddBadge(stack);
+    EXPECT_EQ(HitNames(kCentre), (std::vector<std::string>{"Badge", "FrontButton", "FrontImage", "BackImage"}));
+    Go(stack.frontButton)->SetAsLastSibling();
+    std::vector<RaycastResult> hits;
+    UIEventSystem::RaycastAll(kCentre, hits);
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].gameObject->GetName(), "FrontButton");
+    EXPECT_EQ(hits[1].gameObject->GetName(), "Badge");
+    EXPECT_EQ(hits[0].depth, 2);  // the panel draws first in the front canvas, then the badge, then the button
+    EXPECT_EQ(hits[1].depth, 1);
+    EXPECT_EQ(hits[2].depth, 0);
+    EXPECT_EQ(hits[0].module.Get(), stack.front->GetComponent<GraphicRaycaster>());
+    EXPECT_EQ(hits[3].module.Get(), stack.back->GetComponent<GraphicRaycaster>());
+}
+
+TEST_F(GraphicRaycasterTest, AfterAWorldResetOnlyTheNewUIIsHit) {
+    MakeStack();
+    EXPECT_EQ(TopHit(kCentre), "FrontButton");
+    World::Get().Reset();
+    EXPECT_EQ(TopHit(kCentre), "<none>");
+    Canvas* canvas = MakeCanvas("Fresh");
+    MakeImage("Only", canvas->GetTransform(), {}, {100, 100});
+    EXPECT_EQ(HitNames(kCentre), std::vector<std::string>{"Only"});
 }
 
 TEST_F(GraphicRaycasterTest, ResultsComeTopmostFirstWithTheirCanvasOrder) {

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine::Testing {
 
@@ -88,6 +89,21 @@ public:
         UIEventSystem::QueuePointerDown(p, id);
         UIEventSystem::QueuePointerUp(p, id);
         Step();
+    }
+
+    // --- raycasts
+    // Names of the objects under the point, topmost first.
+    static std::vector<std::string> HitNames(Vector2 point) {
+        std::vector<RaycastResult> hits;
+        UIEventSystem::RaycastAll(point, hits);
+        std::vector<std::string> names;
+        for (const RaycastResult& hit : hits) names.push_back(hit.gameObject ? hit.gameObject->GetName() : "<dead>");
+        return names;
+    }
+    // The topmost of them, or "<none>".
+    static std::string TopHit(Vector2 point) {
+        const std::vector<std::string> names = HitNames(point);
+        return names.empty() ? "<none>" : names.front();
     }
 
     // Screen centre of the default 1080 x 1920 screen.
