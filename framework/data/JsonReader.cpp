@@ -57,7 +57,9 @@ struct RawString {
 // JsonReader::kMaxDepth, so a hostile file cannot exhaust the stack.
 class PullParser {
 public:
-    explicit PullParser(std::string_view text) : m_Begin(text.data()), m_Pos(text.data()), m_End(text.data() + text.size()) {}
+    explicit PullParser(std::string_view text) : m_Begin(text.data()), m_Pos(text.data()), m_End(text.data() + text.size()) {
+        m_Frames.reserve(16);  // deeper than any record nests
+    }
 
     bool Read(JsonTarget root, std::string& error) {
         try {
@@ -83,7 +85,6 @@ public:
 private:
     // One open object or array: the path of a failure is read off these.
     struct Frame {
-        JsonTarget target;
         std::string_view key;    // the current member as written (objects)
         std::size_t count = 0;   // elements met so far (arrays)
         std::size_t cursor = 0;  // the member lookup's memory (records)
@@ -122,7 +123,7 @@ private:
             if (!t.ops->beginObject) Mismatch(t, "an object");
             t.ops->beginObject(t.object);
         }
-        const std::size_t frame = PushFrame(Frame{t, {}, 0, 0, false, t.ops && t.ops->isMap, false});
+        const std::size_t frame = PushFrame(Frame{{}, 0, 0, false, t.ops && t.ops->isMap, false});
         if (!OpenContainer('}')) {
             do {
                 SkipBlanks();
@@ -151,7 +152,7 @@ private:
             if (!t.ops->beginArray) Mismatch(t, "an array");
             t.ops->beginArray(t.object);
         }
-        const std::size_t frame = PushFrame(Frame{t, {}, 0, 0, true, false, false});
+        const std::size_t frame = PushFrame(Frame{{}, 0, 0, true, false, false});
         if (!OpenContainer(']')) {
             do {
                 ++m_Frames[frame].count;
