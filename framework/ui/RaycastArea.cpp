@@ -11,6 +11,10 @@ void RaycastArea::RegisterComponent(Engine::ComponentRegistry& registry) {
     registry.Add<RaycastArea>().Base<Engine::Graphic>();
 }
 
+// Clear by default: an area made during a frame is drawn that same frame, before its Start
+// joins it to the geometry builds; raycasts do not look at the colour.
+RaycastArea::RaycastArea() { SetColor(Engine::Color(1.f, 1.f, 1.f, 0.f)); }
+
 void RaycastArea::Start() {
     RefreshMeshModifiers();
     HideFromDrawing();

@@ -14,6 +14,8 @@ namespace Halvern {
 // object to the hidden-UI layer, which the draw list leaves out. Main thread only.
 class RaycastArea : public Engine::Graphic, public Engine::IMeshModifier {
 public:
+    RaycastArea();
+
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 
     // Empties the geometry and hides the object from drawing.

@@ -73,6 +73,17 @@ TEST_F(RaycastAreaTest, StaysInvisibleWhenItsPanelIsShownAgain) {
     EXPECT_EQ(m_AreaClicks->clicks, 1);
 }
 
+TEST_F(RaycastAreaTest, AnAreaMadeDuringAFrameIsNotDrawnBeforeItStarts) {
+    Engine::RectTransform* late = MakeRect("Late", {100, 100}, {300, 300});
+    auto* area = late->GetGameObject()->AddComponent<RaycastArea>();
+    bool isDrawn = false;
+    for (const Engine::UIDrawItem& item : Engine::UIRenderQuery::Collect()) isDrawn = isDrawn || item.graphic == area;
+    EXPECT_FALSE(isDrawn);
+    auto* clicks = late->GetGameObject()->AddComponent<ClickCounter>();
+    Input().TapAt({840, 1260});
+    EXPECT_EQ(clicks->clicks, 1);
+}
+
 TEST_F(RaycastAreaTest, IgnoresTouchesWhenNotARaycastTarget) {
     m_Area->SetRaycastTarget(false);
     Input().TapAt({540, 960});
