@@ -82,10 +82,19 @@ TEST_F(MeshUpdaterTest, ThePreviousSetStaysLoadedUntilTheNewOneArrives) {
 }
 
 TEST_F(MeshUpdaterTest, AnOlderSetArrivingLateDoesNotReplaceTheWantedOne) {
+    Engine::Resources::SetAsyncLoadFrames(3);  // long enough for B to start while A is on its way
     m_Updater->SetAsyncLoad(true);
     m_Updater->SetMesh(kSetA, "m1");
-    m_Updater->SetMesh(kSetB, "n1");  // before A arrived
-    StepFrames(10);
+    Step();                           // A's load is under way
+    m_Updater->SetMesh(kSetB, "n1");  // and arrives a frame before B's
+    for (int frame = 0; frame < 10 && Shown() != 3.f; ++frame) {
+        Step();
+        EXPECT_NE(Shown(), 1.f) << "frame " << frame << ": the set no longer wanted was shown";
+        if (m_Updater->meshHolder()) {
+            EXPECT_FALSE(m_Updater->meshHolder()->Find("m1")) << "frame " << frame;
+        }
+    }
+    Engine::Resources::SetAsyncLoadFrames(1);
     EXPECT_EQ(Shown(), 3.f);
     ASSERT_TRUE(m_Updater->meshHolder());
     EXPECT_FALSE(m_Updater->meshHolder()->Find("m1"));
