@@ -1,5 +1,7 @@
 // UI speed targets: a raycast through a 2,000-node UI (under 50 us) and the layout of
-// a 500-node panel (under 0.3 ms).
+// a 500-node panel (under 0.3 ms). Raycasts walk a list kept from the last change of
+// the tree's shape; the second raycast benchmark pays for a rebuild every time, the
+// cost of the first raycast of a frame in which a panel opened or closed.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -73,6 +75,22 @@ void BM_RaycastThrough2000Nodes(benchmark::State& state) {
     World::Get().Reset();
 }
 BENCHMARK(BM_RaycastThrough2000Nodes)->Arg(20)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_RaycastAfterAShapeChange(benchmark::State& state) {
+    const int nodes = BuildPanels();
+    GameObject* toggled = GameObject::Find("Icon");
+    std::vector<RaycastResult> hits;
+    bool isActive = true;
+    for (auto _ : state) {
+        isActive = !isActive;
+        toggled->SetActive(isActive);
+        UIEventSystem::RaycastAll({540, 960}, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    state.counters["nodes"] = nodes;
+    World::Get().Reset();
+}
+BENCHMARK(BM_RaycastAfterAShapeChange)->Unit(benchmark::kMicrosecond);
 
 // A vertical list of 100 rows, each a horizontal group of four sized cells: 501 nodes.
 void BM_LayoutOf500NodePanel(benchmark::State& state) {

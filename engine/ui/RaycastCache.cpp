@@ -179,16 +179,9 @@ void RaycastCache::Visit(RectTransform& rect, int parent, Context context, bool 
     const int index = static_cast<int>(m_Nodes.size());
     m_Nodes.push_back(node);
 
-    const GameObject* go = rect.GetGameObject();
-    const int count = go->GetChildCount();
-    for (int i = 0; i < count; ++i) {
-        GameObject* child = go->GetChild(i);
-        if (!child->IsActiveInHierarchy()) continue;
-        if (RectTransform* childRect = RectTransform::From(child->GetTransform())) {
-            childRect->RefreshIfReparented(rect);
-            Visit(*childRect, index, context, false);
-        }
-    }
+    UIWalker::ForEachActiveChildRect(rect, [this, index, &context](RectTransform& child) {
+        Visit(child, index, context, false);
+    });
     const int end = static_cast<int>(m_Nodes.size());
     if (end == index + 1 && !node.raycaster) {
         m_Nodes.pop_back();  // nothing at or below it takes hits: raycasts need not place it

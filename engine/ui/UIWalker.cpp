@@ -25,12 +25,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(x1 - x0, 0.f), std::max(y1 - y0, 0.f)};
 }
 
-// Asks for the first cache lines of an object the walk is about to read.
-void PrefetchObject(const void* object) {
-    const char* p = static_cast<const char*>(object);
-    for (int line = 0; line < 4; ++line) __builtin_prefetch(p + 64 * line);
-}
-
 // The clip area of a mask on the node, in its local space; false when it has no live mask.
 bool TryGetMaskRect(const RectTransform& rect, Rect& out) {
     if (const RectMask2D* rectMask = rect.GetRectMask(); rectMask && rectMask->IsActiveAndEnabled()) {
@@ -89,7 +83,6 @@ public:
 private:
     // rootCanvas is set for the root of a walk only; the rect is already up to date.
     void Visit(RectTransform& rect, WalkState state, Canvas* rootCanvas) {
-        GameObject* go = rect.GetGameObject();
         if (!rootCanvas) state.matrix = UIWalker::ChildMatrix(state.matrix, rect);
 
         if (Canvas* canvas = rect.GetCanvas()) {
@@ -117,23 +110,7 @@ private:
             state.hasClip = true;
         }
 
-        // Children live all over the heap: ask for them all before the first is needed,
-        // so that the walk waits on memory once per level instead of once per node.
-        const int count = go->GetChildCount();
-        if (count == 0) return;
-        for (int i = 0; i < count; ++i) PrefetchObject(go->GetChild(i));
-        GameObject* next = go->GetChild(0);
-        PrefetchObject(next->GetTransform());
-        for (int i = 0; i < count; ++i) {
-            GameObject* child = next;
-            next = i + 1 < count ? go->GetChild(i + 1) : nullptr;
-            if (next) PrefetchObject(next->GetTransform());  // while this child's subtree is walked
-            if (!child->IsActiveInHierarchy()) continue;
-            if (RectTransform* childRect = RectTransform::From(child->GetTransform())) {
-                childRect->RefreshIfReparented(rect);
-                Visit(*childRect, state, nullptr);
-            }
-        }
+        UIWalker::ForEachActiveChildRect(rect, [this, &state](RectTransform& child) { Visit(child, state, nullptr); });
     }
 
     void AddDrawItem(RectTransform& rect, const WalkState& state, Batch& batch) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIMatrix.h"
 #include "engine/ui/UIRenderQuery.h"
 
@@ -12,7 +13,6 @@ namespace Engine {
 
 class Canvas;
 class GraphicRaycaster;
-class RectTransform;
 
 // Walks the UI trees of the root canvases once, composing each node's screen
 // matrix from its parent's, for draw lists; raycasts go through the raycast cache,
@@ -34,6 +34,39 @@ public:
     static UIScreenMatrix ChildMatrix(const UIScreenMatrix& parent, const Transform& child) {
         return parent.Child(child.GetLocalPosition(), child.GetLocalRotation(), child.GetLocalScale());
     }
+    // Calls visit(childRect) for every active child with a rect transform, in sibling
+    // order, its rectangle brought up to date first (walks visit parents first).
+    template <class Visit>
+    static void ForEachActiveChildRect(RectTransform& rect, Visit&& visit);
+
+private:
+    // Asks for the first cache lines of an object the walk is about to read.
+    static void PrefetchObject(const void* object) {
+        const char* p = static_cast<const char*>(object);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(p + 64 * line);
+    }
 };
+
+template <class Visit>
+void UIWalker::ForEachActiveChildRect(RectTransform& rect, Visit&& visit) {
+    // Children live all over the heap: ask for them all before the first is needed,
+    // so that the walk waits on memory once per level instead of once per node.
+    const GameObject* go = rect.GetGameObject();
+    const int count = go->GetChildCount();
+    if (count == 0) return;
+    for (int i = 0; i < count; ++i) PrefetchObject(go->GetChild(i));
+    GameObject* next = go->GetChild(0);
+    PrefetchObject(next->GetTransform());
+    for (int i = 0; i < count; ++i) {
+        GameObject* child = next;
+        next = i + 1 < count ? go->GetChild(i + 1) : nullptr;
+        if (next) PrefetchObject(next->GetTransform());  // while this child's subtree is walked
+        if (!child->IsActiveInHierarchy()) continue;
+        if (RectTransform* childRect = RectTransform::From(child->GetTransform())) {
+            childRect->RefreshIfReparented(rect);
+            visit(*childRect);
+        }
+    }
+}
 
 }  // namespace Engine
