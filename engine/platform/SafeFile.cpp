@@ -9,8 +9,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,20 +59,34 @@ std::string SafeFile::TempPathFor(const std::string& path) { return path + ".tmp
 
 SafeFile::ReadResult SafeFile::ReadAll(const std::string& path, std::string& out) {
     out.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return ec ? ReadResult::kFailed : ReadResult::kMissing;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::kMissing;
         LogErrno("Cannot open", path, errno);
         return ReadResult::kFailed;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        LogSink::Write(LogKind::kError, "Cannot read " + path);
-        return ReadResult::kFailed;
+    // One buffer of the file's size, read straight into; a file that grows meanwhile is read to its end.
+    struct stat info {};
+    std::size_t size = 0;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) size = static_cast<std::size_t>(info.st_size);
+    out.resize(size + 1);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            out.clear();
+            LogErrno("Cannot read", path, error);
+            return ReadResult::kFailed;
+        }
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
     }
-    out = std::move(buffer).str();
+    ::close(fd);
+    out.resize(used);
     return ReadResult::kOk;
 }
 

@@ -58,4 +58,27 @@ TEST_F(SafeFileTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(SafeFile::ReadAll(m_Folder.File("missing"), text), SafeFile::ReadResult::kMissing);
 }
 
+TEST_F(SafeFileTest, ReadAllGivesEveryByteWhateverSizeTheFileClaims) {
+    std::string big(3 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+    const std::string bigFile = m_Folder.File("big.bin");
+    const std::string emptyFile = m_Folder.File("empty");
+    WriteFile(bigFile, big);
+    WriteFile(emptyFile, "");
+
+    std::string text = "left over";
+    ASSERT_EQ(SafeFile::ReadAll(bigFile, text), SafeFile::ReadResult::kOk);
+    EXPECT_TRUE(text == big);
+    ASSERT_EQ(SafeFile::ReadAll(emptyFile, text), SafeFile::ReadResult::kOk);
+    EXPECT_TRUE(text.empty());
+    // A file whose size reads as 0 but that has content is still read to its end.
+    ASSERT_EQ(SafeFile::ReadAll("/proc/self/status", text), SafeFile::ReadResult::kOk);
+    EXPECT_NE(text.find("Name:"), std::string::npos);
+
+    LogCapture capture;
+    EXPECT_EQ(SafeFile::ReadAll(m_Folder.Path(), text), SafeFile::ReadResult::kFailed);
+    EXPECT_TRUE(text.empty());
+    EXPECT_TRUE(capture.Contains(LogKind::kError, "Cannot read"));
+}
+
 }  // namespace
