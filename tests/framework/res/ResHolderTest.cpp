@@ -22,7 +22,25 @@ TEST_F(ResHolderTest, CommonResourcesStayHeldByTheHoldersLoader) {
     Halvern::IRes* hud = Halvern::ResMgr::S()->GetRes("Resources/Common/Hud");
     ASSERT_NE(hud, nullptr);
     EXPECT_NE(hud->asset(), nullptr);
-    EXPECT_EQ(holder.FindShader("Sprites/Default"), nullptr) << "the engine has no built-in shaders";
+    EXPECT_NE(holder.FindShader("Sprites/Default"), nullptr) << "the engine's own shaders answer";
+    EXPECT_EQ(holder.FindShader("Nope/Nothing"), nullptr);
+    holder.loader().ReleaseAllRes();
+}
+
+TEST_F(ResHolderTest, LoadedShadersAreFoundByTheirResourceNameOnce) {
+    WriteBuiltIn("Shaders/Glow.shader.json", R"({ "name": "Halvern/Glow" })");
+    WriteBuiltIn("Common/Hud.json", R"({"name": "Hud"})");
+    Halvern::ResHolder& holder = Halvern::ResHolder::ResetInstance();
+    holder.LoadAllShader({"Resources/Shaders/Glow", "Resources/Common/Hud"});
+    StepFrames(5);
+    const auto glow = holder.FindShader("Resources/Shaders/Glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->GetPath(), "Shaders/Glow");
+    EXPECT_EQ(holder.FindShader("Resources/Common/Hud"), nullptr) << "a template is no shader";
+    holder.LoadAllShader({"Resources/Shaders/Glow"});
+    StepFrames(2);
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning, "Already all Shader:Resources/Shaders/Glow"));
+    EXPECT_EQ(holder.FindShader("Resources/Shaders/Glow"), glow);
     holder.loader().ReleaseAllRes();
 }
 
