@@ -13,7 +13,8 @@ std::shared_ptr<SpritesData> SpritesData::FromSpriteSet(const Engine::SpriteSet&
 
 void SpritesData::BuildMap() {
     m_SpritesMap = std::make_unique<std::unordered_map<std::string, std::size_t>>();
-    // Walked from the last to the first: a name given twice resolves to its last entry.
+    // Walked from the last to the first, each entry replacing a later one: a name given twice
+    // resolves to its first entry.
     for (std::size_t i = m_SpriteList.size(); i-- > 0;) {
         const Engine::Sprite& sprite = m_SpriteList[i];
         if (sprite.name.empty()) continue;
