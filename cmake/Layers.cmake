@@ -45,8 +45,11 @@ function(fm_module layer folder)
     add_executable(${tgt}_tests EXCLUDE_FROM_ALL ${tests})
     target_link_libraries(${tgt}_tests PRIVATE ${closure} fm_test_env_objs GTest::gtest_main GTest::gmock)
     # The shared fixtures drive the headless engine, so only modules above it get them.
+    # The fixture registers every engine component, so it brings the setup module and what it needs.
     if("engine_backend_headless" IN_LIST closure)
-      target_link_libraries(${tgt}_tests PRIVATE fm_test_support_objs)
+      get_property(setupClosure GLOBAL PROPERTY FM_CLOSURE_engine_setup)
+      list(REMOVE_ITEM setupClosure ${closure})
+      target_link_libraries(${tgt}_tests PRIVATE fm_test_support_objs ${setupClosure})
     endif()
   endif()
 endfunction()
