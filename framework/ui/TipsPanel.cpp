@@ -5,6 +5,8 @@
 #include "framework/core/ComponentSingleton.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
+#include "framework/core/ViewEvent.h"
+#include "framework/ui/AbstractAnimPanel.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/UIMgr.h"
 
@@ -13,12 +15,35 @@ namespace Halvern {
 void TipsPanel::Awake() {
     TipsBehaviour::Awake();
     if (!m_Panel) m_Panel = GetComponent<AbstractPanel>();
+    // A closed or cached panel stops watching taps until it opens again.
+    if (const AbstractPanel* panel = m_Panel.Get()) {
+        const int panelID = panel->panelID();
+        UIMgr* mgr = UIMgr::Find();
+        if (panelID > 0 && mgr) {
+            mgr->uiEventSystem().Register(panelID, OnEvent(this, &TipsPanel::OnPanelViewEvent));
+            m_RegisteredPanelID = panelID;
+        }
+    }
     EventSystem::S().Register(EngineEventID::OnPanelUpdate, OnEvent(this, &TipsPanel::OnPanelUpdate));
 }
 
 void TipsPanel::OnDestroy() {
     if (ComponentSingleton::isApplicationQuit()) return;
+    if (m_RegisteredPanelID > 0) {
+        if (UIMgr* mgr = UIMgr::Find()) {
+            mgr->uiEventSystem().UnRegister(m_RegisteredPanelID, OnEvent(this, &TipsPanel::OnPanelViewEvent));
+        }
+        m_RegisteredPanelID = -1;
+    }
     EventSystem::S().UnRegister(EngineEventID::OnPanelUpdate, OnEvent(this, &TipsPanel::OnPanelUpdate));
+}
+
+void TipsPanel::OnPanelViewEvent(int key, const EventParam& args) {
+    (void)key;
+    ViewEvent e = ViewEvent::MIN;
+    if (args.empty() || !args.front().TryGet(e)) return;
+    if (e == ViewEvent::OnPanelOpen) SetEnabled(true);
+    if (e == ViewEvent::OnPanelClose) SetEnabled(false);
 }
 
 void TipsPanel::OnPanelUpdate(int key, const EventParam& param) {
@@ -40,6 +65,13 @@ void TipsPanel::OnClickEmptyArea() {
     if (m_Listener) {
         m_Listener();
         return;
+    }
+    // An animated panel closes itself from its hide-complete hook.
+    if (m_UseShowHideAnim) {
+        if (auto* animPanel = dynamic_cast<AbstractAnimPanel*>(panel)) {
+            animPanel->HideSelfWithAnim();
+            return;
+        }
     }
     mgr->ClosePanel(panel);
 }

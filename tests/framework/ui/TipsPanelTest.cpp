@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace UITest {
 namespace {
@@ -109,6 +110,51 @@ TEST_F(TipsPanelTest, AListenerReplacesTheClosing) {
     Step();
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(TipsPanelTest, ACachedPanelStopsWatchingUntilItOpensAgain) {
+    constexpr int kCachedId = 4;  // the same template, kept in the cache when closed
+    Register(kCachedId, "Tips", true, 1);
+    Engine::HeadlessInput input(Driver());
+    Mgr().OpenPanel(kCachedId);
+    StepFrames(2);
+    Engine::Ref<Halvern::TipsPanel> tips(Mgr().FindPanel(kCachedId)->GetGameObject()->GetComponent<Halvern::TipsPanel>());
+    ASSERT_TRUE(tips);
+    EXPECT_TRUE(tips->IsEnabled());
+    Mgr().ClosePanelAsUIID(kCachedId);
+    StepFrames(2);
+    ASSERT_TRUE(tips);  // kept in the cache
+    EXPECT_FALSE(tips->IsEnabled());
+    Mgr().OpenPanel(kCachedId);
+    StepFrames(2);
+    ASSERT_EQ(Mgr().FindPanel(kCachedId)->GetGameObject(), tips->GetGameObject());
+    EXPECT_TRUE(tips->IsEnabled());
+    input.TapAt({100, 200});
+    Step();
+    EXPECT_EQ(Mgr().FindPanel(kCachedId), nullptr);
+}
+
+TEST_F(TipsPanelTest, WithTheHideAnimationATapOutsideHidesTheAnimatedPanelFirst) {
+    constexpr int kAnimId = 3;
+    Write("UI/Panels/AnimTips.json", R"({ "name": "AnimTips", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
+        "components": [ { "type": "Canvas" }, { "type": "GraphicRaycaster" },
+                        { "type": "UIAnimatedElement", "elementName": "AnimTips" }, { "type": "RecordingAnimPanel" },
+                        { "type": "TipsPanel", "m_UseShowHideAnim": true } ],
+        "children": [ { "name": "Box", "layer": 5, "rect": { "size": [400, 400] },
+                        "components": [ { "type": "Image", "color": "#FFFFFF" } ] } ] })");
+    Halvern::UIDataTable::AddPanelData(kAnimId, &typeid(RecordingAnimPanel), "AnimTips", true, 0);
+    Engine::HeadlessInput input(Driver());
+    Mgr().OpenPanel(kAnimId);
+    StepFrames(30, 0.05f);
+    HookLog().clear();
+    input.TapAt({100, 200});
+    Step();
+    EXPECT_NE(Mgr().FindPanel(kAnimId), nullptr);  // still open while the hide animation plays
+    StepFrames(30, 0.05f);
+    EXPECT_EQ(Mgr().FindPanel(kAnimId), nullptr);
+    const std::vector<std::string> log = TakeLog();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], "AnimTips.OnPanelHideBegin");
 }
 
 }  // namespace
