@@ -93,6 +93,40 @@ CellHandler* IUListView::TakeFreeCell() {
     return &m_CellHandlerList.back();
 }
 
+Engine::GameObject* IUListView::GetItemObject(Engine::Transform* content, int index) {
+    if (index < 0) return nullptr;
+    const auto at = static_cast<std::size_t>(index);
+    if (at < lstItems.size() && lstItems[at]) {
+        Engine::GameObject* go = lstItems[at].Get();
+        if (!go->IsActiveSelf()) go->SetActive(true);
+        return go;
+    }
+    Engine::GameObject* original = itemTemplate.Get();
+    if (!original) {
+        Log::e("IUListView on '{0}' has no item template", GetGameObject()->GetName());
+        return nullptr;
+    }
+    Engine::GameObject* go = Engine::Instantiate(*original, content, false);
+    if (!go) return nullptr;
+    if (!go->IsActiveSelf()) go->SetActive(true);
+    // An entry whose object was destroyed from outside is replaced, not touched.
+    if (at < lstItems.size()) {
+        lstItems[at] = go;
+    } else {
+        lstItems.emplace_back(go);
+    }
+    return go;
+}
+
+void IUListView::HideNonuseableItems() { HideItemsFrom(lstCount); }
+
+void IUListView::HideItemsFrom(int first) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(first, 0)); i < lstItems.size(); ++i) {
+        Engine::GameObject* go = lstItems[i].Get();
+        if (go && go->IsActiveSelf()) go->SetActive(false);
+    }
+}
+
 void IUListView::RefreshListView() {
     Engine::RectTransform* content = m_Content.Get();
     if (!content) return;

@@ -53,6 +53,15 @@ public:
     [[nodiscard]] int GetCurrentShowItemNum();
     [[nodiscard]] const std::vector<CellHandler>& cellHandlers() const { return m_CellHandlerList; }
 
+    // --- per-index object cache for owners that place objects by index themselves; the
+    // recycling refresh does not use it
+    // The index-th cached object (activated), or a new copy of the item template under
+    // content appended to the cache when index is beyond it; null for a negative index or
+    // without a template.
+    virtual Engine::GameObject* GetItemObject(Engine::Transform* content, int index);
+    // Deactivates the cached objects from the data count on.
+    virtual void HideNonuseableItems();
+
     // --- position and snapping (index k sits at normalized position k x cellPrecent)
     void Jump2Index(int index);
     [[nodiscard]] Engine::Vector2 normalizedPosition() const;
@@ -95,6 +104,8 @@ protected:
     // The content rectangle's current size.
     [[nodiscard]] Engine::Vector2 ContentRectSize() const;
     [[nodiscard]] Engine::Vector2 ContentAnchoredPosition() const;
+    // Deactivates the cached objects from index first on.
+    void HideItemsFrom(int first);
 
     // --- template settings
     Engine::Ref<Engine::GameObject> itemTemplate;
@@ -108,6 +119,7 @@ protected:
 
     Engine::Vector2 scrollRectSize;                 // the view's own size at initialisation
     int lstCount = 0;
+    std::vector<Engine::Ref<Engine::GameObject>> lstItems;  // per-index object cache
 
 private:
     void RefreshListView();

@@ -10,6 +10,8 @@ class USimpleListView : public IUListView {
 public:
     [[nodiscard]] Engine::Vector2 itemSize() const { return m_ItemSize; }
     void SetAlignment(Alignment value) { alignment = value; }
+    // Deactivates the cached objects beyond the ones now shown.
+    void HideNonuseableItems() override { HideItemsFrom(GetCurrentShowItemNum()); }
 
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 

@@ -2,11 +2,17 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/EngineComponents.h"
+#include "engine/assets/FolderResourceProvider.h"
+#include "engine/assets/Instantiator.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/backend/headless/HeadlessInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIEventSystem.h"
+#include "framework/ui/FrameworkUiComponents.h"
 #include "framework/ui/UGridListView.h"
 #include "framework/ui/UListItemView.h"
 #include "framework/ui/USimpleListView.h"
@@ -15,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -263,6 +271,130 @@ TEST_F(IUListViewTest, GridPlacesItemsInRowsAndLogsAViewTooSmall) {
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "ScrollRect size is too small to contain even one item"));
     EXPECT_TRUE(Bound(*tooSmall).empty());
     EXPECT_FLOAT_EQ(tooSmall->content()->GetSizeDelta().y, 0.f);
+}
+
+TEST_F(IUListViewTest, ADragDuringASnapStopsTheSnapWhereItIs) {
+    auto* list = MakeList<USimpleListView>(Layout::Vertical);
+    list->SetDataCount(9);
+    const float before = list->normalizedPosition().y;
+    list->MoveByIndex(4);
+    StepFrames(2, 0.05f);  // 0.1 s of the 0.25 s snap
+    Engine::HeadlessInput input(Driver());
+    const Vector2 centre{540, 960};
+    input.Press(centre);
+    Step();
+    input.Move(centre + Vector2{0, 30});
+    Step();
+    input.Move(centre + Vector2{0, 31});
+    Step();
+    const float held = list->normalizedPosition().y;
+    EXPECT_NE(held, before);
+    StepFrames(10, 0.05f);  // the snap would have reached 0.5 by now
+    EXPECT_NEAR(list->normalizedPosition().y, held, 1e-4f);
+    input.Release(centre + Vector2{0, 31});
+    StepFrames(10, 0.05f);
+    EXPECT_NEAR(list->normalizedPosition().y, held, 1e-4f);  // no snap without autoAdjustPosition
+}
+
+TEST_F(IUListViewTest, AShortListAlignedMidShrinksAndCentresItsViewport) {
+    auto* list = MakeList<USimpleListView>(Layout::Vertical);
+    GameObject* port = MakeRect("Port", list->GetTransform(), {400, 400});
+    list->SetViewPort(RectTransform::From(port->GetTransform()));
+    list->SetAlignment(Alignment::Mid);
+    list->SetDataCount(2);  // content 400 x 200 in a 400 x 400 view
+    EXPECT_EQ(RectTransform::From(port->GetTransform())->GetSizeDelta(), (Vector2{400, 200}));
+    EXPECT_EQ(RectTransform::From(port->GetTransform())->GetAnchoredPosition(), (Vector2{-200, 100}));
+    list->SetDataCount(6);  // content 400 x 600: the viewport is left as it was
+    EXPECT_EQ(RectTransform::From(port->GetTransform())->GetSizeDelta(), (Vector2{400, 200}));
+}
+
+TEST_F(IUListViewTest, ThePerIndexObjectCacheReusesObjectsAndHidesTheUnused) {
+    auto* list = MakeList<USimpleListView>(Layout::Vertical);
+    list->SetDataCount(20);
+    Engine::Transform* content = list->content();
+    GameObject* first = list->GetItemObject(content, 0);
+    GameObject* second = list->GetItemObject(content, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_EQ(first->GetTransform()->GetParent(), content);
+    EXPECT_EQ(list->GetItemObject(content, 0), first);
+    EXPECT_EQ(list->GetItemObject(content, -1), nullptr);
+    std::vector<GameObject*> cached{first, second};
+    for (int i = 2; i < 8; ++i) cached.push_back(list->GetItemObject(content, i));
+
+    struct Case {
+        const char* name;
+        int count;
+        int activeObjects;  // of the eight cached ones
+    };
+    const Case cases[] = {
+        {"more items than a page: the shown ones stay", 20, 5},  // ceil(400 / 100) + 1
+        {"three items", 3, 3},
+        {"none", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->SetDataCount(c.count);
+        for (int i = 0; i < 8; ++i) ASSERT_EQ(list->GetItemObject(content, i), cached[static_cast<std::size_t>(i)]);
+        list->HideNonuseableItems();
+        int active = 0;
+        for (GameObject* go : cached) active += go->IsActiveSelf() ? 1 : 0;
+        EXPECT_EQ(active, c.activeObjects);
+        EXPECT_FALSE(cached.back()->IsActiveSelf());
+    }
+
+    // An entry destroyed from outside is replaced by a new copy.
+    GameObject::Destroy(first);
+    Step();
+    GameObject* again = list->GetItemObject(content, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsAlive());
+}
+
+// The shipped list and grid widgets with their item templates, read from data/.
+TEST_F(IUListViewTest, TheShippedListAndGridWidgetsLayOutAndRecycleTheirItems) {
+    const std::string resources =
+        (std::filesystem::path(__FILE__).parent_path() / "../../../data/Resources").lexically_normal().string();
+    Engine::Resources::SetProvider(std::make_shared<Engine::FolderResourceProvider>(resources));
+    RegisterFrameworkUiComponents(Engine::ComponentRegistry::Get());
+    struct Case {
+        const char* widget;
+        int count;
+        float contentHeight;
+        int cells;
+        int firstAfterOneRow;  // data index bound in place of index 0 after scrolling one row
+    };
+    const Case cases[] = {
+        {"UI/Widgets/ListView", 10, 100 * 10 + 10 * 9, 5, 5},  // ceil(400 / 110) + 1 cells
+        {"UI/Widgets/GridView", 20, 120 * 7 + 10 * 6, 15, 15},  // 3 per row, 3 x (trunc(400 / 120) + 2) cells
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget);
+        auto tmpl = Engine::Resources::Load<Engine::Template>(c.widget);
+        ASSERT_NE(tmpl, nullptr);
+        GameObject* view = Engine::Instantiator::Instantiate(*tmpl, m_Canvas);
+        ASSERT_NE(view, nullptr);
+        auto* list = view->GetComponent<IUListView>();
+        ASSERT_NE(list, nullptr);
+        list->SetCellRenderer(IUListView::CellRenderer::FromLambda(1, [](Engine::Transform* root, int index) {
+            if (auto* text = root->GetGameObject()->GetComponentInChildren<Engine::Text>()) text->SetText(std::to_string(index));
+        }));
+        list->SetDataCount(c.count);
+        EXPECT_FLOAT_EQ(list->content()->GetSizeDelta().y, c.contentHeight);
+        EXPECT_EQ(static_cast<int>(list->cellHandlers().size()), c.cells);
+        const CellHandler& first = list->cellHandlers().front();
+        EXPECT_EQ(first.m_HandlerObject->GetComponentInChildren<Engine::Text>()->GetText(), "0");
+        ScrollContentTo(*list, {0, first.m_Root->GetRect().height + 10.f});  // one row and its spacing
+        EXPECT_EQ(first.m_DataIndex, c.firstAfterOneRow);
+        EXPECT_EQ(first.m_HandlerObject->GetComponentInChildren<Engine::Text>()->GetText(), std::to_string(c.firstAfterOneRow));
+        EXPECT_EQ(static_cast<int>(list->cellHandlers().size()), c.cells);  // reused, not added
+        GameObject::Destroy(view);
+        Step();
+    }
+    EXPECT_EQ(Log().Count(Engine::LogKind::kError), 0);
+    Engine::Resources::SetProvider(nullptr);
 }
 
 }  // namespace
