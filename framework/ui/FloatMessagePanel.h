@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/FloatMsg.h"
+#include "framework/ui/UIRoot.h"
 
 #include <memory>
 #include <stack>
@@ -20,7 +21,7 @@ class SceneObjectPool;
 // when nothing is left to show. Owned by its scene object; main thread only.
 class FloatMessagePanel : public AbstractPanel {
 public:
-    static constexpr int kSortIndex = 20000001;  // above every layer
+    static constexpr int kSortIndex = UIRoot::FLOAT_PANEL_INDEX;  // above every layer
 
     [[nodiscard]] int sortIndex() const override { return kSortIndex; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
+#include "framework/core/ComponentSingleton.h"
 #include "framework/ui/EngineUI.h"
 #include "framework/ui/FloatMessage.h"
 #include "tests/framework/ui/UIFixture.h"
@@ -140,6 +141,24 @@ TEST_F(FloatMessagePanelTest, ALightMessageIsRefusedAsAnUnregisteredPanel) {
     Step(kDt);
     EXPECT_EQ(Mgr().FindPanel(static_cast<int>(EngineUI::LightMessagePanel)), nullptr);
     EXPECT_GT(Log().Count(Engine::LogKind::kError), 0);
+}
+
+TEST_F(FloatMessagePanelTest, AReusedItemGetsItsTextColourBackAndTextsAreDroppedWhileQuitting) {
+    Engine::Ref<FloatMessagePanel> panel = LoadAndCache();  // the warm-up item faded out and went back
+    ASSERT_TRUE(panel);
+    FloatMessage::S().ShowMsg("again");
+    Engine::GameObject* root = panel->itemRoot()->GetGameObject();
+    ASSERT_EQ(root->GetChildCount(), 1);
+    const Engine::Text* text = root->GetChild(0)->GetComponentInChildren<Engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "again");
+    EXPECT_FLOAT_EQ(text->GetColor().a, 1.f);  // not the alpha 0 the last fade left
+
+    Halvern::ComponentSingleton::SetIsApplicationQuit(true);
+    panel->PlayFloatMessage("late");
+    Halvern::ComponentSingleton::SetIsApplicationQuit(false);
+    EXPECT_EQ(panel->waitingCount(), 0);
+    EXPECT_EQ(Shown(*panel), std::set<std::string>{"again"});
 }
 
 }  // namespace
