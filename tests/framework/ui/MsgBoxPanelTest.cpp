@@ -135,5 +135,29 @@ TEST_F(MsgBoxPanelTest, ASecondShowAppliesToTheOpenBoxAndACallersBuilderKeepsIts
     EXPECT_EQ(TextOf(box, "Title"), "");  // the shared builder was cleared after its show
 }
 
+TEST_F(MsgBoxPanelTest, AModalBoxLeavesThePanelsBelowVisibleButWithoutInputUntilItCloses) {
+    using State = PanelInfo::ePanelState;
+    WriteAndRegister(1, "Below");
+    Mgr().OpenPanel(1);
+    StepFrames(2);
+    ASSERT_NE(InfoOf(1), nullptr);
+    ASSERT_EQ(InfoOf(1)->panelState(), State::Interactive);
+    struct Case {
+        bool modal;
+        State below;
+    };
+    const Case cases[] = {{true, State::OnlyVisible}, {false, State::Interactive}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modal);
+        MsgBox::S().Show("T", "C", c.modal, MsgBoxUIStyle::S_Title_Context_OK);
+        StepFrames(2);
+        ASSERT_NE(Box(), nullptr);
+        EXPECT_EQ(InfoOf(1)->panelState(), c.below);
+        Mgr().ClosePanel(Box());
+        StepFrames(2);
+        EXPECT_EQ(InfoOf(1)->panelState(), State::Interactive);  // restored at the next re-sort
+    }
+}
+
 }  // namespace
 }  // namespace UITest
