@@ -150,5 +150,33 @@ TEST_F(ScrollRectControllerTest, EditorSupportLaysCellsOutToMatchTheController) 
     }
 }
 
+TEST_F(ScrollRectControllerTest, AFlingWaitsToSlowDownThenSettlesOnAWholeCell) {
+    Engine::HeadlessInput input(Driver());
+    const Vector2 centre{540, 960};
+    input.Swipe(centre, centre + Vector2{-420, 0}, 4);  // about 100 units a frame
+    EXPECT_EQ(m_Controller->state(), ScrollRectController::FocusState::WAIT_V_SLOW);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(m_Reached.size(), 1u);
+    const int cell = m_Reached.front();
+    EXPECT_GE(cell, 1);
+    EXPECT_LE(cell, m_Controller->MaxId());
+    EXPECT_FLOAT_EQ(ContentX(), -240.f * static_cast<float>(cell));
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(ContentX(), -240.f * static_cast<float>(cell));  // stays put once settled
+}
+
+TEST_F(ScrollRectControllerTest, TheCurrentCellRoundsHalvesToEven) {
+    struct Case {
+        float x;
+        int expected;
+    };
+    const Case cases[] = {{-120.f, 0}, {-121.f, 1}, {-360.f, 2}, {-600.f, 2}, {-840.f, 4}, {-5000.f, 4}, {300.f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        m_Content->SetAnchoredPosition({c.x, 0});
+        EXPECT_EQ(m_Controller->CurrentId(), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace Glimmerhat
