@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/Log.h"
+#include "framework/ui/UIMgr.h"
 #include "framework/ui/UIRoot.h"
 
 #include <exception>
@@ -36,7 +37,11 @@ void WorldUIBinding::Set(Engine::Transform* ui, Engine::Vector3 position, Engine
 }
 
 Engine::Camera* WorldUIBinding::FindUICamera() {
-    UIRoot* root = Engine::Object::FindObjectOfType<UIRoot>();
+    // The UI manager's root when it has one; a scene search only before the manager
+    // exists (tools, tests), since every bar of a battle asks once per frame.
+    const UIMgr* uiMgr = UIMgr::Find();
+    UIRoot* root = uiMgr ? uiMgr->uiRoot() : nullptr;
+    if (!root) root = Engine::Object::FindObjectOfType<UIRoot>();
     return root ? root->uiCamera() : nullptr;
 }
 

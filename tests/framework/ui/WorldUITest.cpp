@@ -162,4 +162,26 @@ TEST_F(WorldUITest, WorldMgrFindsTheSceneRootOrSaysSo) {
     EXPECT_TRUE(Log().Contains(LogKind::kError, "Failed to Find WorldRoot!"));
 }
 
+TEST_F(WorldUITest, WorldMgrTakesTheRootOfTheLoadedScene) {
+    auto* root = GameObject::Create("World")->AddComponent<Halvern::WorldRoot>();
+    EXPECT_EQ(Halvern::WorldMgr::S()->worldRoot(), root);
+    EXPECT_FALSE(Log().Contains(LogKind::kError, "Failed to Find WorldRoot!"));
+}
+
+TEST_F(WorldUITest, TheWorldOffsetMovesThePlacementButNotTheInViewTest) {
+    auto* ui = m_Canvas->AddComponent<Halvern::WorldUIBindTransform>();
+    ui->SetTargetUI(m_Element);
+    ui->SetWorldOffset({-20, 0, 0});
+    m_Hero->SetPosition({3, 0, 0});
+    ui->SetFollowTransform(m_Hero);
+    Step();
+    EXPECT_NEAR(m_Element->GetPosition().x, 83.f, 1e-4f);
+    m_Hero->SetPosition({4, 0, 0});  // the hero is in view, its offset point is not: followed
+    Step();
+    EXPECT_NEAR(m_Element->GetPosition().x, 84.f, 1e-4f);
+    m_Hero->SetPosition({30, 0, 0});  // the hero is out of view, its offset point in: left alone
+    Step();
+    EXPECT_NEAR(m_Element->GetPosition().x, 84.f, 1e-4f);
+}
+
 }  // namespace
