@@ -27,6 +27,11 @@ void PopupAction::Awake() {
     Pop();
 }
 
+void PopupAction::OnDestroy() {
+    // The control button may outlive the group (it can sit outside the group's object).
+    if (Engine::Button* button = m_ControlButton.Get()) button->onClick.RemoveListener(this, &PopupAction::OnClick);
+}
+
 void PopupAction::OnClick() {
     if (m_CurrentState == eState::kPop) {
         Pull();

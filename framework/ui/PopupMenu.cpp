@@ -26,6 +26,13 @@ void PopupMenu::Awake() {
     Pull(false);
 }
 
+void PopupMenu::OnDestroy() {
+    // The controller may outlive the menu (it can sit outside the menu's object).
+    if (Engine::Button* button = m_ControllerButton.Get()) {
+        button->onClick.RemoveListener(this, &PopupMenu::OnControllerClick);
+    }
+}
+
 void PopupMenu::OnControllerClick() {
     if (m_CurrentState == eState::kPop) Pull();
     else Pop();

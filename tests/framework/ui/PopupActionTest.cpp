@@ -102,4 +102,13 @@ TEST_F(PopupActionTest, WithoutItemsOrButtonNothingHappens) {
     StepFrames(2);
 }
 
+TEST_F(PopupActionTest, AButtonOutlivingTheGroupNoLongerCallsIt) {
+    Build(false);
+    EXPECT_EQ(m_Button->onClick.GetListenerCount(), 1);
+    Engine::Object::Destroy(m_Popup);
+    Step();
+    EXPECT_EQ(m_Button->onClick.GetListenerCount(), 0);
+    m_Button->onClick.Invoke();  // must not reach the destroyed group
+}
+
 }  // namespace

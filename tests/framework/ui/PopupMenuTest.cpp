@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,13 @@ protected:
                 "children": [ { "name": "Text", "rect": {}, "components": [ { "type": "Text" } ] } ] })";
         }
         const std::string json = R"({ "name": "Menu", "rect": {}, "components": [
-            { "type": "PopupMenu", "m_ContextRoot": { "ref": "Root:Transform" }, "m_ControllerButton": { "ref": "Open:Button" } } ],
+            { "type": "PopupMenu", "m_ContextRoot": { "ref": "Root:Transform" }, "m_ControllerButton": { "ref": "Open:Button" },
+              "m_DirImage": { "ref": "Arrow:Image" } } ],
             "children": [ { "name": "Root", "rect": {}, "children": [ )" +
                                  children + R"( ] },
                 { "name": "Open", "rect": {}, "components": [ { "type": "Image" }, { "type": "Button" } ],
-                  "children": [ { "name": "Text", "rect": {}, "components": [ { "type": "Text" } ] } ] } ] })";
+                  "children": [ { "name": "Text", "rect": {}, "components": [ { "type": "Text" } ] } ] },
+                { "name": "Arrow", "rect": {}, "components": [ { "type": "Image" } ] } ] })";
         std::vector<Engine::TemplateProblem> problems;
         auto tmpl = Engine::Template::Parse("Menu", json, problems);
         EXPECT_NE(tmpl, nullptr) << (problems.empty() ? "" : problems[0].text);
@@ -47,6 +50,10 @@ protected:
         return m_Menu->GetComponent<PopupMenu>();
     }
     Engine::Transform* Item(int i) const { return m_Root->GetChild(i); }
+    float ArrowAngle() const { return std::fabs(m_Menu->GetTransform()->Find("Arrow")->GetLocalEulerAngles().z); }
+    Engine::Button* OpenButton() const {
+        return m_Menu->GetTransform()->Find("Open")->GetGameObject()->GetComponent<Engine::Button>();
+    }
     void Click() { m_Menu->GetTransform()->Find("Open")->GetGameObject()->GetComponent<Engine::Button>()->onClick.Invoke(); }
 
     Engine::GameObject* m_Menu = nullptr;
@@ -99,6 +106,33 @@ TEST_F(PopupMenuTest, RefusesMoreButtonsThanChildrenUntilReset) {
     EXPECT_EQ(menu->AddCustomSubButton(nullptr), nullptr);
     menu->ResetSubButtons();
     EXPECT_TRUE(menu->AddSubButton("C", nullptr));
+}
+
+TEST_F(PopupMenuTest, TheArrowTurnsInTheMoveTimeOfTheLastButtonHandled) {
+    PopupMenu* menu = MakeMenu(3);
+    ASSERT_NE(menu, nullptr);
+    menu->AddSubButton("A", nullptr);
+    menu->AddSubButton("B", nullptr);
+    Click();  // the second button goes 5 + 30 + 30 = 65 units: 0.325 s at 200 per second
+    StepFrames(3, 0.05f);
+    EXPECT_GT(ArrowAngle(), 10.f);
+    EXPECT_LT(ArrowAngle(), 170.f);
+    StepFrames(4, 0.05f);
+    EXPECT_NEAR(ArrowAngle(), 180.f, 1e-2f);
+    Click();
+    StepFrames(7, 0.05f);
+    EXPECT_NEAR(ArrowAngle(), 0.f, 1e-2f);
+}
+
+TEST_F(PopupMenuTest, AControllerOutlivingTheMenuNoLongerCallsIt) {
+    PopupMenu* menu = MakeMenu(2);
+    ASSERT_NE(menu, nullptr);
+    Engine::Button* open = OpenButton();
+    EXPECT_EQ(open->onClick.GetListenerCount(), 1);
+    Engine::Object::Destroy(menu);
+    Step();
+    EXPECT_EQ(open->onClick.GetListenerCount(), 0);
+    open->onClick.Invoke();  // must not reach the destroyed menu
 }
 
 }  // namespace
