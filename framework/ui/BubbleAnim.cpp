@@ -25,29 +25,28 @@ Engine::Sequence BubbleAnim::PlayPopAction(Engine::Transform* target, float dura
         .Append(Engine::TransformTweens::Scale(target, scale, duration * 0.4f));
 }
 
+BubbleAnim::SCScaleWrap::SCScaleWrap(Engine::Transform* transform)
+    : m_Transfrom(transform), m_DefaultScale(transform ? transform->GetLocalScale() : Engine::Vector3{1.f, 1.f, 1.f}) {}
+
+void BubbleAnim::SCScaleWrap::SetSchedule(float schedule) {
+    m_Schedule = schedule;
+    Engine::Transform* transform = m_Transfrom.Get();
+    if (!transform) return;
+    const float a = std::sin(m_T.m_Value) * m_R.m_Value * (1.f - schedule);
+    transform->SetLocalScale({m_DefaultScale.x + a, m_DefaultScale.y - a, m_DefaultScale.z});
+}
+
 Engine::Sequence BubbleAnim::PlayBubbleAction(Engine::Transform* target, float duration, float circle, int loop) {
     if (!target) return {};
-    // Phase and schedule of one wobble, shared by the two tweens that drive it.
-    struct Wobble {
-        Engine::Vector3 defaultScale;
-        float t = 0.f;
-        float schedule = 0.f;
-    };
-    auto wobble = std::make_shared<Wobble>();
-    wobble->defaultScale = target->GetLocalScale();
+    auto wobble = std::make_shared<SCScaleWrap>(target);
+    wobble->m_R.m_Value = 0.1f;
     constexpr float kPi = 3.1415927f;
     // Both tweens sit in a sequence keyed to the transform, so a destroyed target drops them untouched.
     return Engine::Sequence::Create()
         .SetTarget(target)
-        .Append(Engine::Tweens::To([wobble] { return wobble->t; }, [wobble](float v) { wobble->t = v; }, circle * kPi,
-                                   duration, target))
-        .Join(Engine::Tweens::To([wobble] { return wobble->schedule; },
-                                 [wobble, target](float v) {
-                                     wobble->schedule = v;
-                                     const float a = std::sin(wobble->t) * 0.1f * (1.f - v);
-                                     const Engine::Vector3 s = wobble->defaultScale;
-                                     target->SetLocalScale({s.x + a, s.y - a, s.z});
-                                 },
+        .Append(Engine::Tweens::To([wobble] { return wobble->m_T.m_Value; }, [wobble](float v) { wobble->m_T.m_Value = v; },
+                                   circle * kPi, duration, target))
+        .Join(Engine::Tweens::To([wobble] { return wobble->schedule(); }, [wobble](float v) { wobble->SetSchedule(v); },
                                  1.f, duration, target))
         .SetLoops(loop);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
@@ -16,6 +18,30 @@ namespace Halvern {
 // Scale wobbles for buttons and icons, and one running tween per (object, name). Main thread only.
 class BubbleAnim {
 public:
+    // One tweened number of a wobble.
+    struct SCValue {
+        float m_Value = 0.f;
+    };
+
+    // The jelly wobble of one transform: setting the schedule (0..1) writes the scale
+    // (Sx + a, Sy - a, Sz), a = sin(m_T) x m_R x (1 - schedule), S the scale at construction.
+    // A destroyed transform is left alone.
+    class SCScaleWrap {
+    public:
+        explicit SCScaleWrap(Engine::Transform* transform);
+
+        [[nodiscard]] float schedule() const { return m_Schedule; }
+        void SetSchedule(float schedule);
+
+        SCValue m_T;  // phase, radians
+        SCValue m_R;  // amplitude
+
+    private:
+        Engine::Ref<Engine::Transform> m_Transfrom;
+        Engine::Vector3 m_DefaultScale;
+        float m_Schedule = 0.f;
+    };
+
     // Scale to 1.2 x and back.
     static Engine::Sequence PlayPopAction(Engine::Transform* target, float duration);
     // Jelly wobble: x grows as y shrinks by sin(phase) x 0.1, dying out over each of `loop` cycles;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/core/RandomHelper.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,11 @@ class AnimMoveUpTest : public Engine::Testing::EngineTest {};
 TEST_F(AnimMoveUpTest, RisesWithinItsRangeAndRestartsFromTheStartingHeight) {
     Engine::GameObject* go = Engine::GameObject::Create("Bubble");
     go->GetTransform()->SetLocalPosition({5.f, 10.f, 0.f});
+    const int seed = Halvern::RandomHelper::seed;
     go->AddComponent<Halvern::AnimMoveUp>();
     Step(0.01f);
+    // A decoration leaves the game's shared draws alone.
+    EXPECT_EQ(Halvern::RandomHelper::seed, seed);
     // Still waiting out its delay: nothing moved yet.
     StepFrames(5, 0.1f);
     EXPECT_FLOAT_EQ(go->GetTransform()->GetLocalPosition().y, 10.f);
