@@ -10,6 +10,7 @@ namespace Halvern {
 void CameraSizeAdjuster::RegisterComponent(Engine::ComponentRegistry& registry) {
     registry.Add<CameraSizeAdjuster>()
         .Field("m_ReferenceResolution", &CameraSizeAdjuster::m_ReferenceResolution)
+        .Field("m_MatchMode", &CameraSizeAdjuster::m_MatchMode)
         .Field("m_NeedFit", &CameraSizeAdjuster::m_NeedFit)
         .Field("m_ReferencePixelsPerUnit", &CameraSizeAdjuster::m_ReferencePixelsPerUnit)
         .Field("m_Camera", &CameraSizeAdjuster::m_Camera);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -15,6 +16,7 @@ namespace Halvern {
 class CameraSizeAdjuster : public Engine::Behaviour {
 public:
     enum class MatchMode { Width = 0, Height = 1 };
+    ENGINE_ENUM_NAMES_IN_CLASS(MatchMode, Width, Height)
 
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 

@@ -13,6 +13,7 @@ void TimeLabel::RegisterComponent(Engine::ComponentRegistry& registry) {
     registry.Add<TimeLabel>()
         .Field("m_TimeLabel", &TimeLabel::m_TimeLabel)
         .Field("m_ZeroPretect", &TimeLabel::m_ZeroPretect)
+        .Field("m_TimeMode", &TimeLabel::m_TimeMode)
         .Field("m_Time", &TimeLabel::m_Time)
         .Field("m_IsRunning", &TimeLabel::m_IsRunning);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "framework/core/Run.h"
@@ -19,6 +20,7 @@ namespace Halvern {
 class TimeLabel : public Engine::Behaviour {
 public:
     enum class TimeMode { Normal = 0, CoundDown = 1 };
+    ENGINE_ENUM_NAMES_IN_CLASS(TimeMode, Normal, CoundDown)
     using TimeFormater = std::function<std::string(std::int64_t)>;
 
     static void RegisterComponent(Engine::ComponentRegistry& registry);

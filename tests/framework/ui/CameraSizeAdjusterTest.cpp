@@ -1,6 +1,8 @@
 #include "framework/ui/CameraSizeAdjuster.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiator.h"
+#include "engine/assets/Template.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
@@ -8,6 +10,8 @@
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -46,6 +50,20 @@ TEST_F(CameraSizeAdjusterTest, SetsItsOwnCameraWhenItWakes) {
     auto* camera = go->AddComponent<Engine::Camera>();
     go->AddComponent<Halvern::CameraSizeAdjuster>();
     EXPECT_NEAR(camera->GetOrthographicSize(), 14.4f, 1e-4f);
+}
+
+TEST_F(CameraSizeAdjusterTest, ATemplateSetsTheMatchMode) {
+    auto& registry = Engine::ComponentRegistry::Get();
+    Engine::RegisterRenderComponents(registry);
+    registry.Register<Halvern::CameraSizeAdjuster>();
+    Engine::Screen::SetSize(1080, 3840);
+    std::vector<Engine::TemplateProblem> problems;
+    auto tmpl = Engine::Template::Parse("Camera", R"({ "name": "Camera", "components": [ { "type": "Camera" },
+        { "type": "CameraSizeAdjuster", "m_ReferenceResolution": [1080, 1920], "m_MatchMode": "Width", "m_NeedFit": false } ] })",
+                                        problems);
+    ASSERT_NE(tmpl, nullptr) << (problems.empty() ? "" : problems[0].text);
+    Engine::GameObject* go = Engine::Instantiate(tmpl);
+    EXPECT_NEAR(go->GetComponent<Engine::Camera>()->GetOrthographicSize(), 19.2f, 1e-4f);  // height 9.6 would be the default mode
 }
 
 }  // namespace

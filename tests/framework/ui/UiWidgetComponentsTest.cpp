@@ -35,14 +35,15 @@ TEST_F(UiWidgetComponentsTest, TemplatesCarryTheWidgetsWithTheirFields) {
     }
     std::vector<Engine::TemplateProblem> problems;
     auto tmpl = Engine::Template::Parse("Clock", R"({ "name": "Clock", "rect": {},
-        "components": [ { "type": "Text" }, { "type": "TimeLabel", "m_ZeroPretect": true, "m_Time": 61 } ] })",
+        "components": [ { "type": "Text" }, { "type": "TimeLabel", "m_ZeroPretect": true, "m_Time": 61, "m_TimeMode": "Normal" } ] })",
                                         problems);
     ASSERT_NE(tmpl, nullptr) << (problems.empty() ? "" : problems[0].text);
     Engine::GameObject* go = Engine::Instantiate(tmpl);
     auto* label = go->GetComponent<Halvern::TimeLabel>();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->zeroPretect());
-    EXPECT_EQ(go->GetComponent<Engine::Text>()->GetText(), "01:00");  // 61 - 1 on waking
+    EXPECT_EQ(label->timeMode(), Halvern::TimeLabel::TimeMode::Normal);
+    EXPECT_EQ(go->GetComponent<Engine::Text>()->GetText(), "01:02");  // counting up: 61 + 1 on waking
 }
 
 }  // namespace
