@@ -31,6 +31,7 @@ TEST_F(AlphaGradientTest, FiveSiblingsFadeFromTheFirstToTheLast) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(lines[i]->GetColor().a, expected[i], 1e-5f);
     }
+    EXPECT_FLOAT_EQ(Halvern::AlphaGradient::AlphaFor(1, 0, 0.2f), 0.8f);  // a single sibling
     EXPECT_FLOAT_EQ(Halvern::AlphaGradient::AlphaFor(2, 1, 0.2f), 0.8f);
     EXPECT_FLOAT_EQ(Halvern::AlphaGradient::AlphaFor(0, 0, 0.2f), 1.f);
 }

@@ -1,5 +1,9 @@
 #include "framework/ui/MultiStepProgressBar.h"
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/Instantiator.h"
+#include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +46,28 @@ TEST_F(MultiStepProgressBarTest, FillsTheImagesOneAfterTheOther) {
         EXPECT_NEAR(first->GetFillAmount(), c.first, 1e-5f);
         EXPECT_NEAR(second->GetFillAmount(), c.second, 1e-5f);
     }
+}
+
+TEST_F(MultiStepProgressBarTest, AutoBuildTakesEachImagesShareFromItsWidth) {
+    auto& registry = Engine::ComponentRegistry::Get();
+    Engine::RegisterEngineComponents(registry);
+    registry.Register<Halvern::MultiStepProgressBar>();
+    std::vector<Engine::TemplateProblem> problems;
+    auto tmpl = Engine::Template::Parse("Bar", R"({ "name": "Bar", "rect": { "size": [100, 20] },
+        "components": [ { "type": "MultiStepProgressBar", "m_AutoBiild": true,
+                          "m_TargetImages": [ { "ref": "First:Image" }, { "ref": "Second:Image" } ] } ],
+        "children": [ { "name": "First", "rect": { "size": [50, 20] }, "components": [ { "type": "Image" } ] },
+                      { "name": "Second", "rect": { "size": [50, 20] }, "components": [ { "type": "Image" } ] } ] })",
+                                        problems);
+    ASSERT_NE(tmpl, nullptr) << (problems.empty() ? "" : problems[0].text);
+    auto* bar = Engine::Instantiate(tmpl)->GetComponent<Halvern::MultiStepProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->precents().size(), 2u);
+    EXPECT_FLOAT_EQ(bar->precents()[0], 0.5f);
+    EXPECT_FLOAT_EQ(bar->precents()[1], 0.5f);
+    bar->SetProgress(0.75f);
+    EXPECT_FLOAT_EQ(bar->targetImages()[0]->GetFillAmount(), 1.f);
+    EXPECT_FLOAT_EQ(bar->targetImages()[1]->GetFillAmount(), 0.5f);
 }
 
 }  // namespace
