@@ -66,6 +66,30 @@ TEST_F(TtfFontMetricsTest, LinesComeFromTheFaceAndFractionalSizesScale) {
     EXPECT_EQ(metrics.GetLineHeight("DejaVuSans", -3.f), 0.f);
 }
 
+// Headless runs lay text out with the built-in table, the window with the font file.
+// The window rounds each glyph to a whole pixel and each line edge up, so a label
+// measures within half a pixel per glyph and a line within two pixels of its headless
+// size; a table that drifted from the shipped font would make panels wrap differently.
+TEST_F(TtfFontMetricsTest, TheBuiltInTableMeasuresLikeTheFontFile) {
+    const TtfFontMetrics metrics(m_Fonts);
+    const DejaVuSansMetrics builtIn;
+    for (const bool isBold : {false, true}) {
+        for (int size = 10; size <= 72; size += 2) {
+            SCOPED_TRACE(testing::Message() << "size " << size << (isBold ? " bold" : ""));
+            const auto s = static_cast<float>(size);
+            for (char32_t codePoint = 0x20; codePoint <= 0xFF; ++codePoint) {
+                if (codePoint >= 0x7F && codePoint < 0xA0) continue;
+                const float drawn = metrics.GetAdvance("DejaVuSans", codePoint, s, isBold, false);
+                const float headless = builtIn.GetAdvance("DejaVuSans", codePoint, s, isBold, false);
+                ASSERT_NEAR(drawn, headless, 0.51f) << "U+" << std::hex << static_cast<unsigned>(codePoint);
+            }
+            const float lineGap = metrics.GetLineHeight("DejaVuSans", s) - builtIn.GetLineHeight("DejaVuSans", s);
+            EXPECT_GE(lineGap, 0.f);
+            EXPECT_LT(lineGap, 2.f);
+        }
+    }
+}
+
 TEST(TtfFontMetricsFallback, WithoutTheFontFilesTheBuiltInTableAnswers) {
     const bool wasEcho = LogSink::IsEcho();
     LogSink::SetEcho(false);
