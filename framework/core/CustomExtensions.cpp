@@ -14,6 +14,7 @@
 #include "engine/base/StringUtil.h"
 #include "engine/base/WallClock.h"
 #include "engine/net/Http.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -198,20 +199,6 @@ void CustomExtensions::DoBuzz(std::int64_t milliseconds) {
     if (Engine::Preferences::GetInt(EngineDefine::BUZZ_STATE, 1) > 0) CustomVibration::Vibrate(milliseconds);
 }
 
-void CustomExtensions::SetGameOrientatio(bool isPortrait) {
-    // The UI root's reference resolution follows through its screen-size listener.
-    if (isPortrait) {
-        Engine::Screen::SetOrientation(Engine::ScreenOrientation::kPortrait);
-        return;
-    }
-    Engine::Screen::SetOrientation(Engine::ScreenOrientation::kLandscapeLeft);
-    Engine::Screen::SetOrientation(Engine::ScreenOrientation::kAutoRotation);
-    Engine::Screen::SetAutorotateAllowed(Engine::ScreenOrientation::kPortrait, false);
-    Engine::Screen::SetAutorotateAllowed(Engine::ScreenOrientation::kPortraitUpsideDown, false);
-    Engine::Screen::SetAutorotateAllowed(Engine::ScreenOrientation::kLandscapeLeft, true);
-    Engine::Screen::SetAutorotateAllowed(Engine::ScreenOrientation::kLandscapeRight, true);
-}
-
 std::string CustomExtensions::GetLocalIPv4() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return {};
@@ -234,8 +221,7 @@ std::string CustomExtensions::GetLocalIPv4() {
 }
 
 bool CustomExtensions::GetInternetState() {
-    const auto& reachability = ServiceHooks::GetReachability();
-    return reachability ? reachability() : true;
+    return Engine::Application::GetInternetReachability() != Engine::NetworkReachability::kNotReachable;
 }
 
 // --- days and time stamps
@@ -446,7 +432,7 @@ Engine::Color CustomExtensions::HexToColor(std::string_view hex, bool alpha) {
         hex = hex.substr(mark + 1);
     }
     const auto pair = [&](size_t at, float& channel) {
-        int value = 0;
+        unsigned value = 0;  // unsigned: a sign is not a hex digit
         if (at + 2 > hex.size()) return false;
         const auto [ptr, ec] = std::from_chars(hex.data() + at, hex.data() + at + 2, value, 16);
         if (ec != std::errc{} || ptr != hex.data() + at + 2) return false;
@@ -462,7 +448,7 @@ Engine::Color CustomExtensions::HexToColor(std::string_view hex, bool alpha) {
 }
 
 std::string CustomExtensions::GetScienceValueString(float originValue) {
-    if (static_cast<std::int64_t>(originValue) >= 1000) return Engine::Format("{0:0.###}k", originValue / 1000.f);
+    if (std::trunc(originValue) >= 1000.f) return Engine::Format("{0:0.###}k", originValue / 1000.f);
     return Engine::Format("{0:0.##}", originValue);
 }
 

@@ -86,8 +86,12 @@ public:
     [[nodiscard]] static bool IsAfNonOrganic();
     static void DoBuzz(std::int64_t milliseconds);
     [[nodiscard]] static std::string GetSDKChannel() { return "googleplay"; }
+    // Portrait, or landscape with auto-rotation between the two landscape sides, and the UI
+    // root canvas's reference resolution to match (750 x 1334 or 1334 x 750). Defined in
+    // framework/ui (CustomExtensionsOrientation.cpp), beside the UI root.
     static void SetGameOrientatio(bool isPortrait);
     [[nodiscard]] static std::string GetLocalIPv4();  // empty when the host has no IPv4 address
+    // The device reaches a network in any way.
     [[nodiscard]] static bool GetInternetState();
 
     // --- days and time stamps

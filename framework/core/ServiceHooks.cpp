@@ -7,7 +7,6 @@ void ServiceHooks::ResetForTest() {
     s_Ads = nullptr;
     s_Permissions = nullptr;
     s_FloatMessage = nullptr;
-    s_Reachability = nullptr;
 }
 
 }  // namespace Halvern

@@ -61,7 +61,6 @@ public:
 class ServiceHooks {
 public:
     using FloatMessageHook = std::function<void(const std::string& message)>;
-    using ReachabilityHook = std::function<bool()>;
 
     ServiceHooks() = delete;
 
@@ -74,9 +73,6 @@ public:
     // The UI's short message toast.
     static void SetFloatMessage(FloatMessageHook hook) { s_FloatMessage = std::move(hook); }
     [[nodiscard]] static const FloatMessageHook& GetFloatMessage() { return s_FloatMessage; }
-    // Whether the device reports any network; none installed counts as reachable.
-    static void SetReachability(ReachabilityHook hook) { s_Reachability = std::move(hook); }
-    [[nodiscard]] static const ReachabilityHook& GetReachability() { return s_Reachability; }
 
     static void ResetForTest();
 
@@ -85,7 +81,6 @@ private:
     static inline IAdHook* s_Ads = nullptr;
     static inline IPermissionHook* s_Permissions = nullptr;
     static inline FloatMessageHook s_FloatMessage;
-    static inline ReachabilityHook s_Reachability;
 };
 
 }  // namespace Halvern

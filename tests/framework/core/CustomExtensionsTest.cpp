@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/WallClock.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Screen.h"
@@ -356,21 +357,19 @@ TEST_F(CustomExtensionsTest, DeviceIdsFallBackToAndroidWhenThePlatformIdIsMissin
     EXPECT_EQ(DeviceInfoHelper::GetIDFA(), "");
 }
 
-TEST_F(CustomExtensionsTest, OrientationAndNetworkState) {
-    using Engine::Screen;
-    using O = Engine::ScreenOrientation;
-    CustomExtensions::SetGameOrientatio(false);
-    EXPECT_EQ(Screen::GetOrientation(), O::kAutoRotation);
-    EXPECT_TRUE(Screen::IsAutorotateAllowed(O::kLandscapeLeft));
-    EXPECT_TRUE(Screen::IsAutorotateAllowed(O::kLandscapeRight));
-    EXPECT_FALSE(Screen::IsAutorotateAllowed(O::kPortrait));
-    EXPECT_FALSE(Screen::IsAutorotateAllowed(O::kPortraitUpsideDown));
-    CustomExtensions::SetGameOrientatio(true);
-    EXPECT_EQ(Screen::GetOrientation(), O::kPortrait);
-
-    EXPECT_TRUE(CustomExtensions::GetInternetState());  // nothing installed: assume reachable
-    ServiceHooks::SetReachability([] { return false; });
-    EXPECT_FALSE(CustomExtensions::GetInternetState());
+TEST_F(CustomExtensionsTest, NetworkStateAndMixedAdReadiness) {
+    using R = Engine::NetworkReachability;
+    struct Case {
+        R reachability;
+        bool isOnline;
+    };
+    for (const Case& c : {Case{R::kReachableViaLocalAreaNetwork, true}, Case{R::kReachableViaCarrierDataNetwork, true},
+                          Case{R::kNotReachable, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.reachability));
+        Engine::Application::SetInternetReachability(c.reachability);
+        EXPECT_EQ(CustomExtensions::GetInternetState(), c.isOnline);
+    }
+    Engine::Application::SetInternetReachability(R::kReachableViaLocalAreaNetwork);
     m_Ads.m_IsReady = true;
     EXPECT_TRUE(CustomExtensions::IsMixViewAdReady("MainInter"));
 }
@@ -542,6 +541,7 @@ TEST_F(CustomExtensionsTest, NumberAndColourTexts) {
         {"#FF80", false, Engine::Color::White()},
         {"#GG8000", false, Engine::Color::White()},
         {"#FF8000", true, Engine::Color::White()},
+        {"#-1-1-1", false, Engine::Color::White()},  // a sign is not a hex digit
     };
     for (const ColourCase& c : colours) {
         SCOPED_TRACE(c.hex);
@@ -551,7 +551,7 @@ TEST_F(CustomExtensionsTest, NumberAndColourTexts) {
         EXPECT_FLOAT_EQ(got.b, c.expected.b);
         EXPECT_FLOAT_EQ(got.a, c.expected.a);
     }
-    EXPECT_EQ(Log().Count(Engine::LogKind::kError), 3);
+    EXPECT_EQ(Log().Count(Engine::LogKind::kError), 4);
 
     struct NumberCase {
         float value;
