@@ -31,18 +31,19 @@ void SendRemoteConf(const std::shared_ptr<RemoteConfFetch>& fetch);
 bool IsWorthRetry(const Engine::HttpResult& result) { return !result.isAnswered || result.statusCode >= 500; }
 
 void HandleRemoteConfAnswer(const std::shared_ptr<RemoteConfFetch>& fetch, const Engine::HttpResult& result) {
-    if (result.IsFailure()) {
+    if (result.IsFailure() && IsWorthRetry(result) && fetch->retriesLeft > 0) {
         const std::string message = result.error.empty() ? "request to " + result.url + " failed" : result.error;
-        if (IsWorthRetry(result) && fetch->retriesLeft > 0) {
-            --fetch->retriesLeft;
-            Log::w("remote conf : {0}; trying again in {1} s", message, fetch->request.retryDelaySeconds);
-            Timer::S()->Post2Really([fetch](int) { SendRemoteConf(fetch); },
-                                    static_cast<float>(fetch->request.retryDelaySeconds));
-            return;
-        }
-        Log::e("{0}", message);
+        --fetch->retriesLeft;
+        Log::w("remote conf : {0}; trying again in {1} s", message, fetch->request.retryDelaySeconds);
+        Timer::S()->Post2Really([fetch](int) { SendRemoteConf(fetch); },
+                                static_cast<float>(fetch->request.retryDelaySeconds));
         return;
     }
+    if (!result.isAnswered) {
+        Log::e("{0}", result.error.empty() ? "request to " + result.url + " failed" : result.error);
+        return;
+    }
+    // An answer that is not the value: its status and the client's text for it.
     if (result.statusCode != 200 || !result.error.empty()) {
         Log::e("{0} >>> {1}", result.statusCode, result.error);
         return;

@@ -153,7 +153,7 @@ TEST_F(CustomExtensionsRemoteConfTest, AnswersWithoutAValueCallNothingAndSayWhy)
         {"cut", {200, R"({"success": true, "data": {"v": "1)"}, "not a JSON object"},
         {"wrong type", {200, R"({"success": "yes", "data": {"v": "12"}})"}, "wrong type"},
         {"no content", {204, ""}, "204 >>> "},
-        {"not there", {404, "{}"}, "HTTP 404 Not Found"},
+        {"not there", {404, "{}"}, "404 >>> HTTP 404 Not Found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +200,7 @@ TEST_F(CustomExtensionsRemoteConfTest, AfterThreeRetriesTheFailureIsLoggedOnce) 
     EXPECT_TRUE(m_Values.empty());
     EXPECT_EQ(Log().Count(LogKind::kWarning), 3);
     EXPECT_EQ(Log().Count(LogKind::kError), 1);
-    EXPECT_TRUE(Log().Contains(LogKind::kError, "HTTP 500 Internal Server Error"));
+    EXPECT_TRUE(Log().Contains(LogKind::kError, "500 >>> HTTP 500 Internal Server Error"));
 }
 
 TEST_F(CustomExtensionsRemoteConfTest, NoServerAtAllEndsInOneLoggedFailure) {
