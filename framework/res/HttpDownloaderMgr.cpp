@@ -1,10 +1,13 @@
 #include "framework/res/HttpDownloaderMgr.h"
 
 #include "engine/base/WallClock.h"
+#include "engine/platform/Application.h"
 #include "framework/core/Log.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -15,70 +18,119 @@ namespace Halvern {
 
 namespace {
 
+constexpr std::int64_t kMaxCarrierDataBytes = 1'048'576;  // larger files wait for a player's choice off Wi-Fi
+
 // What one request of the worker saw.
 struct Transfer {
     std::FILE* file = nullptr;
     std::int64_t start = 0;
     long status = 0;
+    std::string reason;        // of the status line
     std::string contentRange;
-    bool isDecided = false;  // the first body bytes chose between appending and starting over
-    bool isStartOver = false;
+    std::int64_t contentLength = -1;
+    bool isHeadDone = false;   // the headers of the final answer are in
+    bool isStartOver = false;  // the answer does not continue the file: ask again from its first byte
+    bool isStopped = false;    // stopped on purpose (too large for carrier data), not a failure
+    std::function<bool(std::int64_t fileLength, std::int64_t start)> onBegin;  // false: stop here
     std::function<void(std::int64_t)> onBytes;
-    std::function<void()> onRestart;
     std::function<bool()> isAborted;
 };
 
-// The first byte of "Content-Range: bytes <first>-<last>/<total>", or -1.
+// The first byte of "bytes <first>-<last>/<total>", or -1.
 std::int64_t RangeStart(const std::string& header) {
     const std::string_view prefix = "bytes ";
     if (header.rfind(prefix, 0) != 0) return -1;
     std::int64_t first = -1;
     const char* begin = header.data() + prefix.size();
     const auto [end, error] = std::from_chars(begin, header.data() + header.size(), first);
-    if (error != std::errc() || end == begin || *end != '-') return -1;
+    if (error != std::errc() || end == begin || end == header.data() + header.size() || *end != '-') return -1;
     return first;
+}
+
+std::string Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+    return std::string(text);
+}
+
+// The value of "name: value" when the line is that header (name in lower case), else nothing.
+std::optional<std::string> HeaderValue(std::string_view line, std::string_view name) {
+    if (line.size() <= name.size() || line[name.size()] != ':') return std::nullopt;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(line[i])) != name[i]) return std::nullopt;
+    }
+    return Trimmed(line.substr(name.size() + 1));
+}
+
+// Once the final answer's headers are in: does it continue the file, start it over, or stop?
+// False ends the transfer.
+bool DecideAnswer(Transfer& t) {
+    t.isHeadDone = true;
+    // Only a partial answer that starts where the file ends continues it.
+    if (t.start > 0 && !(t.status == 206 && RangeStart(t.contentRange) == t.start)) {
+        if (t.status != 200) {
+            t.isStartOver = true;  // another range, or none the server can give: ask for the whole file
+            return false;
+        }
+        // A whole answer: the file starts over with it.
+        std::FILE* fresh = std::freopen(nullptr, "wb", t.file);
+        if (!fresh) return false;
+        t.file = fresh;
+        t.start = 0;
+    }
+    if (t.status >= 300) return true;  // an error page: read and dropped
+    const std::int64_t fileLength = t.start + std::max<std::int64_t>(t.contentLength, 0);
+    if (!t.onBegin(fileLength, t.start)) {
+        t.isStopped = true;
+        return false;
+    }
+    return true;
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    std::string line(data, size * count);
-    const std::string name = "content-range:";
-    if (line.size() > name.size()) {
-        std::string lower = line.substr(0, name.size());
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower == name) {
-            std::string value = line.substr(name.size());
-            while (!value.empty() && (value.front() == ' ')) value.erase(value.begin());
-            while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ')) value.pop_back();
-            t->contentRange = value;
+    const std::size_t bytes = size * count;
+    const std::string_view line(data, bytes);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new answer (after an interim one): its own status and headers.
+        const std::size_t space = line.find(' ');
+        t->status = 0;
+        t->reason.clear();
+        t->contentRange.clear();
+        t->contentLength = -1;
+        if (space != std::string_view::npos) {
+            const char* first = line.data() + space + 1;
+            const auto [end, error] = std::from_chars(first, line.data() + line.size(), t->status);
+            if (error == std::errc()) t->reason = Trimmed(std::string_view(end, static_cast<std::size_t>(line.data() + line.size() - end)));
         }
+        return bytes;
     }
-    return size * count;
+    if (Trimmed(line).empty()) {
+        if (t->status >= 200 && !t->isHeadDone && !DecideAnswer(*t)) return 0;
+        return bytes;
+    }
+    if (std::optional<std::string> range = HeaderValue(line, "content-range")) t->contentRange = *range;
+    if (std::optional<std::string> length = HeaderValue(line, "content-length")) {
+        std::int64_t value = -1;
+        const auto [end, error] = std::from_chars(length->data(), length->data() + length->size(), value);
+        t->contentLength = error == std::errc() && end == length->data() + length->size() ? value : -1;
+    }
+    return bytes;
 }
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     if (t->isAborted()) return 0;
     const std::size_t bytes = size * count;
-    if (!t->isDecided) {
-        t->isDecided = true;
-        // Only a partial answer that starts where the file ends continues it.
-        if (t->start > 0 && !(t->status == 206 && RangeStart(t->contentRange) == t->start)) {
-            t->isStartOver = true;
-            if (t->status != 200) return 0;  // a wrong range: ask again for the whole file
-            // A whole answer: the file starts over with it.
-            std::FILE* fresh = std::freopen(nullptr, "wb", t->file);
-            if (!fresh) return 0;
-            t->file = fresh;
-            t->start = 0;
-            t->onRestart();
-            t->isStartOver = false;
-        }
-    }
-    if (t->status >= 300) return bytes;  // an error page is not written
+    if (!t->isHeadDone || t->status >= 300) return bytes;  // an error page is not written
     if (std::fwrite(data, 1, bytes, t->file) != bytes) return 0;
     t->onBytes(static_cast<std::int64_t>(bytes));
     return bytes;
+}
+
+// Called by the client while it waits, too: an abort (error, time-out, quit) ends a stalled transfer.
+int OnTransferInfo(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->isAborted() ? 1 : 0;
 }
 
 }  // namespace
@@ -121,6 +173,7 @@ void HttpDownloaderMgr::Begin() {
     m_FileLength = 0;
     m_CurrentDownloadByte = 0;
     m_LastResponseTime = NowSeconds();
+    m_UseWifi = Engine::Application::GetInternetReachability() != Engine::NetworkReachability::kReachableViaCarrierDataNetwork;
     {
         std::lock_guard<std::mutex> lock(m_EventLock);
         m_Event.clear();
@@ -150,8 +203,18 @@ void HttpDownloaderMgr::RunTransfer(std::string uri, std::string target, std::st
         t.file = file;
         t.start = start;
         t.isAborted = [this] { return m_IsAborted.load(); };
-        t.onRestart = [this] { m_CurrentDownloadByte = 0; };
-        m_CurrentDownloadByte = start;
+        t.onBegin = [this](std::int64_t fileLength, std::int64_t from) {
+            m_FileLength = fileLength;
+            m_CurrentDownloadByte = from;
+            m_LastResponseTime = NowSeconds();
+            Raise(DownloadEvent::Begin);
+            if (!m_UseWifi && fileLength > kMaxCarrierDataBytes) {
+                // The temporary file stays, so a later start resumes it.
+                Raise(DownloadEvent::DownloadOrExit);
+                return false;
+            }
+            return true;
+        };
         t.onBytes = [this](std::int64_t bytes) {
             m_CurrentDownloadByte += bytes;
             m_LastResponseTime = NowSeconds();
@@ -160,36 +223,21 @@ void HttpDownloaderMgr::RunTransfer(std::string uri, std::string target, std::st
         CURL* curl = curl_easy_init();
         curl_easy_setopt(curl, CURLOPT_URL, uri.c_str());
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, static_cast<long>(BUFFER_SIZE));
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnTransferInfo);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
         const std::string range = std::to_string(start) + "-";
         if (start > 0) curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
-        struct StatusProbe {
-            static std::size_t OnHeaderWithStatus(char* data, std::size_t size, std::size_t count, void* user) {
-                auto* tr = static_cast<Transfer*>(user);
-                const std::string_view line(data, size * count);
-                if (line.rfind("HTTP/", 0) == 0) {
-                    const std::size_t space = line.find(' ');
-                    if (space != std::string_view::npos) {
-                        long status = 0;
-                        std::from_chars(line.data() + space + 1, line.data() + line.size(), status);
-                        tr->status = status;
-                        tr->contentRange.clear();
-                    }
-                }
-                return OnHeader(data, size, count, user);
-            }
-        };
-        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &StatusProbe::OnHeaderWithStatus);
         const CURLcode code = curl_easy_perform(curl);
-        long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_cleanup(curl);
         std::fclose(t.file);
-        if (m_IsAborted) return;
-        if (t.isStartOver || (t.start > 0 && status == 416)) {
+        if (m_IsAborted || t.isStopped) return;
+        if (t.isStartOver) {
             // A partial answer for another range, or a range the server can't give (the
             // temporary file is of another version): the file starts over from its first byte.
             start = 0;
@@ -199,9 +247,10 @@ void HttpDownloaderMgr::RunTransfer(std::string uri, std::string target, std::st
             Raise(DownloadEvent::Error, std::string("#OnReadCallback:") + curl_easy_strerror(code));
             return;
         }
-        if (status >= 300) {
-            LOG_E("StatusCode={0}, desc={1}", status, "HTTP error");
-            Raise(DownloadEvent::Error, "StatusCode=" + std::to_string(status));
+        if (t.status >= 300) {
+            const std::string desc = t.reason.empty() ? "HTTP " + std::to_string(t.status) : t.reason;
+            LOG_E("StatusCode={0}, desc={1}", t.status, desc);
+            Raise(DownloadEvent::Error, desc);
             return;
         }
         std::error_code ec;
@@ -213,7 +262,10 @@ void HttpDownloaderMgr::RunTransfer(std::string uri, std::string target, std::st
             return;
         }
         std::lock_guard<std::mutex> lock(m_EventLock);
+        // The finish replaces what is still queued, apart from a begin not yet told.
+        const bool isBeginQueued = !m_Event.empty() && m_Event.front().kind == DownloadEvent::Begin;
         m_Event.clear();
+        if (isBeginQueued) m_Event.push_back({DownloadEvent::Begin, {}});
         m_Event.push_back({DownloadEvent::Finish, {}});
         return;
     }
@@ -253,6 +305,17 @@ void HttpDownloaderMgr::Update() {
                 if (told) told(text);
                 break;
             }
+            case DownloadEvent::Begin:
+                if (!m_IsBeginTold) {
+                    m_IsBeginTold = true;
+                    if (m_Task.onBegin) m_Task.onBegin(static_cast<int>(m_FileLength.load()));
+                }
+                break;
+            case DownloadEvent::DownloadOrExit:
+                // The player decides (download over carrier data, or leave); this transfer is over.
+                m_IsWaitDownloadOrExit = true;
+                EndTransfer();
+                break;
             case DownloadEvent::Progress:
                 if (m_Task.onProgress) {
                     m_Task.onProgress(static_cast<int>(m_CurrentDownloadByte.load()), static_cast<int>(m_FileLength.load()));
@@ -264,8 +327,6 @@ void HttpDownloaderMgr::Update() {
                 if (told) told(m_Task.localPath, static_cast<int>(m_CurrentDownloadByte.load()), static_cast<int>(m_FileLength.load()));
                 break;
             }
-            default:
-                break;
         }
     }
     if (m_IsDownloading) {
@@ -280,6 +341,7 @@ void HttpDownloaderMgr::OnDestroy() {
     m_IsAborted = true;
     if (m_Worker.joinable()) m_Worker.join();
     m_IsDownloading = false;
+    Raise(DownloadEvent::Error, "App Quit");
 }
 
 }  // namespace Halvern

@@ -15,7 +15,7 @@
 namespace Halvern {
 
 // Downloads one file at a time into "<target>.temp" and moves it over the target when the
-// answer is whole. A temporary file left by an interrupted transfer is resumed from its
+// answer is whole. Events: begin (the whole length), progress, then finish or error. A temporary file left by an interrupted transfer is resumed from its
 // length: the answer is taken as the rest of the file only when it is a partial answer (206)
 // whose Content-Range starts there; a whole answer (200) or any other range starts the file
 // over. The transfer runs on a worker thread; its callbacks run on the main thread in the
@@ -34,6 +34,10 @@ public:
     bool AddDownloadTask(const std::string& uri, const std::string& localPath, OnDownloadProgress onProgress,
                          OnDownloadError onError, OnDownloadFinished onFinshed, OnDownloadBegin onBegin = {});
     [[nodiscard]] bool isDownloading() const { return m_IsDownloading; }
+    // Off Wi-Fi a file above 1 MiB is not fetched: the transfer stops after its first answer
+    // (the temporary file kept) and this stays set until WorkForground().
+    [[nodiscard]] bool isWaitDownloadOrExit() const { return m_IsWaitDownloadOrExit; }
+    void WorkForground() { m_IsWaitDownloadOrExit = false; }
     // Blocks until the worker of the transfer under way has ended (tools and tests).
     void WaitForWorker();
 
@@ -65,6 +69,8 @@ private:
     int m_TaskCount = 0;
     bool m_IsDownloading = false;
     bool m_IsBeginTold = false;
+    bool m_IsWaitDownloadOrExit = false;
+    bool m_UseWifi = true;  // set before the worker starts, read by it
     std::thread m_Worker;
     std::atomic<bool> m_IsAborted{false};
     std::atomic<std::int64_t> m_LastResponseTime{0};

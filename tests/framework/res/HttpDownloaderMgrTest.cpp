@@ -1,5 +1,8 @@
 #include "framework/res/HttpDownloaderMgr.h"
 
+#include "engine/base/DateTime.h"
+#include "engine/base/WallClock.h"
+#include "engine/platform/Application.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/framework/res/ResTestFixture.h"
 
@@ -14,14 +17,29 @@ using Halvern::HttpDownloaderMgr;
 
 namespace {
 
-const std::string kFile = [] {
+std::string Letters(std::size_t count) {
     std::string bytes;
-    for (int i = 0; i < 5000; ++i) bytes += static_cast<char>('a' + i % 26);
+    for (std::size_t i = 0; i < count; ++i) bytes += static_cast<char>('a' + i % 26);
     return bytes;
-}();
+}
 
-// A server of one file, "/file", that honours byte ranges; the Range header of each request
-// is recorded.
+const std::string kFile = Letters(5000);
+
+// Streams the whole file without a length, so the server cannot cut a range out of it.
+void SendWhole(httplib::Response& response, const std::string& bytes) {
+    response.set_chunked_content_provider("application/octet-stream", [&bytes](std::size_t, httplib::DataSink& sink) {
+        sink.write(bytes.data(), bytes.size());
+        sink.done();
+        return true;
+    });
+}
+
+// A loopback server of a few files; the Range header of each request is recorded.
+//  /file   honours byte ranges
+//  /whole  answers 200 with the whole file whatever range was asked
+//  /wrong  answers 206 with the whole file, labelled as starting at byte 0
+//  /big    1.5 MB
+//  /stall  holds its answer until the test lets it go
 class HttpDownloaderMgrTest : public ResTesting::ResTest {
 protected:
     void SetUp() override {
@@ -31,60 +49,160 @@ protected:
             Record(request);
             response.set_content(kFile, "application/octet-stream");
         });
+        server.Get("/whole", [this](const httplib::Request& request, httplib::Response& response) {
+            Record(request);
+            response.status = 200;
+            SendWhole(response, kFile);
+        });
+        server.Get("/wrong", [this](const httplib::Request& request, httplib::Response& response) {
+            Record(request);
+            response.status = 206;
+            response.set_header("Content-Range", "bytes 0-4999/5000");
+            SendWhole(response, kFile);
+        });
+        server.Get("/big", [this](const httplib::Request& request, httplib::Response& response) {
+            Record(request);
+            response.set_content(m_Big, "application/octet-stream");
+        });
+        server.Get("/stall", [this](const httplib::Request& request, httplib::Response& response) {
+            Record(request);
+            m_Server.Hold();
+            response.set_content(kFile, "application/octet-stream");
+        });
         ASSERT_TRUE(m_Server.Start());
         m_Target = DataFolder() + "/Res/big.bin";
     }
     void TearDown() override {
+        m_Server.Release();
         if (HttpDownloaderMgr* mgr = HttpDownloaderMgr::S()) mgr->WaitForWorker();
         m_Server.Stop();
+        Engine::WallClock::ResetForTest();
         ResTest::TearDown();
     }
     void Record(const httplib::Request& request) {
         std::lock_guard<std::mutex> lock(m_Lock);
         m_Ranges.push_back(request.has_header("Range") ? request.get_header_value("Range") : "");
     }
+    std::vector<std::string> Ranges() {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Ranges;
+    }
+    // Starts a download; its callbacks write into m_Journal.
+    bool Start(const std::string& path) {
+        return HttpDownloaderMgr::S()->AddDownloadTask(
+            m_Server.Url(path), m_Target,
+            [this](int done, int total) { m_Progress = std::to_string(done) + "/" + std::to_string(total); },
+            [this](std::string error) { m_Outcome = "error " + error; },
+            [this](std::string, int done, int total) {
+                m_Outcome = "done " + std::to_string(done) + "/" + std::to_string(total);
+            },
+            [this](int total) { m_Journal.push_back("begin " + std::to_string(total)); });
+    }
     // Runs one download to its end; the finish or error text.
     std::string Download(const std::string& path) {
-        std::optional<std::string> outcome;
-        HttpDownloaderMgr* mgr = HttpDownloaderMgr::S();
-        EXPECT_TRUE(mgr->AddDownloadTask(
-            m_Server.Url(path), m_Target, {}, [&outcome](std::string error) { outcome = "error " + error; },
-            [&outcome](std::string, int done, int total) { outcome = "done " + std::to_string(done) + "/" + std::to_string(total); }));
+        m_Outcome.reset();
+        EXPECT_TRUE(Start(path));
         Step();
-        mgr->WaitForWorker();
-        for (int i = 0; i < 10 && !outcome; ++i) Step();
-        return outcome.value_or("nothing");
+        HttpDownloaderMgr::S()->WaitForWorker();
+        for (int i = 0; i < 10 && !m_Outcome; ++i) Step();
+        return m_Outcome.value_or("nothing");
     }
 
     NetTest::LoopbackServer m_Server;
     std::string m_Target;
+    std::string m_Big = Letters(1'500'000);
+    std::optional<std::string> m_Outcome;
+    std::string m_Progress;
+    std::vector<std::string> m_Journal;
     std::mutex m_Lock;
     std::vector<std::string> m_Ranges;  // guarded by m_Lock
 };
 
-// A download cut short leaves its temporary file; the next one continues at its length and
-// the file comes out whole, whether the server sends the rest or starts over.
-TEST_F(HttpDownloaderMgrTest, AnInterruptedDownloadResumesOrStartsOver) {
+// A download cut short leaves its temporary file; the next one asks for the rest from its
+// length and takes the answer as the rest only when it is a partial answer that starts
+// there. Anything else starts the file over, and the file always comes out whole.
+TEST_F(HttpDownloaderMgrTest, AnInterruptedDownloadResumesOnlyFromAMatchingPartialAnswer) {
     struct Case {
         const char* label;
         const char* path;
-        std::size_t already;
+        std::size_t already;  // bytes in the temporary file; garbage past the first 1234
+        std::vector<std::string> ranges;
     } cases[] = {
-        {"nothing yet", "/file", 0},
-        {"the rest as a partial answer", "/file", 1234},
-        {"a range past the end of the file", "/file", 6000},
+        {"nothing yet", "/file", 0, {""}},
+        {"the rest as a partial answer", "/file", 1234, {"bytes=1234-"}},
+        {"a range past the end of the file", "/file", 6000, {"bytes=6000-", ""}},
+        {"a whole answer to the range", "/whole", 1234, {"bytes=1234-"}},
+        {"a partial answer from another byte", "/wrong", 1234, {"bytes=1234-", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_Ranges.clear();
+        }
         std::filesystem::remove(m_Target);
-        if (c.already > 0) WriteFile(m_Target + ".temp", (kFile + kFile).substr(0, c.already));
+        if (c.already > 0) WriteFile(m_Target + ".temp", (kFile.substr(0, 1234) + std::string(5000, '#')).substr(0, c.already));
         EXPECT_EQ(Download(c.path), "done " + std::to_string(kFile.size()) + "/" + std::to_string(kFile.size()));
         EXPECT_EQ(ReadFile(m_Target), kFile);
         EXPECT_FALSE(std::filesystem::exists(m_Target + ".temp"));
+        EXPECT_EQ(Ranges(), c.ranges);
     }
-    std::lock_guard<std::mutex> lock(m_Lock);
-    EXPECT_EQ(m_Ranges, (std::vector<std::string>{"", "bytes=1234-", "bytes=6000-", ""}))
-        << "a refused range is asked again from the start";
+}
+
+// Begin tells the whole length once, before progress and the finish; a resumed file counts
+// the bytes it already had.
+TEST_F(HttpDownloaderMgrTest, BeginTellsTheWholeLengthAndProgressCountsFromTheResumePoint) {
+    WriteFile(m_Target + ".temp", kFile.substr(0, 1000));
+    EXPECT_TRUE(Start("/file"));
+    Step();
+    HttpDownloaderMgr::S()->WaitForWorker();
+    Step();
+    EXPECT_EQ(m_Journal, std::vector<std::string>{"begin 5000"});
+    for (int i = 0; i < 10 && !m_Outcome; ++i) Step();
+    EXPECT_EQ(m_Outcome.value_or("nothing"), "done 5000/5000");
+    EXPECT_EQ(m_Journal, std::vector<std::string>{"begin 5000"});
+    if (!m_Progress.empty()) {
+        EXPECT_EQ(m_Progress.substr(m_Progress.find('/')), "/5000");
+    }
+}
+
+// Off Wi-Fi a file above 1 MiB waits for the player: no error, no finish, the temporary file
+// kept; on Wi-Fi it comes down.
+TEST_F(HttpDownloaderMgrTest, OnCarrierDataALargeFileWaitsForThePlayersChoice) {
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::kReachableViaCarrierDataNetwork);
+    HttpDownloaderMgr* mgr = HttpDownloaderMgr::S();
+    EXPECT_EQ(Download("/big"), "nothing");
+    EXPECT_TRUE(mgr->isWaitDownloadOrExit());
+    EXPECT_FALSE(mgr->isDownloading());
+    EXPECT_EQ(m_Journal, std::vector<std::string>{"begin 1500000"});
+    EXPECT_TRUE(std::filesystem::exists(m_Target + ".temp"));
+    EXPECT_FALSE(std::filesystem::exists(m_Target));
+    mgr->WorkForground();
+    EXPECT_FALSE(mgr->isWaitDownloadOrExit());
+
+    EXPECT_EQ(Download("/file"), "done 5000/5000") << "a small file comes down on carrier data";
+
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::kReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Download("/big"), "done 1500000/1500000");
+    EXPECT_EQ(ReadFile(m_Target), m_Big);
+}
+
+// More than 10 s without a sign of life ends the transfer with "Time-Out".
+TEST_F(HttpDownloaderMgrTest, ASilentServerTimesOut) {
+    Engine::WallClock::SetNowForTest(Engine::DateTime(2024, 1, 1).Ticks());
+    EXPECT_TRUE(Start("/stall"));
+    Step();
+    Engine::WallClock::AdvanceForTest(10);
+    StepFrames(3);
+    EXPECT_FALSE(m_Outcome.has_value()) << "10 s is not yet too long";
+    Engine::WallClock::AdvanceForTest(1);
+    StepFrames(3);
+    EXPECT_EQ(m_Outcome.value_or("nothing"), "error Time-Out," + m_Server.Url("/stall"));
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "Time-Out,"));
+    EXPECT_FALSE(HttpDownloaderMgr::S()->isDownloading());
+    m_Server.Release();
+    HttpDownloaderMgr::S()->WaitForWorker();
+    EXPECT_FALSE(std::filesystem::exists(m_Target));
 }
 
 TEST_F(HttpDownloaderMgrTest, BadStartsAreRefused) {
@@ -92,11 +210,19 @@ TEST_F(HttpDownloaderMgrTest, BadStartsAreRefused) {
     Halvern::OnDownloadError onError = [](std::string) {};
     Halvern::OnDownloadFinished onDone = [](std::string, int, int) {};
     EXPECT_FALSE(mgr->AddDownloadTask("", m_Target, {}, onError, onDone));
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "uri is empty"));
     EXPECT_FALSE(mgr->AddDownloadTask(m_Server.Url("/file"), "", {}, onError, onDone));
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "LocalPath is empty"));
     EXPECT_FALSE(mgr->AddDownloadTask(m_Server.Url("/file"), m_Target, {}, {}, onDone));
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "onError & onFinshed should not be null!"));
-    EXPECT_EQ(Download("/missing").rfind("error StatusCode=404", 0), 0u);
+    EXPECT_EQ(Download("/missing"), "error Not Found," + m_Server.Url("/missing"));
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "StatusCode=404, desc=Not Found"));
     EXPECT_FALSE(std::filesystem::exists(m_Target));
+
+    EXPECT_TRUE(Start("/stall"));
+    Step();
+    EXPECT_FALSE(mgr->AddDownloadTask(m_Server.Url("/file"), m_Target, {}, onError, onDone));
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "HttpDownloaderMgr is busy!"));
 }
 
 }  // namespace
