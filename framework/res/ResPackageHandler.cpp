@@ -155,12 +155,10 @@ std::string ResPackageHandler::currentUpdateFile() const {
     return web ? web->targetFile() : std::string();
 }
 
-bool ResPackageHandler::UnZipPackage() {
-    std::string error;
-    const std::string outDir = FilePath::persistentDataPath4Res() + m_Package.relativeLocalParentFolder();
-    if (ZipMgr::UnZipFile(zipLocalPath(), outDir, error)) return true;
-    LOG_E("Unzip package {0} failed: {1}", m_Package.packageName(), error);
-    return false;
+void ResPackageHandler::UnZipPackage(ZipMgr::OnZipFinished finished, ZipMgr::OnZipError error,
+                                     ZipMgr::OnZipProgress progress) {
+    ZipMgr::UnZip(zipLocalPath(), FilePath::persistentDataPath4Res() + m_Package.relativeLocalParentFolder(),
+                  std::move(finished), std::move(error), std::move(progress));
 }
 
 // ---------------------------------------------------------------- update

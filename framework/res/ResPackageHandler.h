@@ -5,6 +5,7 @@
 #include "framework/res/IRes.h"
 #include "framework/res/ResPackage.h"
 #include "framework/res/ResUpdateRecord.h"
+#include "framework/res/ZipMgr.h"
 
 #include <map>
 #include <memory>
@@ -42,9 +43,11 @@ public:
     // Fetches the package's archive into the download cache; the callback hears once either way.
     void DownloadPackage(Callback callback);
     // Unpacks the fetched archive into the package's parent folder of the downloaded-resource
-    // folder. False (logged) when it can't be read or an entry would leave that folder: then
-    // nothing of it is written.
-    bool UnZipPackage();
+    // folder on a worker thread; the callbacks, any of them empty, come on the main thread.
+    // An archive that can't be read, or with an entry that would leave that folder, writes
+    // nothing and ends in the error callback (logged).
+    void UnZipPackage(ZipMgr::OnZipFinished finished = {}, ZipMgr::OnZipError error = {},
+                      ZipMgr::OnZipProgress progress = {});
     [[nodiscard]] std::string zipLocalPath() const;
 
     [[nodiscard]] const ResPackage& package() const { return m_Package; }

@@ -147,6 +147,21 @@ TEST_F(RemoteConfigMgrTest, ACleanRunReplacesTheFilesAndReReadsTheTables) {
     EXPECT_FALSE(RemoteConfigMgr::S().CheckNeedUpdateConfigFile());
 }
 
+// A later check in the same run, once 3 hours have passed, fetches the files again rather
+// than finding the first run's copies still loaded.
+TEST_F(RemoteConfigMgrTest, ALaterCheckInTheSameRunFetchesTheFilesAgain) {
+    ServeAll("42");
+    ASSERT_TRUE(RunChecker());
+    ASSERT_EQ(ConfigRequests().size(), 3u);
+    ServeAll("43");
+    Engine::WallClock::AdvanceForTest(10801);
+    ASSERT_TRUE(RunChecker());
+    EXPECT_EQ(ConfigRequests().size(), 6u);
+    EXPECT_EQ(ReadFile(m_Folder + "remote_config.txt"), Table("ad_wait\t43\n"));
+    EXPECT_EQ(Halvern::TDRemoteConfigTable::QueryInt("ad_wait", 0), 43);
+    EXPECT_EQ(m_Services.adReInits, 2);
+}
+
 // A file that is not a whole table leaves the current one in place; nothing is stored or
 // re-read, so the next start tries again.
 TEST_F(RemoteConfigMgrTest, AFileThatDoesNotParseKeepsTheCurrentOne) {

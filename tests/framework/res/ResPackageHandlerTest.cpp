@@ -1,5 +1,6 @@
 #include "framework/res/ResPackageHandler.h"
 
+#include "framework/core/ThreadMgr.h"
 #include "framework/data/FilePath.h"
 #include "framework/res/DownloadCheck.h"
 #include "framework/res/ResUpdateConfig.h"
@@ -87,6 +88,23 @@ TEST_F(ResPackageHandlerTest, ABadBundleIsRetriedABoundedNumberOfTimesThenTheUpd
     }
 }
 
+// A black-listed bundle is never fetched, even when the server's index has a newer one.
+TEST_F(ResPackageHandlerTest, ABlackListedBundleIsNeverDownloaded) {
+    m_Package.updateBlackList().push_back("ui/common/b");
+    m_Handler = std::make_unique<ResPackageHandler>(m_Package);
+    ServePackage();
+    Check();
+    ASSERT_EQ(m_Handler->needUpdateFileCount(), 2);
+    for (const Halvern::ABUnit& unit : m_Handler->needUpdateFileList()) EXPECT_NE(unit.abName, "ui/common/b");
+    EXPECT_FLOAT_EQ(m_Handler->needUpdateFileSize(),
+                    static_cast<float>(BundleBytes(m_Bundles[0]).size() + BundleBytes(m_Bundles[2]).size()));
+    ASSERT_EQ(Update(), 1);
+    EXPECT_TRUE(m_Handler->updateResult());
+    EXPECT_EQ(RequestCount("/res/Assets/ui/common/b"), 0);
+    EXPECT_FALSE(std::filesystem::exists(Local("Assets/ui/common/b")));
+    EXPECT_EQ(ReadFile(Local("Assets/ui/common/c")), BundleBytes(m_Bundles[2]));
+}
+
 // The next check applies what an interrupted update recorded: those bundles are not fetched again.
 TEST_F(ResPackageHandlerTest, TheRecordOfAnEarlierUpdateKeepsItsBundlesFromComingAgain) {
     ServePackage({"ui/common/b"});
@@ -128,6 +146,8 @@ TEST_F(ResPackageHandlerTest, AnIndexWithAHostileBundleNameIsRefused) {
 // The package as one archive: unpacked below its parent folder, unless an entry would leave it.
 TEST_F(ResPackageHandlerTest, TheArchiveIsUnpackedOnlyWhenEveryEntryStaysInside) {
     Halvern::ResUpdateConfig::ZIP_WEB_URL = Url("/zip/");
+    if (Halvern::ThreadMgr::HasInstance()) Halvern::ThreadMgr::S().Shutdown();
+    Halvern::ThreadMgr::ResetInstance().Init();  // the unpacking reports through the main thread's queue
     struct Case {
         const char* label;
         std::vector<PackageTest::ZipEntry> entries;
@@ -146,11 +166,28 @@ TEST_F(ResPackageHandlerTest, TheArchiveIsUnpackedOnlyWhenEveryEntryStaysInside)
         m_Handler->DownloadPackage([&toldCount](ResPackageHandler*) { ++toldCount; });
         for (int i = 0; i < 3 && toldCount == 0; ++i) Deliver();
         ASSERT_EQ(toldCount, 1);
-        EXPECT_EQ(m_Handler->UnZipPackage(), c.isUnpacked);
+        std::vector<std::string> told;
+        m_Handler->UnZipPackage([&told](const std::string&, const std::string& out) { told.push_back("done " + out); },
+                                [&told](const std::string&, const std::string&, const std::string& e) {
+                                    told.push_back("error " + e);
+                                },
+                                [&told](const std::string&, const std::string&, float p) {
+                                    told.push_back("progress " + std::to_string(p));
+                                });
+        EXPECT_TRUE(told.empty()) << "the archive is unpacked on a worker thread";
+        ASSERT_TRUE(RunUntil([&told] { return !told.empty() && told.back().rfind("progress", 0) != 0; }, 1000000));
+        if (c.isUnpacked) {
+            EXPECT_EQ(told.back(), "done " + Local("Assets/ui/"));
+            EXPECT_EQ(told[told.size() - 2], "progress " + std::to_string(1.0f));
+        } else {
+            EXPECT_EQ(told, std::vector<std::string>{"error refused archive entry ../../../evil"});
+        }
         EXPECT_EQ(std::filesystem::exists(Local("Assets/ui/common/a")), c.isUnpacked);
         EXPECT_FALSE(std::filesystem::exists(Local("../../evil")));
         Log().Clear();
     }
+    Halvern::ZipMgr::Clean();
+    Halvern::ThreadMgr::S().Shutdown();
     Halvern::ResUpdateConfig::ZIP_WEB_URL.clear();
 }
 
