@@ -1,6 +1,7 @@
 #include "framework/ui/PositionTweenBehaviour.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -42,7 +43,11 @@ void PositionTweenBehaviour::StartAnim(float delayTime) {
         if (m_AdjustStartPosition) transform->SetPosition(m_StartPos);
         m_Tweener = Engine::TransformTweens::Move(transform, m_EndPosition, m_Duration).SetEase(m_EaseMode);
     }
-    m_Tweener.OnComplete([this] { m_Tweener = {}; });
+    // The move belongs to the transform and may outlive this component.
+    const Engine::Ref<PositionTweenBehaviour> self(this);
+    m_Tweener.OnComplete([self] {
+        if (PositionTweenBehaviour* behaviour = self.Get()) behaviour->m_Tweener = {};
+    });
     const float delay = delayTime > 0.f ? delayTime : m_DelayTime;
     if (delay > 0.f) m_Tweener.SetDelay(delay);
 }

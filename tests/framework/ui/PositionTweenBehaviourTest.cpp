@@ -91,4 +91,17 @@ TEST_F(PositionTweenBehaviourTest, WorldFormStopAndDestroyMidMove) {
     EXPECT_EQ(Engine::TweenManager::Get().GetActiveCount(), 0);
 }
 
+TEST_F(PositionTweenBehaviourTest, AMoveOutlivingItsComponentEndsWithoutCallingIt) {
+    auto* move = Make({0.f, 0.f, 0.f});
+    move->SetMotion(0.5f, Engine::Ease::kLinear);
+    move->endPos({100.f, 0.f, 0.f});
+    m_Go->SetActive(true);
+    move->StartAnim();
+    StepFrames(3, 0.05f);
+    Engine::Object::Destroy(move);  // the object stays, and its move goes on
+    StepFrames(12, 0.05f);          // the sanitiser catches a completion reaching the dead component
+    EXPECT_NEAR(X(), 100.f, 0.01f);
+    EXPECT_EQ(Engine::TweenManager::Get().GetActiveCount(), 0);
+}
+
 }  // namespace
