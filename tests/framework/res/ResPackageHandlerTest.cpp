@@ -105,6 +105,35 @@ TEST_F(ResPackageHandlerTest, ABlackListedBundleIsNeverDownloaded) {
     EXPECT_EQ(ReadFile(Local("Assets/ui/common/c")), BundleBytes(m_Bundles[2]));
 }
 
+// Each retry of a failed bundle waits longer than the one before: 2 s, then 4 s of real time.
+TEST_F(ResPackageHandlerTest, RetriesWaitLongerEachTime) {
+    ServePackage({"ui/common/b"});
+    Check();
+    const std::string path = "/res/Assets/ui/common/b";
+    bool isTold = false;
+    m_Handler->StartUpdate([&isTold](ResPackageHandler*) { isTold = true; });
+    const auto runPass = [this] {
+        for (int i = 0; i < 10 && Queue().downloadingTask(); ++i) Deliver();
+        Deliver();
+    };
+    runPass();
+    ASSERT_EQ(RequestCount(path), 1);
+    ASSERT_TRUE(m_Handler->isWorking()) << "waiting to retry";
+    Step(0.0f, 1.5f);
+    Deliver();
+    EXPECT_EQ(RequestCount(path), 1) << "retried before 2 s";
+    Step(0.0f, 1.0f);
+    runPass();
+    EXPECT_EQ(RequestCount(path), 2);
+    Step(0.0f, 3.0f);
+    Deliver();
+    EXPECT_EQ(RequestCount(path), 2) << "the second retry waits 4 s";
+    Step(0.0f, 1.5f);
+    runPass();
+    EXPECT_EQ(RequestCount(path), 3);
+    EXPECT_FALSE(isTold);
+}
+
 // The next check applies what an interrupted update recorded: those bundles are not fetched again.
 TEST_F(ResPackageHandlerTest, TheRecordOfAnEarlierUpdateKeepsItsBundlesFromComingAgain) {
     ServePackage({"ui/common/b"});
