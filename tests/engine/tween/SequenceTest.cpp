@@ -114,6 +114,24 @@ TEST_F(SequenceTest, LoopsReplayTheWholeSequence) {
     }
 }
 
+// Twinkling stars wait once before their endless fades begin, while a bubble's pause
+// before each wobble belongs to every loop: the sequence's delay comes once, an
+// interval inside it comes in each cycle.
+TEST_F(SequenceTest, TheDelayComesOnceAndAnIntervalInsideComesEveryLoop) {
+    Rig r;
+    Sequence s = Tweens::NewSequence().PrependInterval(0.5f).Append(r.A(1.f, 1.f)).SetDelay(1.f).SetLoops(2);
+    // 0..1 delay; first cycle 1..2.5 (pause 1..1.5, a 1.5..2.5); second cycle 2.5..4 (pause, then a).
+    std::vector<float> seen;
+    Quarters(3);
+    seen.push_back(r.a);
+    for (int i = 0; i < 7; ++i) {
+        Quarters(2);
+        seen.push_back(r.a);
+    }
+    EXPECT_EQ(seen, (std::vector<float>{0.f, 0.f, 0.25f, 0.75f, 0.f, 0.25f, 0.75f, 1.f}));
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(SequenceTest, ARestartLoopRewindsLaterTweensBeforeEarlierOnes) {
     Transform* t = NewTransform();
     Tweens::NewSequence()
