@@ -100,6 +100,21 @@ TEST_F(TweenTest, ADelayedTweenReadsItsStartWhenTheDelayEnds) {
     EXPECT_FLOAT_EQ(p.value, 8.f);
 }
 
+// A bubble that rises for ever waits its delay before the first rise only.
+TEST_F(TweenTest, ALoopingTweenWaitsItsDelayOnce) {
+    Probe p;
+    Tween t = p.To(1.f, 1.f).SetDelay(1.f).SetLoops(2);
+    std::vector<float> seen;
+    Quarters(3);
+    seen.push_back(p.value);
+    for (int i = 0; i < 5; ++i) {
+        Quarters(2);
+        seen.push_back(p.value);
+    }
+    EXPECT_EQ(seen, (std::vector<float>{0.f, 0.25f, 0.75f, 0.25f, 0.75f, 1.f}));
+    EXPECT_FALSE(t.IsActive());
+}
+
 TEST_F(TweenTest, RelativeEndsAndFromTurnTheTweenAround) {
     Probe relative;
     relative.value = 3.f;
