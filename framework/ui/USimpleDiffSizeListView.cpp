@@ -35,11 +35,12 @@ int USimpleDiffSizeListView::GetMaxShowItemNum() {
     const int start = GetStartIndex();
     if (start >= lstCount) return 1;
     const float view = layout == Layout::Vertical ? scrollRectSize.y : scrollRectSize.x;
+    // The item that crosses the view's far edge is counted too, and one more beyond it:
+    // the content may sit anywhere inside the start item, pulling further items into view.
     float sum = 0.f;
     int m = 0;
-    while (start + m < lstCount) {
+    while (sum < view && start + m < lstCount) {
         sum += StepAlong(start + m);
-        if (sum >= view) break;
         ++m;
     }
     return m + 1;

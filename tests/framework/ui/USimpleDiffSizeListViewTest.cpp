@@ -62,7 +62,7 @@ protected:
 TEST_F(USimpleDiffSizeListViewTest, ItemsStackByTheirOwnSizesAndTheWindowFollowsTheScroll) {
     m_List->SetDataCount(6);
     EXPECT_FLOAT_EQ(m_List->content()->GetSizeDelta().y, 600.f);
-    EXPECT_EQ(Bound(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(Bound(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     struct Case {
         int index;
         float y;
@@ -73,11 +73,22 @@ TEST_F(USimpleDiffSizeListViewTest, ItemsStackByTheirOwnSizesAndTheWindowFollows
         SCOPED_TRACE(c.index);
         EXPECT_FLOAT_EQ(m_List->GetCellRootByIndex(c.index)->GetAnchoredPosition().y, c.y);
     }
-    m_List->content()->SetAnchoredPosition({0, 160});  // inside the third item
-    Step();
-    std::vector<int> bound = Bound();
-    std::sort(bound.begin(), bound.end());
-    EXPECT_EQ(bound, (std::vector<int>{2, 3, 4, 5}));
+    struct Scroll {
+        float y;
+        std::vector<int> bound;
+    };
+    const Scroll scrolls[] = {
+        {160.f, {2, 3, 4, 5}},     // inside the third item
+        {140.f, {1, 2, 3, 4, 5}},  // near the end of the second: the view reaches into the sixth (450 to 600)
+    };
+    for (const Scroll& s : scrolls) {
+        SCOPED_TRACE(s.y);
+        m_List->content()->SetAnchoredPosition({0, s.y});
+        Step();
+        std::vector<int> bound = Bound();
+        std::sort(bound.begin(), bound.end());
+        EXPECT_EQ(bound, s.bound);
+    }
 }
 
 TEST_F(USimpleDiffSizeListViewTest, AnEmptyListHasNoCellsAndNoSize) {
