@@ -196,6 +196,24 @@ TEST_F(RemoteConfigMgrTest, AFileThatDoesNotParseKeepsTheCurrentOne) {
     }
 }
 
+// After the download step the chain waits three firings of a 3 s game-time timer.
+TEST_F(RemoteConfigMgrTest, TheChainEndsNineSecondsOfGameTimeAfterTheDownload) {
+    ServeAll("42");
+    bool isTold = false;
+    RemoteConfigMgr::S().StartChecker([&isTold] { isTold = true; });
+    for (int i = 0; i < 6 && RemoteConfigMgr::S().checkIndex() == 0; ++i) Deliver();
+    ASSERT_EQ(RemoteConfigMgr::S().checkIndex(), 1);
+    Halvern::TableMgr::S().WaitForWorkers();
+    // Frames of 0.1 s: each firing may come up to a frame late.
+    for (int frame = 0; frame < 85; ++frame) Step(0.1f, 0.1f);
+    EXPECT_FALSE(isTold) << "8.5 s of game time";
+    for (int frame = 0; frame < 200; ++frame) Step(0.0f, 0.1f);
+    EXPECT_FALSE(isTold) << "real time alone does not count";
+    for (int frame = 0; frame < 10; ++frame) Step(0.1f, 0.1f);
+    EXPECT_TRUE(isTold);
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kInfo, "Config Update Finish."));
+}
+
 TEST_F(RemoteConfigMgrTest, WithResourceUpdateOffTheListenerHearsAtOnce) {
     UseAppConfig(false, "");
     ServeAll("42");
