@@ -42,10 +42,10 @@ bool BitmapFontScaling::TryGetBitmapLineHeight(std::string_view fontName, float&
 void BitmapFontScaling::Update() {
     if (!targetText) targetText = GetGameObject()->GetComponent<Engine::Text>();
     const Engine::Text* text = targetText.Get();
-    if (!text || text->GetFont().empty()) return;
+    // The size compare comes first: it settles almost every frame without the font look-up.
+    if (!text || text->GetFontSize() == textSize || text->GetFont().empty()) return;
     float lineHeight = 0.f;
     if (!TryGetBitmapLineHeight(text->GetFont(), lineHeight)) return;  // a dynamic font sizes itself
-    if (text->GetFontSize() == textSize) return;
     textSize = text->GetFontSize();
     bitmapFontOriginScale = lineHeight;
     const float scale = textSize > 0 && bitmapFontOriginScale > 0.f
