@@ -107,25 +107,13 @@ void Painter::DrawTexture(SDL_Texture* texture, const Quad& corners, const Rect&
 void Painter::DrawFan(SDL_Texture* texture, const std::vector<Vector2>& screenPoints, const std::vector<Vector2>& uvs,
                       Color color) {
     if (screenPoints.size() < 3 || color.a <= 0.f) return;
-    ++m_DrawCount;
-    const SDL_Color c = ToSdl(color);
-    const float h = static_cast<float>(m_Height);
-    std::vector<SDL_Vertex> vertices(screenPoints.size());
-    for (size_t i = 0; i < screenPoints.size(); ++i) {
-        vertices[i].position = SDL_FPoint{screenPoints[i].x, h - screenPoints[i].y};
-        vertices[i].color = c;
-        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
-        vertices[i].tex_coord = SDL_FPoint{uv.x, 1.f - uv.y};
-    }
     m_Indices.clear();
     for (size_t i = 1; i + 1 < screenPoints.size(); ++i) {
         m_Indices.push_back(0);
         m_Indices.push_back(static_cast<int>(i));
         m_Indices.push_back(static_cast<int>(i + 1));
     }
-    if (texture) SetModulation(texture, Color::White());
-    SDL_RenderGeometry(m_Renderer, texture, vertices.data(), static_cast<int>(vertices.size()), m_Indices.data(),
-                       static_cast<int>(m_Indices.size()));
+    DrawGeometry(texture, screenPoints, uvs, {}, m_Indices, color);
 }
 
 void Painter::DrawGeometry(SDL_Texture* texture, const std::vector<Vector2>& screenPoints, const std::vector<Vector2>& uvs,
