@@ -6,8 +6,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWalker.h"
@@ -81,12 +79,10 @@ void RaycastCache::Raycast(Vector2 screenPoint, const GraphicRaycaster* only, st
         UIScreenMatrix& matrix = matrices[i];
         matrix = node.parent < 0 ? rect.GetCanvas()->GetRootScreenMatrix()
                                  : UIWalker::ChildMatrix(matrices[node.parent], rect);
-        if (node.clip != ClipKind::kNone) {
-            const Rect clip = node.clip == ClipKind::kRectMask ? rect.GetRectMask()->GetClipRect() : rect.PeekRect();
-            if (!matrix.Covers(clip, screenPoint)) {
-                i = node.end;  // nothing below shows here
-                continue;
-            }
+        Rect clip;
+        if (node.isClipping && UIWalker::TryGetMaskRect(rect, clip) && !matrix.Covers(clip, screenPoint)) {
+            i = node.end;  // nothing below shows here
+            continue;
         }
         if (node.raycaster && (!only || node.raycaster == only) && groupBlocks[node.groupSlot] &&
             matrix.Covers(rect.PeekRect(), screenPoint)) {
@@ -163,11 +159,8 @@ void RaycastCache::Visit(RectTransform& rect, int parent, Context context, bool 
     node.rect = &rect;
     node.parent = parent;
     node.groupSlot = context.group + 1;
-    if (const RectMask2D* rectMask = rect.GetRectMask(); rectMask && rectMask->IsActiveAndEnabled()) {
-        node.clip = ClipKind::kRectMask;
-    } else if (const Mask* mask = rect.GetMask(); mask && mask->IsActiveAndEnabled()) {
-        node.clip = ClipKind::kMask;
-    }
+    Rect clip;
+    node.isClipping = UIWalker::TryGetMaskRect(rect, clip);
     if (rect.IsGraphicLive()) {
         const int depth = m_Batches[static_cast<size_t>(context.batch)].graphicCount++;
         if (rect.IsGraphicRaycastTarget() && context.raycaster) {

@@ -4,7 +4,6 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UIMatrix.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -40,7 +39,6 @@ public:
     [[nodiscard]] long long GetRebuildCount() const { return m_RebuildCount; }
 
 private:
-    enum class ClipKind : std::uint8_t { kNone, kRectMask, kMask };
     // What every raycast reads for every node, kept small and in one array.
     struct Node {
         RectTransform* rect = nullptr;
@@ -49,7 +47,7 @@ private:
         int end = 0;         // one past the last node below this one
         int groupSlot = 0;   // into m_GroupBlocks: 0 under no group, else 1 + the innermost group's index
         int candidate = -1;  // index into m_Candidates when the node takes hits itself
-        ClipKind clip = ClipKind::kNone;
+        bool isClipping = false;  // a live mask on it: nothing below shows outside its clip area
     };
     // What only a hit needs.
     struct Candidate {

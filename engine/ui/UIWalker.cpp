@@ -25,19 +25,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(x1 - x0, 0.f), std::max(y1 - y0, 0.f)};
 }
 
-// The clip area of a mask on the node, in its local space; false when it has no live mask.
-bool TryGetMaskRect(const RectTransform& rect, Rect& out) {
-    if (const RectMask2D* rectMask = rect.GetRectMask(); rectMask && rectMask->IsActiveAndEnabled()) {
-        out = rectMask->GetClipRect();
-        return true;
-    }
-    if (const Mask* mask = rect.GetMask(); mask && mask->IsActiveAndEnabled()) {
-        out = rect.PeekRect();
-        return true;
-    }
-    return false;
-}
-
 struct Batch {
     const Canvas* canvas;
     int group;
@@ -98,7 +85,7 @@ private:
         }
 
         Rect maskRect;
-        const bool isMask = (rect.GetRectMask() || rect.GetMask()) && TryGetMaskRect(rect, maskRect);
+        const bool isMask = (rect.GetRectMask() || rect.GetMask()) && UIWalker::TryGetMaskRect(rect, maskRect);
         Batch& batch = m_Batches[state.batch];
         if (rect.IsGraphicLive()) {
             ++batch.graphicCount;
@@ -159,6 +146,18 @@ std::vector<Canvas*> UIWalker::GetRootCanvases() {
 
 int UIWalker::GetModeGroup(const Canvas& canvas) {
     return canvas.GetRenderMode() == RenderMode::kScreenSpaceOverlay ? 1 : 0;
+}
+
+bool UIWalker::TryGetMaskRect(const RectTransform& rect, Rect& out) {
+    if (const RectMask2D* rectMask = rect.GetRectMask(); rectMask && rectMask->IsActiveAndEnabled()) {
+        out = rectMask->GetClipRect();
+        return true;
+    }
+    if (const Mask* mask = rect.GetMask(); mask && mask->IsActiveAndEnabled()) {
+        out = rect.PeekRect();
+        return true;
+    }
+    return false;
 }
 
 void UIWalker::Raycast(Vector2 screenPoint, const GraphicRaycaster* only, std::vector<RaycastResult>& out) {

@@ -30,6 +30,9 @@ public:
     static std::vector<Canvas*> GetRootCanvases();
     // Camera canvases (0) draw before overlays (1), whatever their sorting orders.
     static int GetModeGroup(const Canvas& canvas);
+    // The clip area of a live mask on the node, in its local space: a rect mask's clip
+    // rectangle, else a mask's own rectangle; false when it has neither.
+    static bool TryGetMaskRect(const RectTransform& rect, Rect& out);
     // The screen map of a child placed by its local values under its parent's map.
     static UIScreenMatrix ChildMatrix(const UIScreenMatrix& parent, const Transform& child) {
         return parent.Child(child.GetLocalPosition(), child.GetLocalRotation(), child.GetLocalScale());
