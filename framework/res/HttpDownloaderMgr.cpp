@@ -1,5 +1,6 @@
 #include "framework/res/HttpDownloaderMgr.h"
 
+#include "engine/base/StringUtil.h"
 #include "engine/base/WallClock.h"
 #include "engine/platform/Application.h"
 #include "framework/core/Log.h"
@@ -7,7 +8,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -47,19 +47,11 @@ std::int64_t RangeStart(const std::string& header) {
     return first;
 }
 
-std::string Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
-    return std::string(text);
-}
-
-// The value of "name: value" when the line is that header (name in lower case), else nothing.
-std::optional<std::string> HeaderValue(std::string_view line, std::string_view name) {
+// The value of "name: value" when the line is that header (in any letter case), else nothing.
+std::optional<std::string_view> HeaderValue(std::string_view line, std::string_view name) {
     if (line.size() <= name.size() || line[name.size()] != ':') return std::nullopt;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(line[i])) != name[i]) return std::nullopt;
-    }
-    return Trimmed(line.substr(name.size() + 1));
+    if (!Engine::EqualsIgnoreCase(line.substr(0, name.size()), name)) return std::nullopt;
+    return Engine::Trim(line.substr(name.size() + 1));
 }
 
 // Once the final answer's headers are in: does it continue the file, start it over, or stop?
@@ -101,19 +93,18 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         if (space != std::string_view::npos) {
             const char* first = line.data() + space + 1;
             const auto [end, error] = std::from_chars(first, line.data() + line.size(), t->status);
-            if (error == std::errc()) t->reason = Trimmed(std::string_view(end, static_cast<std::size_t>(line.data() + line.size() - end)));
+            if (error == std::errc()) t->reason = Engine::Trim(line.substr(static_cast<std::size_t>(end - line.data())));
         }
         return bytes;
     }
-    if (Trimmed(line).empty()) {
+    if (Engine::IsNullOrWhiteSpace(line)) {
         if (t->status >= 200 && !t->isHeadDone && !DecideAnswer(*t)) return 0;
         return bytes;
     }
-    if (std::optional<std::string> range = HeaderValue(line, "content-range")) t->contentRange = *range;
-    if (std::optional<std::string> length = HeaderValue(line, "content-length")) {
+    if (const std::optional<std::string_view> range = HeaderValue(line, "content-range")) t->contentRange = *range;
+    if (const std::optional<std::string_view> length = HeaderValue(line, "content-length")) {
         std::int64_t value = -1;
-        const auto [end, error] = std::from_chars(length->data(), length->data() + length->size(), value);
-        t->contentLength = error == std::errc() && end == length->data() + length->size() ? value : -1;
+        t->contentLength = Engine::TryParseInt64(*length, value) ? value : -1;
     }
     return bytes;
 }
