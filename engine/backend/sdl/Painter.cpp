@@ -68,9 +68,9 @@ bool Painter::IsUpright(const Quad& q, float out[4]) const {
 
 void Painter::FillQuad(const Quad& corners, Color color) {
     if (color.a <= 0.f) return;
-    ++m_DrawCount;
     float r[4];
     if (IsUpright(corners, r)) {
+        ++m_DrawCount;
         const SDL_Color c = ToSdl(color);
         SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
         const SDL_FRect rect{r[0], r[1], r[2], r[3]};
