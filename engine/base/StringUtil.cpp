@@ -1,5 +1,6 @@
 #include "engine/base/StringUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -77,7 +78,7 @@ bool ParseInteger(std::string_view text, Int& out) {
 
 // Checks the shape [sign] digits [. digits] [e [sign] digits] with at least one digit in
 // the mantissa, which from_chars alone would widen to "inf", "nan" and hexadecimal forms.
-bool IsDecimalNumberText(std::string_view text, bool& negativeExponent) {
+bool IsDecimalNumberText(std::string_view text) {
     size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     size_t digits = 0;
@@ -87,10 +88,9 @@ bool IsDecimalNumberText(std::string_view text, bool& negativeExponent) {
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') { ++i; ++digits; }
     }
     if (digits == 0) return false;
-    negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
         size_t expDigits = 0;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') { ++i; ++expDigits; }
         if (expDigits == 0) return false;
@@ -100,15 +100,14 @@ bool IsDecimalNumberText(std::string_view text, bool& negativeExponent) {
 
 bool ParseDoubleText(std::string_view text, double& out) {
     text = TrimAsciiBlanks(text);
-    bool negativeExponent = false;
-    if (!IsDecimalNumberText(text, negativeExponent)) return false;
+    if (!IsDecimalNumberText(text)) return false;
     bool negative = text.front() == '-';
     if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
-        if (!negativeExponent) return false;  // too large
-        value = 0.0;                          // too small: underflows to zero
+        if (DecimalMagnitude(text) >= 0) return false;  // too large
+        value = 0.0;                                     // too small: underflows to zero
     } else if (ec != std::errc{} || end != text.data() + text.size()) {
         return false;
     }
@@ -238,6 +237,40 @@ bool TryParseFloat(std::string_view text, float& out) {
     if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) return false;
     out = static_cast<float>(value);
     return true;
+}
+
+long DecimalMagnitude(std::string_view text) {
+    std::size_t i = !text.empty() && (text.front() == '-' || text.front() == '+') ? 1 : 0;
+    const auto isDigit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    long magnitude = 0;
+    bool isFound = false;
+    const std::size_t integerStart = i;
+    while (isDigit(i)) ++i;
+    const auto integerDigits = static_cast<long>(i - integerStart);
+    for (long k = 0; k < integerDigits && !isFound; ++k) {
+        if (text[integerStart + static_cast<std::size_t>(k)] != '0') {
+            magnitude = integerDigits - 1 - k;
+            isFound = true;
+        }
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        for (long j = 1; isDigit(i); ++i, ++j) {
+            if (!isFound && text[i] != '0') {
+                magnitude = -j;
+                isFound = true;
+            }
+        }
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        const bool isNegative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        long exponent = 0;
+        for (; isDigit(i); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000L);
+        magnitude += isNegative ? -exponent : exponent;
+    }
+    return magnitude;
 }
 
 bool TryParseBool(std::string_view text, bool& out) {

@@ -45,6 +45,10 @@ bool TryParseInt64(std::string_view text, std::int64_t& out);
 // no "inf"/"nan"; a value too large for the type fails, one too small becomes 0.
 bool TryParseFloat(std::string_view text, float& out);
 bool TryParseDouble(std::string_view text, double& out);
+// For a valid decimal number text other than zero ("-0.00012", "1.5e300"): the power of ten of its
+// first non-zero digit (-4, 300), the exponent clamped to a million. Tells a number past the double
+// range (0 or more) from one too small for it (below 0).
+long DecimalMagnitude(std::string_view numberText);
 // As the tables read flags: an integer is true when above 0; otherwise "true" / "false" in any letter case.
 bool TryParseBool(std::string_view text, bool& out);
 

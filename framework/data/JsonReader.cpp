@@ -272,43 +272,8 @@ private:
         double value = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (ec == std::errc() && end == text.data() + text.size()) return value;
-        if (ec == std::errc::result_out_of_range && DecimalMagnitude(text) < 0) return text.front() == '-' ? -0.0 : 0.0;
+        if (ec == std::errc::result_out_of_range && Engine::DecimalMagnitude(text) < 0) return text.front() == '-' ? -0.0 : 0.0;
         throw SyntaxError{at, "number overflow parsing '" + std::string(text) + "'"};
-    }
-
-    // The power of ten of the first non-zero digit of a valid JSON number that is not zero
-    // (the exponent clamped).
-    static long DecimalMagnitude(std::string_view text) {
-        std::size_t i = text.front() == '-' ? 1 : 0;
-        const std::size_t integerStart = i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-        const auto integerDigits = static_cast<long>(i - integerStart);
-        long magnitude = 0;
-        bool isFound = false;
-        for (long k = 0; k < integerDigits && !isFound; ++k) {
-            if (text[integerStart + static_cast<std::size_t>(k)] != '0') {
-                magnitude = integerDigits - 1 - k;
-                isFound = true;
-            }
-        }
-        if (i < text.size() && text[i] == '.') {
-            ++i;
-            for (long j = 1; i < text.size() && IsDigit(text[i]); ++i, ++j) {
-                if (!isFound && text[i] != '0') {
-                    magnitude = -j;
-                    isFound = true;
-                }
-            }
-        }
-        if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-            ++i;
-            const bool isNegative = text[i] == '-';
-            if (text[i] == '+' || text[i] == '-') ++i;
-            long exponent = 0;
-            for (; i < text.size(); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000L);
-            magnitude += isNegative ? -exponent : exponent;
-        }
-        return magnitude;
     }
 
     // --- strings

@@ -76,6 +76,17 @@ TEST(StringUtilTest, FloatsAndFlagsParseAsTablesWriteThem) {
         {"+1E2", true, 100.}, {"1e-400", true, 0.}, {"1e400", false, 0.}, {"inf", false, 0.},    {"nan", false, 0.},
         {"1,5", false, 0.},   {".", false, 0.},     {"e5", false, 0.},    {"1e", false, 0.},     {"0x1p3", false, 0.},
         {"", false, 0.},
+        // Out of range without the exponent's sign telling which way: the digits decide.
+        {"0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+         true, 0.},
+        {"1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000e-10",
+         false, 0.},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -83,6 +94,17 @@ TEST(StringUtilTest, FloatsAndFlagsParseAsTablesWriteThem) {
         EXPECT_EQ(Engine::TryParseDouble(c.text, d), c.ok);
         EXPECT_EQ(d, c.ok ? c.value : 9.);
     }
+    struct Magnitude {
+        const char* text;
+        long value;
+    };
+    const Magnitude magnitudes[] = {{"-0.00012", -4}, {"1.5e300", 300}, {"+42", 1},     {"0.5", -1},
+                                    {"120e-5", -3},   {"1e99999999", 1'000'000}};
+    for (const Magnitude& c : magnitudes) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Engine::DecimalMagnitude(c.text), c.value);
+    }
+
     float f = 0.f;
     EXPECT_TRUE(Engine::TryParseFloat("0.1", f));
     EXPECT_EQ(f, 0.1f);
