@@ -37,9 +37,10 @@ build-tsan: deps
 	@cmake -S . -B build/tsan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DFM_TSAN=ON >/dev/null
 	@cmake --build build/tsan -j $(JOBS)
 
-# Races inside uninstrumented system libraries the tests use are suppressed (cmake/tsan.supp).
+# Races inside uninstrumented system libraries the tests use are suppressed (cmake/tsan.supp);
+# the test programs load that file themselves (tests/support/TestEnvironment.cpp).
 test-tsan: build-tsan
-	cd build/tsan && TSAN_OPTIONS="suppressions=$(CURDIR)/cmake/tsan.supp" ctest $(CTEST_FLAGS)
+	cd build/tsan && ctest $(CTEST_FLAGS)
 
 clean:
 	rm -rf build
