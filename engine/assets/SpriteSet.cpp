@@ -122,6 +122,13 @@ const Sprite* SpriteSet::Find(std::string_view name) const {
     return it == m_ByName.end() ? nullptr : &m_Sprites[it->second];
 }
 
+std::string SpriteSet::AtlasResourceName(std::string_view atlas) {
+    std::string name;
+    name.reserve(Resources::kPrefix.size() + kFolder.size() + 1 + atlas.size());
+    name.append(Resources::kPrefix).append(kFolder).append("/").append(atlas);
+    return name;
+}
+
 Sprite SpriteSet::FindSprite(std::string_view fullName) {
     std::size_t slash = fullName.rfind('/');
     if (slash == std::string_view::npos || slash == 0 || slash + 1 == fullName.size()) return {};

@@ -38,6 +38,8 @@ public:
     // "atlas/name" through the atlas at "Sprites/atlas"; an empty sprite when either
     // is missing (a missing atlas logs its load error).
     [[nodiscard]] static Sprite FindSprite(std::string_view fullName);
+    // The resource name a loader asks for to get the set of that atlas: "Resources/Sprites/<atlas>".
+    [[nodiscard]] static std::string AtlasResourceName(std::string_view atlas);
 
     SpriteSet(std::string path, std::string atlasName, std::vector<Sprite> sprites);
 

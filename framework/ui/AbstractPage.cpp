@@ -211,7 +211,7 @@ Engine::Sprite AbstractPage::FindSprite(std::string_view spriteName, bool global
     if (global && !atlas.empty()) {
         // The atlas is held by this page's loader, so the sprite stays loaded with the page.
         const auto set = std::dynamic_pointer_cast<const Engine::SpriteSet>(
-            LoadPageRes("Resources/" + std::string(Engine::SpriteSet::kFolder) + "/" + std::string(atlas)));
+            LoadPageRes(Engine::SpriteSet::AtlasResourceName(atlas)));
         if (set) {
             if (const Engine::Sprite* sprite = set->Find(bare)) return *sprite;
         }

@@ -16,7 +16,7 @@ namespace {
 bool SplitSpriteName(std::string_view full, std::string& resName, std::string& bare) {
     const std::size_t slash = full.rfind('/');
     if (slash == std::string_view::npos || slash == 0 || slash + 1 == full.size()) return false;
-    resName = "Resources/" + std::string(Engine::SpriteSet::kFolder) + "/" + std::string(full.substr(0, slash));
+    resName = Engine::SpriteSet::AtlasResourceName(full.substr(0, slash));
     bare = std::string(full.substr(slash + 1));
     return true;
 }

@@ -2,7 +2,6 @@
 // which sit above framework/core, so it is defined here.
 #include "framework/core/CustomExtensions.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/assets/SpriteSet.h"
 #include "framework/res/ResLoader.h"
 #include "framework/ui/SpritesData.h"
@@ -19,8 +18,7 @@ Engine::Sprite CustomExtensions::FindSprite(ResLoader& loader, const std::string
                                             const std::string& spriteName) {
     // A sprite is loadable on its own by its full name: its atlas's set is a resource.
     if (const std::size_t slash = spriteName.rfind('/'); slash != std::string::npos && slash > 0) {
-        const std::string atlasPath = std::string(Engine::Resources::kPrefix) + std::string(Engine::SpriteSet::kFolder) +
-                                      "/" + spriteName.substr(0, slash);
+        const std::string atlasPath = Engine::SpriteSet::AtlasResourceName(std::string_view(spriteName).substr(0, slash));
         if (const auto set = std::dynamic_pointer_cast<const Engine::SpriteSet>(loader.LoadSync(atlasPath))) {
             if (const Engine::Sprite* sprite = set->Find(std::string_view(spriteName).substr(slash + 1))) return *sprite;
         }
