@@ -1,0 +1,1 @@
+"""Drawing helpers of the game's art generator (tools/art/make_art.py)."""
