@@ -10,7 +10,7 @@ Reads the cast (data/art/roster.txt) and writes, under data/:
   Resources/Roles/{Heroes,Monsters}/      the role template that carries each model
   Resources/Effects/Roles/, Effects/Battle/, Effects/Tiles/   particle descriptors
   Resources/Scenes/Battle/                the battle backgrounds as scene objects
-  Resources/UI/Demo/Art*.json             gallery templates that show all of it
+  Resources/UI/Demo/Art*.json             gallery templates that show all of it, and a battle
 
 Drawings this script writes carry its marker on their first line; any other SVG in an
 atlas folder is hand-drawn: it is kept, and the atlas lists it with the size it declares.
@@ -441,6 +441,51 @@ def galleries(out, rows):
     out.json("Resources/UI/Demo/ArtScenes.json", gallery("Art: backgrounds and effects", kids, "backgrounds/home"))
 
 
+def world_sprite(name, sprite, x, y, order, flip=False):
+    node = {"name": name, "transform": {"position": [round(x, 3), round(y, 3)]},
+            "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}]}
+    if flip:
+        node["components"][0]["flipX"] = True
+    return node
+
+
+def battle_preview(out, rows):
+    """A battle as the player sees it, in world space: the chapter's ground with the team
+    facing a wave, and a 7 x 9 board of every kind of tile under it."""
+    kids = [world_sprite("Ground", "backgrounds/battle_1", 0, 4.8, -100)]
+    heroes = [r for r in rows if r["Kind"] == "hero"][:5]
+    for i, r in enumerate(heroes):  # the battle mirrors heroes to face the monsters
+        pose = ["idle", "attack", "cast", "hurt", "idle"][i]
+        kids.append(world_sprite(r["model"], f"figures/{r['model']}_{pose}", -4.3 + i * 0.9, 3.5 - (i % 2) * 0.6,
+                                 10 + (i % 2) * 5 + i, flip=True))
+    wave = [r for r in rows if r["Kind"] == "monster" and r["Chapter"] == "1"]
+    for i, r in enumerate((wave[0], wave[3], wave[9])):
+        pose = ["hurt", "attack_pre", "idle"][i]
+        size = F.CANVAS[r["BodySize"]] / 100
+        kids.append(world_sprite(r["model"], f"figures/{r['model']}_{pose}", 1.2 + i * 1.5, 1.7 + size / 2, 20 + i))
+    kids.append(world_sprite("HudTop", "backgrounds/hud_top_1", 0, 8.6, 50))
+    layout = ["1 2 3 4 5 1 2", "2 h 3 S 1 h 4", "3 4 I1 5 I2 3 1", "o 1 2 B3 4 5 o", "4 V 1 2 D 3 5",
+              "5 3 c 4 1 R 2", "1 2 X 5 3 2 4", "2 5 1 I3 2 4 6", "3 1 4 2 5 c 1"]
+    names = {"h": "hole", "S": "stone", "o": "ball", "c": "collectable", "V": "booster_vertical",
+             "D": "booster_dynamite", "R": "booster_color", "X": "booster_cross", "B3": "booster_horizontal"}
+    step = 0.95
+    for y, line_ in enumerate(layout):
+        for x, cell in enumerate(line_.split()):
+            px = (x - 3) * step
+            py = -4.9 + (4 - y) * step
+            kids.append(world_sprite(f"Cell{x}_{y}", f"tiles/cell_{'light' if (x + y) % 2 else 'dark'}", px, py, 0))
+            iced = cell.startswith("I")
+            tile = cell[1:] if iced else cell
+            sprite = names.get(cell, f"block_{tile}" if tile.isdigit() else names.get(tile, "block_1"))
+            order = 9 + 5 - y
+            kids.append(world_sprite(f"Tile{x}_{y}", f"tiles/{sprite}", px, py, order))
+            if iced:
+                kids.append(world_sprite(f"Ice{x}_{y}", "tiles/ice", px, py, 30))
+            if (x, y) in ((0, 0), (1, 0)):
+                kids.append(world_sprite(f"Mark{x}_{y}", "tiles/mark_horizontal", px, py, 31))
+    out.json("Resources/UI/Demo/ArtBattle.json", {"name": "ArtBattle", "children": kids})
+
+
 def main():
     check = "--check" in sys.argv[1:]
     rows = looks(read_roster())
@@ -453,6 +498,7 @@ def main():
     battle_effects(out)
     scene_backgrounds(out)
     galleries(out, rows)
+    battle_preview(out, rows)
     out.finish_atlases()
     changed, stale = out.write(check)
     for path in changed:
