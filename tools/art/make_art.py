@@ -201,7 +201,7 @@ def write_sprites(out, rows):
             doc = F.hero_figure(r["look"], pose) if kind == "hero" else F.monster_figure(r["look"], pose)
             out.sprite("figures", f"{r['model']}_{pose}", doc, colour=P.ELEMENTS[r["key"]]["base"])
 
-    for name, doc in I.items():
+    for name, doc in I.items() + I.locked_items():
         out.sprite("items", name, doc, colour="#F6C640")
     for name, doc in I.buffs():
         out.sprite("buffs", name, doc, colour="#24304F")

@@ -179,6 +179,22 @@ def items():
     return out
 
 
+def locked(icon):
+    """A reward the player has not reached yet: the icon greyed, with a padlock on it."""
+    d = Doc(icon.width, icon.height)
+    d.defs = list(icon.defs)
+    d._next = icon._next  # new ids follow the icon's own
+    d.add(group(icon.body, filter=d.grey_filter(0.0), opacity=0.7))
+    k = icon.width / 128
+    d.add(group(lock_parts(d), transform=f"translate({num(70 * k)} {num(64 * k)}) scale({num(0.85 * k)})"))
+    return d
+
+
+def locked_items():
+    """The reward icons a result panel shows for stars not yet earned ("item_<id>_unlock")."""
+    return [(f"{name}_unlock", locked(icon)) for name, icon in items()]
+
+
 # --- buffs ---------------------------------------------------------------------------------
 
 def _g_sword(c):
@@ -583,13 +599,17 @@ def red_point():
     return d
 
 
+def lock_parts(d):
+    """A padlock in a 64-pixel box, its gradient defined in d."""
+    return [path("M20,30 L20,20 C20,8 44,8 44,20 L44,30", fill="none", stroke=INK, stroke_width=9),
+            path("M20,30 L20,20 C20,8 44,8 44,20 L44,30", fill="none", stroke=P.SILVER, stroke_width=5),
+            rect(12, 28, 40, 30, 7, fill=d.linear([(0, "#FFE27A"), (1, "#D89A2A")]), stroke=INK, stroke_width=3.5),
+            circle(32, 40, 4.5, fill=INK), rect(30, 42, 4, 9, 2, fill=INK)]
+
+
 def lock():
     d = Doc(64, 64)
-    d.add(path("M20,30 L20,20 C20,8 44,8 44,20 L44,30", fill="none", stroke=INK, stroke_width=9))
-    d.add(path("M20,30 L20,20 C20,8 44,8 44,20 L44,30", fill="none", stroke=P.SILVER, stroke_width=5))
-    d.add(rect(12, 28, 40, 30, 7, fill=d.linear([(0, "#FFE27A"), (1, "#D89A2A")]), stroke=INK, stroke_width=3.5))
-    d.add(circle(32, 40, 4.5, fill=INK))
-    d.add(rect(30, 42, 4, 9, 2, fill=INK))
+    d.add(*lock_parts(d))
     return d
 
 
