@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
+#include <string_view>
 
 namespace Tools {
 namespace {
@@ -42,25 +44,67 @@ std::string Number(double value) {
     return text;
 }
 
-// A plain pixel length: "90" or "90px".
-bool ReadLength(const std::string& tag, const char* name, double& out) {
-    const std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9]+(\\.[0-9]+)?)\\s*(px)?\\s*[\"']");
-    std::smatch match;
-    if (!std::regex_search(tag, match, pattern)) return false;
-    out = std::stod(match[1].str());
-    return out > 0.0;
+// A plain pixel length of the attribute name in a tag: name="90" or name='90px'.
+bool ReadLength(const std::string& tag, std::string_view name, double& out) {
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;  // "stroke-width"
+        std::size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return false;
+        const char quote = tag[i];
+        const std::size_t end = tag.find(quote, i + 1);
+        if (end == std::string::npos) return false;
+        std::string value = tag.substr(i + 1, end - i - 1);
+        if (EndsWith(value, "px")) value.resize(value.size() - 2);
+        const char* last = value.data() + value.size();
+        const auto [stop, error] = std::from_chars(value.data(), last, out, std::chars_format::fixed);
+        return error == std::errc() && stop == last && out > 0.0;
+    }
+    return false;
 }
 
-// Every value the pattern's first group catches must point inside the file ("#id").
-bool RefersOnlyInside(const std::string& text, const std::regex& pattern, std::string& found) {
-    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
-        const std::string target = (*it)[1].str();
-        if (target.empty() || target.front() != '#') {
-            found = target;
-            return false;
+// The first target after each "<key>" that does not point inside the file ("#id"), or empty.
+// After href it reads a quoted value (href = "x"), after url( a bare or quoted one.
+std::string OutsideTarget(const std::string& text, std::string_view key) {
+    const bool isUrl = key.back() == '(';
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        std::size_t i = at + key.size();
+        auto skipSpace = [&text, &i] {
+            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        };
+        skipSpace();
+        if (!isUrl) {
+            if (i >= text.size() || text[i] != '=') continue;  // a word that only contains "href"
+            ++i;
+            skipSpace();
+        }
+        if (i < text.size() && (text[i] == '"' || text[i] == '\'')) ++i;
+        skipSpace();
+        if (i >= text.size() || text[i] != '#') {
+            const std::size_t end = text.find_first_of(isUrl ? ")\"'" : "\"'", i);
+            return text.substr(i, end == std::string::npos ? std::string::npos : end - i);
         }
     }
-    return true;
+    return {};
+}
+
+// The first of the elements a drawing may not hold, or empty.
+std::string ForbiddenElement(const std::string& text) {
+    static constexpr std::string_view kNames[] = {"text", "tspan", "textPath", "script", "foreignObject", "image",
+                                                  "!ENTITY"};
+    for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        for (std::string_view name : kNames) {
+            const std::size_t end = at + 1 + name.size();
+            if (text.compare(at + 1, name.size(), name) == 0 && end < text.size() &&
+                (std::isspace(static_cast<unsigned char>(text[end])) || text[end] == '>' || text[end] == '/')) {
+                return std::string(name);
+            }
+        }
+    }
+    return {};
 }
 
 bool IsSafeRelative(const std::string& path) {
@@ -82,11 +126,19 @@ std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view suffix
     return files;
 }
 
+// The path below the folder, "/"-separated; both come from one directory walk.
+std::string Below(const fs::path& folder, const fs::path& file) {
+    std::string base = folder.generic_string();
+    if (!base.empty() && base.back() != '/') base += '/';
+    const std::string full = file.generic_string();
+    return full.compare(0, base.size(), base) == 0 ? full.substr(base.size()) : full;
+}
+
 // Reads one sprite set and records the drawings its sprites show.
 void CheckSet(const fs::path& data, const fs::path& setFile, ArtChecker::Report& report,
               std::map<std::string, std::vector<DrawingUse>>& uses) {
     const fs::path resources = data / "Resources";
-    const std::string setName = fs::relative(setFile, resources).generic_string();
+    const std::string setName = Below(resources, setFile);
     std::string text;
     nlohmann::json root;
     if (!ReadText(setFile, text)) {
@@ -140,13 +192,15 @@ void CheckSet(const fs::path& data, const fs::path& setFile, ArtChecker::Report&
 }  // namespace
 
 bool ArtChecker::ReadDrawing(const std::string& svgText, double& width, double& height, std::string& reason) {
-    static const std::regex kRoot("<svg[\\s>]");
-    std::smatch root;
-    if (!std::regex_search(svgText, root, kRoot)) {
+    std::size_t start = svgText.find("<svg");
+    while (start != std::string::npos && start + 4 < svgText.size() &&
+           !std::isspace(static_cast<unsigned char>(svgText[start + 4])) && svgText[start + 4] != '>') {
+        start = svgText.find("<svg", start + 1);
+    }
+    if (start == std::string::npos || start + 4 >= svgText.size()) {
         reason = "no <svg> element";
         return false;
     }
-    const std::size_t start = static_cast<std::size_t>(root.position(0));
     const std::size_t close = svgText.find('>', start);
     if (close == std::string::npos) {
         reason = "the <svg> element is not closed";
@@ -157,18 +211,14 @@ bool ArtChecker::ReadDrawing(const std::string& svgText, double& width, double& 
         reason = "the <svg> element needs a width and a height in pixels";
         return false;
     }
-    static const std::regex kForbidden("<(text|tspan|textPath|script|foreignObject|image|!ENTITY)[\\s>/]");
-    std::smatch forbidden;
-    if (std::regex_search(svgText, forbidden, kForbidden)) {
-        reason = "holds <" + forbidden[1].str() + ">: drawings carry no text, script, bitmap or entity";
+    if (const std::string element = ForbiddenElement(svgText); !element.empty()) {
+        reason = "holds <" + element + ">: drawings carry no text, script, bitmap or entity";
         return false;
     }
-    static const std::regex kHref("href\\s*=\\s*[\"']([^\"']*)[\"']");
-    static const std::regex kUrl("url\\(\\s*[\"']?([^)\"']*)");
-    std::string target;
-    if (!RefersOnlyInside(svgText, kHref, target) || !RefersOnlyInside(svgText, kUrl, target) ||
-        svgText.find("@import") != std::string::npos) {
-        reason = "refers to '" + target + "' outside the drawing";
+    std::string target = OutsideTarget(svgText, "href");
+    if (target.empty()) target = OutsideTarget(svgText, "url(");
+    if (!target.empty() || svgText.find("@import") != std::string::npos) {
+        reason = "refers to '" + (target.empty() ? std::string("@import") : target) + "' outside the drawing";
         return false;
     }
     return true;
@@ -182,7 +232,7 @@ ArtChecker::Report ArtChecker::Check(const std::string& dataFolder) {
 
     for (const fs::path& file : FilesUnder(data / "art", ".svg")) {
         ++report.drawingCount;
-        const std::string drawing = fs::relative(file, data).generic_string();
+        const std::string drawing = Below(data, file);
         std::string text;
         std::string reason;
         double width = 0.0;
@@ -217,7 +267,7 @@ int ArtChecker::PruneStale(const std::string& dataFolder, const std::string& out
     int removed = 0;
     std::error_code ec;
     for (const fs::path& png : FilesUnder(out, ".png")) {
-        fs::path svg = art / fs::relative(png, out);
+        fs::path svg = art / Below(out, png);
         svg.replace_extension(".svg");
         if (!fs::is_regular_file(svg, ec) && fs::remove(png, ec)) ++removed;
     }

@@ -145,6 +145,11 @@ TEST(ArtCheckerDrawing, ReadsThePixelSizeOfTheRootElement) {
     EXPECT_DOUBLE_EQ(width, 120.0);
     EXPECT_DOUBLE_EQ(height, 80.5);
     EXPECT_FALSE(ArtChecker::ReadDrawing("<svg viewBox=\"0 0 9 9\"/>", width, height, reason));
+    for (const char* size : {".", "-4", "4e2", "9 ", "0"}) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(ArtChecker::ReadDrawing(std::string("<svg width=\"") + size + "\" height=\"9\"/>", width, height,
+                                             reason));
+    }
     EXPECT_FALSE(ArtChecker::ReadDrawing("<html/>", width, height, reason));
     EXPECT_FALSE(ArtChecker::ReadDrawing("<svg width=\"9\" height=\"9\"><path fill=\"url(http://x/y)\"/></svg>",
                                          width, height, reason));
