@@ -1,6 +1,8 @@
 #include "engine/render/RenderComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,6 +23,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<Camera>();
     registry.Register<ParticleSystem>();
     registry.Register<SkeletonAnimation>();
+    registry.Register<Animator>();
+    registry.Register<Animation>();
 }
 
 }  // namespace Engine

@@ -14,6 +14,16 @@ std::vector<std::shared_ptr<RenderTexture>>& Pool() {
     return pool;
 }
 
+RenderTexture::PixelReader& Reader() {
+    static RenderTexture::PixelReader reader;
+    return reader;
+}
+
+std::shared_ptr<RenderTexture>& Active() {
+    static std::shared_ptr<RenderTexture> active;
+    return active;
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
@@ -48,6 +58,31 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     auto& pool = Pool();
     if (std::find(pool.begin(), pool.end(), texture) == pool.end()) pool.push_back(texture);
 }
+
+std::vector<Color32> RenderTexture::ReadPixels() const {
+    const auto count = static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height);
+    std::vector<Color32> pixels;
+    if (Reader() && Reader()(*this, pixels) && pixels.size() == count) return pixels;
+    if (m_StoredPixels.size() == count) return m_StoredPixels;
+    return std::vector<Color32>(count);
+}
+
+void RenderTexture::StorePixels(std::vector<Color32> pixels) {
+    const auto count = static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height);
+    if (pixels.size() != count) {
+        LogSink::Write(LogKind::kWarning, "RenderTexture::StorePixels: " + std::to_string(pixels.size()) +
+                                              " pixels for a target of " + std::to_string(m_Width) + "x" +
+                                              std::to_string(m_Height) + " refused");
+        return;
+    }
+    m_StoredPixels = std::move(pixels);
+}
+
+void RenderTexture::SetPixelReader(PixelReader reader) { Reader() = std::move(reader); }
+
+const std::shared_ptr<RenderTexture>& RenderTexture::GetActive() { return Active(); }
+
+void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target) { Active() = std::move(target); }
 
 int RenderTexture::GetPooledCount() { return static_cast<int>(Pool().size()); }
 

@@ -93,9 +93,45 @@ Rect FitAspect(const Rect& r, Vector2 spriteSize) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<const FontLibrary> fonts)
-    : m_Painter(renderer), m_Textures(renderer), m_Fonts(std::move(fonts)) {}
+    : m_Painter(renderer), m_Textures(renderer), m_Fonts(std::move(fonts)) {
+    RenderTexture::SetPixelReader(
+        [this](const RenderTexture& target, std::vector<Color32>& out) { return ReadTarget(target, out); });
+}
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() { RenderTexture::SetPixelReader(nullptr); }
+
+std::string SceneRenderer::TargetKey(const RenderTexture& target) {
+    const int width = std::clamp(target.GetWidth(), 1, kLargestShapePixels);
+    const int height = std::clamp(target.GetHeight(), 1, kLargestShapePixels);
+    return "rt:" + target.GetName() + ":" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+bool SceneRenderer::ReadTarget(const RenderTexture& target, std::vector<Color32>& out) {
+    if (target.GetName().empty()) return false;
+    TextureCache::Entry* entry = m_Textures.Find(TargetKey(target));
+    if (!entry || !entry->texture) return false;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(entry->texture, nullptr, nullptr, &width, &height) != 0 || width != target.GetWidth() ||
+        height != target.GetHeight()) {
+        return false;  // a target past the largest size was drawn smaller: no pixel for pixel copy
+    }
+    SDL_Renderer* renderer = m_Painter.GetRenderer();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    std::vector<Color32> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const bool isRead = SDL_SetRenderTarget(renderer, entry->texture) == 0 &&
+                        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(),
+                                             width * static_cast<int>(sizeof(Color32))) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+    if (!isRead) return false;
+    // SDL reads the top row first; targets keep the bottom row first.
+    out.resize(rows.size());
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                    out.begin() + static_cast<std::ptrdiff_t>(height - 1 - y) * width);
+    }
+    return true;
+}
 
 void SceneRenderer::Draw() {
     m_Stats = Stats{};
@@ -153,7 +189,7 @@ void SceneRenderer::DrawRenderTextures() {
         if (!target || target->GetName().empty()) continue;
         const int width = std::clamp(target->GetWidth(), 1, kLargestShapePixels);
         const int height = std::clamp(target->GetHeight(), 1, kLargestShapePixels);
-        const std::string key = "rt:" + target->GetName() + ":" + std::to_string(width) + "x" + std::to_string(height);
+        const std::string key = TargetKey(*target);
         TextureCache::Entry* entry = m_Textures.Find(key);
         if (!entry) entry = m_Textures.AddTarget(key, width, height);
         if (!entry->texture || SDL_SetRenderTarget(renderer, entry->texture) != 0) continue;

@@ -19,11 +19,13 @@ class FontLibrary;
 class Image;
 class ParticleSystem;
 class RawImage;
+class RenderTexture;
 class Renderer;
 class SkeletonAnimation;
 class SpriteRenderer;
 class Text;
 class Transform;
+struct Color32;
 struct Mesh;
 struct Sprite;
 
@@ -38,7 +40,8 @@ struct Sprite;
 // "_Radium" with that circle cut out of it). Cameras with a named render
 // texture draw first into a texture of that name, which raw images naming it
 // show (canvases by sorting order, masks as clip rectangles, group
-// alpha, the hidden-UI layer left out). Sprites are drawn as their sets describe
+// alpha, the hidden-UI layer left out); while it lives it is the reader that gives
+// render textures back their drawn pixels. Sprites are drawn as their sets describe
 // them: a PNG when there is one, else a rectangle, rounded rectangle or ellipse of
 // their colour with their label; images stretch, nine-slice PNGs by their border,
 // tile PNGs at their size, fill horizontally, vertically or radially; texts draw their measured lines run
@@ -81,6 +84,10 @@ private:
 
     // Cameras that draw into render textures, before the screen.
     void DrawRenderTextures();
+    // The cache key of a render texture's drawn picture.
+    [[nodiscard]] static std::string TargetKey(const RenderTexture& target);
+    // The drawn picture of the target, bottom row first; false when none was drawn.
+    bool ReadTarget(const RenderTexture& target, std::vector<Color32>& out);
     void DrawWorld(const Camera& camera);
     void DrawWorldSprite(const Camera& camera, const SpriteRenderer& renderer);
     void DrawModel(const Camera& camera, const SkeletonAnimation& model);

@@ -301,6 +301,15 @@ TEST_F(WorldSpriteTest, RawImagesShowWhatTheirCameraDrewIntoTheRenderTexture) {
         {"outside the raw image: no camera draws the screen", 100, 100, 0x000000, 2},
         {"a texture nobody drew shows the image's colour", 270, 780, 0x00FF00, 2},
     });
+
+    // What the camera drew reads back from the render texture, bottom row first.
+    const std::vector<Color32> pixels = texture->ReadPixels();
+    ASSERT_EQ(pixels.size(), 100u * 100u);
+    EXPECT_EQ(pixels[50 * 100 + 50], (Color32{255, 0, 0, 255})) << "the model in the middle";
+    EXPECT_EQ(pixels[5 * 100 + 5], (Color32{0, 0, 255, 255})) << "the background in a corner";
+    auto undrawn = std::make_shared<RenderTexture>(2, 2);
+    undrawn->SetName("nothing drew this");
+    EXPECT_EQ(undrawn->ReadPixels(), std::vector<Color32>(4)) << "a target no camera drew has no pixels";
 }
 
 TEST_F(WorldSpriteTest, SpritesDrawBySortingLayerAndOrderThroughTheMainCamera) {

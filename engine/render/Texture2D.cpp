@@ -1,0 +1,69 @@
+#include "engine/render/Texture2D.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Engine {
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool hasMipMaps)
+    : m_Width(std::max(width, 1)),
+      m_Height(std::max(height, 1)),
+      m_Format(format),
+      m_HasMipMaps(hasMipMaps),
+      m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height)) {}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return {};
+    return m_Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)];
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+    m_Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)] =
+        Stored(color);
+}
+
+Color32 Texture2D::Stored(Color32 color) const {
+    if (m_Format == TextureFormat::kRGB24) color.a = 255;
+    return color;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    const std::shared_ptr<RenderTexture>& target = RenderTexture::GetActive();
+    if (!target) {
+        LogSink::Write(LogKind::kWarning, "Texture2D::ReadPixels: no render target is active");
+        return;
+    }
+    const int srcX = static_cast<int>(std::floor(source.x));
+    const int srcY = static_cast<int>(std::floor(source.y));
+    const int width = static_cast<int>(std::floor(source.width));
+    const int height = static_cast<int>(std::floor(source.height));
+    const std::vector<Color32> pixels = target->ReadPixels();
+    bool isClipped = false;
+    for (int row = 0; row < height; ++row) {
+        for (int col = 0; col < width; ++col) {
+            const int sx = srcX + col;
+            const int sy = srcY + row;
+            const int dx = destX + col;
+            const int dy = destY + row;
+            if (sx < 0 || sy < 0 || sx >= target->GetWidth() || sy >= target->GetHeight() || dx < 0 || dy < 0 ||
+                dx >= m_Width || dy >= m_Height) {
+                isClipped = true;
+                continue;
+            }
+            SetPixel(dx, dy, pixels[static_cast<std::size_t>(sy) * static_cast<std::size_t>(target->GetWidth()) +
+                                    static_cast<std::size_t>(sx)]);
+        }
+    }
+    if (isClipped) {
+        LogSink::Write(LogKind::kWarning, "Texture2D::ReadPixels: the rectangle reaches past the target (" +
+                                              std::to_string(target->GetWidth()) + "x" +
+                                              std::to_string(target->GetHeight()) + ") or the texture (" +
+                                              std::to_string(m_Width) + "x" + std::to_string(m_Height) + ")");
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/RenderTexture.h"
+
+#include <vector>
+
+namespace Engine {
+
+enum class TextureFormat { kRGBA32, kARGB32, kRGB24 };
+
+// A picture held in memory as 8-bit channels, row 0 at the bottom: made by code or
+// read back from a render target. Apply() marks the pixels as handed to the drawing
+// side (the desktop backend uploads a texture whose apply count moved). Plain object,
+// owned by whoever made it; main thread only.
+class Texture2D {
+public:
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::kRGBA32, bool hasMipMaps = true);
+
+    [[nodiscard]] int GetWidth() const { return m_Width; }
+    [[nodiscard]] int GetHeight() const { return m_Height; }
+    [[nodiscard]] TextureFormat GetFormat() const { return m_Format; }
+    [[nodiscard]] bool HasMipMaps() const { return m_HasMipMaps; }
+
+    // --- pixels (a 24-bit texture keeps every alpha at 255)
+    [[nodiscard]] Color32 GetPixel(int x, int y) const;  // transparent black outside
+    void SetPixel(int x, int y, Color32 color);          // outside: nothing
+    [[nodiscard]] const std::vector<Color32>& GetPixels32() const { return m_Pixels; }
+    // Copies the source rectangle of the active render target (pixels, bottom-left
+    // origin) to (destX, destY) of this texture. The parts outside either picture are
+    // left out, with a warning; without an active target it warns and copies nothing.
+    void ReadPixels(const Rect& source, int destX, int destY);
+
+    // --- upload
+    void Apply() { ++m_ApplyCount; }
+    [[nodiscard]] int GetApplyCount() const { return m_ApplyCount; }
+
+private:
+    [[nodiscard]] Color32 Stored(Color32 color) const;
+
+    int m_Width;
+    int m_Height;
+    TextureFormat m_Format;
+    bool m_HasMipMaps;
+    std::vector<Color32> m_Pixels;  // width x height, bottom row first
+    int m_ApplyCount = 0;
+};
+
+}  // namespace Engine
