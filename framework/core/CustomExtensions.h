@@ -16,6 +16,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
+#include "engine/input/Rigidbody.h"
 #include "engine/scene/CoroutineHandle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -26,8 +27,12 @@
 #include "framework/core/RemoteConfRequest.h"
 
 namespace Engine {
+class Animation;
+class Animator;
 class Behaviour;
 class Camera;
+class RenderTexture;
+class Texture2D;
 class Toggle;
 class ToggleGroup;
 }  // namespace Engine
@@ -135,6 +140,38 @@ public:
     static T* AddMissingComponent(Engine::GameObject& object);
     // The first toggle of the group that is on, else null.
     [[nodiscard]] static Engine::Toggle* GetActive(const Engine::ToggleGroup& group);
+
+    // --- physics: the rigid bodies and colliders of the object and its active descendants
+    // Kinematic flag = state, except that a body whose object is tagged "StayKinematic" always is.
+    static void SetRigidBodiesKinematic(Engine::GameObject& object, bool state);
+    static void SetColliderEnable(Engine::GameObject& object, bool state);
+    static void AddRigidBodiesForce(Engine::GameObject& object, Engine::Vector3 force, Engine::ForceMode mode);
+    static void SetRigidBodiesDrag(Engine::GameObject& object, float drag);
+    static void SetRigidBodiesAngularDrag(Engine::GameObject& object, float angularDrag);
+
+    // --- animations
+    // The state played on the layer from normalizedTime and held there (playback mode).
+    static void SampleAnim(Engine::Animator& animator, std::string_view stateName, float normalizedTime, int layer);
+    // The clip played and held at normalizedTime (speed 0).
+    static void SampleAnim(Engine::Animation& animation, std::string_view stateName, float normalizedTime);
+    // The clip played at speed 1.
+    static void PlayAnim(Engine::Animation& animation, std::string_view stateName);
+    // Adds an event calling evnetFunction at the clip's length; does not play it. An unknown
+    // clip warns.
+    static void AddAnimationEventAndPlay(Engine::Animation& animation, std::string_view clipName,
+                                         const std::string& evnetFunction);
+
+    // --- renderers and render targets
+    // The size of the bounds of the object's own renderer; zero without one.
+    [[nodiscard]] static Engine::Vector3 GetMeshSize(const Engine::GameObject& object);
+    // The mean of the bounds centres of the active renderers of the object and its
+    // descendants; the object's own position when it has none.
+    [[nodiscard]] static Engine::Vector3 GetMeshCenter(const Engine::GameObject& object);
+    // A new size x size 32-bit texture without mipmaps, filled from the target's whole
+    // picture at (0, 0) and applied. The target is active while it is read; the one active
+    // before is restored. Null (a warning) without a target.
+    [[nodiscard]] static std::unique_ptr<Engine::Texture2D> toTexture2D(
+        const std::shared_ptr<Engine::RenderTexture>& rTex, int size);
 
     // --- cameras: scene positions and UI positions
     // A screen position of the scene camera placed on uiTarget through the UI camera (local z 0).
