@@ -1,8 +1,11 @@
 #include "framework/data/EncryptUtil.h"
 
 #include "engine/base/Exceptions.h"
+#include "framework/core/Log.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/provider.h>
 
 #include <algorithm>
 #include <array>
@@ -94,6 +97,98 @@ CipherContext StartCipher(bool encrypt, std::string_view keySeed, std::string_vi
     return ctx;
 }
 
+const EVP_MD* DigestOf(EncryptUtil::DigestKind kind) {
+    switch (kind) {
+        case EncryptUtil::DigestKind::kMd5: return EVP_md5();
+        case EncryptUtil::DigestKind::kSha1: return EVP_sha1();
+        case EncryptUtil::DigestKind::kSha256: return EVP_sha256();
+        case EncryptUtil::DigestKind::kSha512: return EVP_sha512();
+    }
+    return EVP_sha256();
+}
+
+const EVP_CIPHER* AesCbcFor(std::size_t keySize) {
+    switch (keySize) {
+        case 16: return EVP_aes_128_cbc();
+        case 24: return EVP_aes_192_cbc();
+        case 32: return EVP_aes_256_cbc();
+        default: return nullptr;
+    }
+}
+
+// Single DES lives in OpenSSL's legacy provider. It is loaded into a library context of
+// its own, so nothing else in the process can pick up a legacy algorithm by accident.
+// Made once and kept for the whole run; null when the provider is not installed.
+const EVP_CIPHER* DesCbc() {
+    static const EVP_CIPHER* const cipher = [] () -> const EVP_CIPHER* {
+        OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
+        if (context == nullptr) return nullptr;
+        if (OSSL_PROVIDER_load(context, "legacy") == nullptr || OSSL_PROVIDER_load(context, "default") == nullptr) {
+            return nullptr;
+        }
+        return EVP_CIPHER_fetch(context, "DES-CBC", nullptr);
+    }();
+    return cipher;
+}
+
+// One CBC pass with PKCS#7 padding; what failed is logged under `what`, never the key.
+std::optional<EncryptUtil::Bytes> RunCbc(const EVP_CIPHER* cipher, bool encrypt, EncryptUtil::ByteView in,
+                                         EncryptUtil::ByteView key, EncryptUtil::ByteView iv, std::string_view what) {
+    const auto blockSize = static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher));
+    if (key.size() != static_cast<std::size_t>(EVP_CIPHER_get_key_length(cipher)) ||
+        iv.size() != static_cast<std::size_t>(EVP_CIPHER_get_iv_length(cipher))) {
+        Log::e("{0}: a {1}-byte key and a {2}-byte IV do not fit the cipher", what, key.size(), iv.size());
+        return std::nullopt;
+    }
+    if (!encrypt && (in.empty() || in.size() % blockSize != 0)) {
+        Log::e("{0}: {1} bytes of cipher text are not whole blocks", what, in.size());
+        return std::nullopt;
+    }
+    CipherContext ctx(EVP_CIPHER_CTX_new());
+    EncryptUtil::Bytes out(in.size() + blockSize);
+    int written = 0;
+    int tail = 0;
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1 ||
+        EVP_CipherUpdate(ctx.get(), out.data(), &written, in.data(), static_cast<int>(in.size())) != 1) {
+        Log::e("{0}: the cipher failed", what);
+        return std::nullopt;
+    }
+    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1) {
+        Log::e("{0}: bad padding (wrong key or damaged cipher text)", what);
+        return std::nullopt;
+    }
+    out.resize(static_cast<std::size_t>(written + tail));
+    return out;
+}
+
+// AES by the key's length (128, 192 or 256 bits).
+std::optional<EncryptUtil::Bytes> RunAes(bool encrypt, EncryptUtil::ByteView in, EncryptUtil::ByteView key,
+                                         EncryptUtil::ByteView iv, std::string_view what) {
+    const EVP_CIPHER* cipher = AesCbcFor(key.size());
+    if (cipher == nullptr) {
+        Log::e("{0}: a {1}-byte key is not an AES key", what, key.size());
+        return std::nullopt;
+    }
+    return RunCbc(cipher, encrypt, in, key, iv, what);
+}
+
+std::optional<EncryptUtil::Bytes> RunDes(bool encrypt, EncryptUtil::ByteView in, EncryptUtil::ByteView key,
+                                         EncryptUtil::ByteView iv, std::string_view what) {
+    const EVP_CIPHER* cipher = DesCbc();
+    if (cipher == nullptr) {
+        Log::e("{0}: DES is not available (OpenSSL legacy provider missing)", what);
+        return std::nullopt;
+    }
+    return RunCbc(cipher, encrypt, in, key, iv, what);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 }  // namespace
 
 std::optional<EncryptUtil::Block> EncryptUtil::FormatByte(std::string_view seed) {
@@ -168,6 +263,74 @@ void EncryptUtil::UnAesInPlace(std::string& text, std::string_view keySeed, std:
         throw Engine::FormatException("bad padding (wrong key or damaged text)");
     }
     text.resize(static_cast<std::size_t>(written + tail));
+}
+
+EncryptUtil::Bytes EncryptUtil::Digest(DigestKind kind, ByteView bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, DigestOf(kind), nullptr) != 1) {
+        Log::e("EncryptUtil.Digest: the digest failed");
+        return {};
+    }
+    return Bytes(digest, digest + size);
+}
+
+std::string EncryptUtil::DigestHex(DigestKind kind, ByteView bytes) { return ToHex(Digest(kind, bytes)); }
+
+EncryptUtil::Bytes EncryptUtil::Hmac(DigestKind kind, ByteView key, ByteView message) {
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    // HMAC() takes a null key pointer for an empty key badly; any valid pointer will do.
+    static const unsigned char kNoKey = 0;
+    if (HMAC(DigestOf(kind), key.empty() ? &kNoKey : key.data(), static_cast<int>(key.size()), message.data(),
+             message.size(), mac, &size) == nullptr) {
+        Log::e("EncryptUtil.Hmac: the digest failed");
+        return {};
+    }
+    return Bytes(mac, mac + size);
+}
+
+std::optional<EncryptUtil::Bytes> EncryptUtil::AesEncrypt(ByteView plain, ByteView key, ByteView iv) {
+    return RunAes(true, plain, key, iv, "EncryptUtil.AesEncrypt");
+}
+
+std::optional<EncryptUtil::Bytes> EncryptUtil::AesDecrypt(ByteView cipherText, ByteView key, ByteView iv) {
+    return RunAes(false, cipherText, key, iv, "EncryptUtil.AesDecrypt");
+}
+
+std::optional<EncryptUtil::Bytes> EncryptUtil::DesEncrypt(ByteView plain, ByteView key, ByteView iv) {
+    return RunDes(true, plain, key, iv, "EncryptUtil.DesEncrypt");
+}
+
+std::optional<EncryptUtil::Bytes> EncryptUtil::DesDecrypt(ByteView cipherText, ByteView key, ByteView iv) {
+    return RunDes(false, cipherText, key, iv, "EncryptUtil.DesDecrypt");
+}
+
+std::string EncryptUtil::ToHex(ByteView bytes, bool upperCase) {
+    const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const std::uint8_t b : bytes) {
+        hex += digits[b >> 4];
+        hex += digits[b & 0x0F];
+    }
+    return hex;
+}
+
+bool EncryptUtil::TryFromHex(std::string_view hex, Bytes& out) {
+    out.clear();
+    if (hex.size() % 2 != 0) return false;
+    out.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = HexDigit(hex[i]);
+        const int low = HexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) {
+            out.clear();
+            return false;
+        }
+        out.push_back(static_cast<std::uint8_t>(high << 4 | low));
+    }
+    return true;
 }
 
 }  // namespace Halvern

@@ -2,24 +2,13 @@
 
 #include "engine/base/StringUtil.h"
 #include "framework/core/Log.h"
+#include "framework/data/EncryptUtil.h"
 #include "framework/res/ABUnit.h"
-
-#include <openssl/evp.h>
 
 namespace Halvern {
 
 std::string DownloadCheck::Md5Of(std::span<const std::uint8_t> bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr) != 1) return {};
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(size * 2);
-    for (unsigned int i = 0; i < size; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0x0F];
-    }
-    return hex;
+    return EncryptUtil::DigestHex(EncryptUtil::DigestKind::kMd5, bytes);
 }
 
 OnDownloadValidCheck DownloadCheck::Expect(std::int64_t size, std::string md5, OnDownloadValidCheck then) {
