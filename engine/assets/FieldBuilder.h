@@ -37,6 +37,12 @@ public:
             FieldTraits<V>::Remap(copied, remap);
             static_cast<Owner*>(to)->*member = std::move(copied);
         };
+        if constexpr (WritableField<V>) {
+            info.write = [member](const void* owner) {
+                return FieldTraits<V>::Write(static_cast<const Owner*>(owner)->*member);
+            };
+            info.shape = [] { return FieldShape<V>(); };
+        }
         return static_cast<Self&>(*this).AddField(std::move(info));
     }
 
@@ -76,6 +82,12 @@ public:
             FieldTraits<V>::Remap(copied, remap);
             std::invoke(set, *static_cast<Owner*>(to), std::move(copied));
         };
+        if constexpr (WritableField<V>) {
+            info.write = [get](const void* owner) {
+                return FieldTraits<V>::Write(std::invoke(get, *static_cast<const Owner*>(owner)));
+            };
+            info.shape = [] { return FieldShape<V>(); };
+        }
         return static_cast<Self&>(*this).AddField(std::move(info));
     }
 };
@@ -107,6 +119,13 @@ bool StructMembers(const TemplateValue& value, void* owner, const std::vector<st
                    FieldReader& reader);
 }  // namespace FieldRead
 
+namespace FieldWrite {
+// An object of the owner's writable fields, in registration order (the others are left out).
+TemplateValue StructMembers(const void* owner, const std::vector<std::shared_ptr<const FieldInfo>>& fields);
+// An object of the writable fields' shapes.
+TemplateValue StructShape(const std::vector<std::shared_ptr<const FieldInfo>>& fields);
+}  // namespace FieldWrite
+
 template <FieldStruct S>
 struct FieldTraits<S> {
     static const StructFields<S>& Fields() {
@@ -124,6 +143,8 @@ struct FieldTraits<S> {
     static void Remap(S& field, const ObjectRemap& remap) {
         for (const auto& info : Fields().GetFields()) info->copy(&field, &field, remap);
     }
+    static TemplateValue Write(const S& field) { return FieldWrite::StructMembers(&field, Fields().GetFields()); }
+    static TemplateValue Shape() { return FieldWrite::StructShape(Fields().GetFields()); }
 };
 
 }  // namespace Engine

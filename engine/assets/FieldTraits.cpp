@@ -196,3 +196,30 @@ bool StructMembers(const TemplateValue& value, void* owner, const std::vector<st
 }
 
 }  // namespace Engine::FieldRead
+
+namespace Engine::FieldWrite {
+
+TemplateValue Floats(std::initializer_list<float> values) {
+    TemplateValue::Array items;
+    items.reserve(values.size());
+    for (const float v : values) items.push_back(TemplateValue::Number(static_cast<double>(v)));
+    return TemplateValue::MakeArray(std::move(items));
+}
+
+TemplateValue StructMembers(const void* owner, const std::vector<std::shared_ptr<const FieldInfo>>& fields) {
+    TemplateValue::Object members;
+    for (const auto& field : fields) {
+        if (field->write) members.emplace_back(field->name, field->write(owner));
+    }
+    return TemplateValue::MakeObject(std::move(members));
+}
+
+TemplateValue StructShape(const std::vector<std::shared_ptr<const FieldInfo>>& fields) {
+    TemplateValue::Object members;
+    for (const auto& field : fields) {
+        if (field->shape) members.emplace_back(field->name, field->shape());
+    }
+    return TemplateValue::MakeObject(std::move(members));
+}
+
+}  // namespace Engine::FieldWrite

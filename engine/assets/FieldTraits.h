@@ -15,6 +15,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -27,7 +28,10 @@ namespace Engine {
 //   static bool Read(const TemplateValue& value, T& field, FieldReader& reader);
 //   static void Remap(T& field, const ObjectRemap& remap);
 // Read writes the field (false and a problem on the reader when the value does not
-// fit); Remap re-binds references after a live object was copied. Supported: bool,
+// fit); Remap re-binds references after a live object was copied. Value types also have
+//   static TemplateValue Write(const T& field);
+// the value Read reads back (serialisers use it; references and assets have none), and
+// lists and structs a Shape() (see FieldShape below). Supported: bool,
 // integers, float, double, std::string, enums (by member name or number), Vector2,
 // Vector3, Vector4, Color, Quaternion (Euler degrees), std::vector of any of these,
 // Ref<GameObject>, Ref<T> of a transform or component type, Sprite ("atlas/name"),
@@ -57,6 +61,28 @@ bool ResourcePath(const TemplateValue& value, std::string& out, FieldReader& rea
 void MissingAsset(const std::string& path, const std::string& typeName, FieldReader& reader);
 }  // namespace FieldRead
 
+namespace FieldWrite {
+// A list of numbers.
+TemplateValue Floats(std::initializer_list<float> values);
+}  // namespace FieldWrite
+
+// A field type whose values can be written back as template values.
+template <class T>
+concept WritableField = requires(const T& field) {
+    { FieldTraits<T>::Write(field) } -> std::same_as<TemplateValue>;
+};
+
+// What values of a writable field type look like: the type's own Shape() (lists and
+// structs), else what a default value writes as.
+template <WritableField T>
+TemplateValue FieldShape() {
+    if constexpr (requires { { FieldTraits<T>::Shape() } -> std::same_as<TemplateValue>; }) {
+        return FieldTraits<T>::Shape();
+    } else {
+        return FieldTraits<T>::Write(T{});
+    }
+}
+
 // Member names for an enumeration that declares no ENGINE_ENUM_NAMES table of its
 // own (one of a lower module): specialise, where its fields are registered, with
 //   template <> struct EnumFieldNames<TextAnchor> { static const EnumNameTable& Get(); };
@@ -83,6 +109,7 @@ struct FieldTraits<bool> : PlainFieldTraits {
         }
         return reader.Fail("expected true or false, got " + std::string(value.DescribeKind()));
     }
+    static TemplateValue Write(bool field) { return TemplateValue::Bool(field); }
 };
 
 template <class T>
@@ -102,6 +129,16 @@ struct FieldTraits<T> : PlainFieldTraits {
         }
         return true;
     }
+    // An unsigned value past the signed 64-bit range is written as a number, which Read
+    // refuses: templates cannot hold it.
+    static TemplateValue Write(T field) {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+            if (field > static_cast<T>(std::numeric_limits<std::int64_t>::max())) {
+                return TemplateValue::Number(static_cast<double>(field));
+            }
+        }
+        return TemplateValue::Integer(static_cast<std::int64_t>(field));
+    }
 };
 
 template <std::floating_point T>
@@ -112,6 +149,7 @@ struct FieldTraits<T> : PlainFieldTraits {
         out = static_cast<T>(d);
         return true;
     }
+    static TemplateValue Write(T field) { return TemplateValue::Number(static_cast<double>(field)); }
 };
 
 template <>
@@ -119,6 +157,7 @@ struct FieldTraits<std::string> : PlainFieldTraits {
     static bool Read(const TemplateValue& value, std::string& out, FieldReader& reader) {
         return FieldRead::Text(value, out, reader);
     }
+    static TemplateValue Write(const std::string& field) { return TemplateValue::String(field); }
 };
 
 template <class E>
@@ -139,6 +178,16 @@ struct FieldTraits<E> : PlainFieldTraits {
         out = static_cast<E>(static_cast<U>(n));
         return true;
     }
+    // The member name when the value has one, else its number.
+    static TemplateValue Write(E field) {
+        std::string_view name;
+        if constexpr (NamedEnum<E>) {
+            name = EnumNames<E>().FindName(EnumValue(field));
+        } else if constexpr (HasEnumFieldNames<E>) {
+            name = EnumFieldNames<E>::Get().FindName(EnumValue(field));
+        }
+        return name.empty() ? TemplateValue::Integer(EnumValue(field)) : TemplateValue::String(std::string(name));
+    }
 };
 
 template <>
@@ -146,6 +195,7 @@ struct FieldTraits<Vector2> : PlainFieldTraits {
     static bool Read(const TemplateValue& value, Vector2& out, FieldReader& reader) {
         return FieldRead::Floats(value, 2, 2, false, &out.x, reader);
     }
+    static TemplateValue Write(Vector2 field) { return FieldWrite::Floats({field.x, field.y}); }
 };
 
 template <>
@@ -156,6 +206,7 @@ struct FieldTraits<Vector3> : PlainFieldTraits {
         out = {v[0], v[1], v[2]};
         return true;
     }
+    static TemplateValue Write(Vector3 field) { return FieldWrite::Floats({field.x, field.y, field.z}); }
 };
 
 template <>
@@ -163,6 +214,7 @@ struct FieldTraits<Vector4> : PlainFieldTraits {
     static bool Read(const TemplateValue& value, Vector4& out, FieldReader& reader) {
         return FieldRead::Floats(value, 4, 4, true, &out.x, reader);
     }
+    static TemplateValue Write(Vector4 field) { return FieldWrite::Floats({field.x, field.y, field.z, field.w}); }
 };
 
 template <>
@@ -170,6 +222,7 @@ struct FieldTraits<Color> : PlainFieldTraits {
     static bool Read(const TemplateValue& value, Color& out, FieldReader& reader) {
         return FieldRead::ColorValue(value, out, reader);
     }
+    static TemplateValue Write(Color field) { return FieldWrite::Floats({field.r, field.g, field.b, field.a}); }
 };
 
 template <>
@@ -179,6 +232,10 @@ struct FieldTraits<Quaternion> : PlainFieldTraits {
         if (!FieldRead::Floats(value, 3, 3, false, e, reader)) return false;
         out = Quaternion::Euler({e[0], e[1], e[2]});
         return true;
+    }
+    static TemplateValue Write(const Quaternion& field) {
+        const Vector3 e = field.EulerAngles();
+        return FieldWrite::Floats({e.x, e.y, e.z});
     }
 };
 
@@ -212,6 +269,20 @@ struct FieldTraits<std::vector<T>> {
         if constexpr (!std::is_same_v<T, bool>) {
             for (T& item : field) FieldTraits<T>::Remap(item, remap);
         }
+    }
+    static TemplateValue Write(const std::vector<T>& field)
+        requires WritableField<T>
+    {
+        TemplateValue::Array items;
+        items.reserve(field.size());
+        for (const T& item : field) items.push_back(FieldTraits<T>::Write(item));
+        return TemplateValue::MakeArray(std::move(items));
+    }
+    // One item's shape stands for all of them.
+    static TemplateValue Shape()
+        requires WritableField<T>
+    {
+        return TemplateValue::MakeArray({FieldShape<T>()});
     }
 };
 

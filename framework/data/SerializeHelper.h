@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/FieldBuilder.h"
+#include "engine/assets/FieldTraits.h"
+#include "engine/assets/TemplateValue.h"
+#include "engine/base/TypeName.h"
 #include "framework/data/JsonFieldTable.h"
 #include "framework/data/JsonReader.h"
 #include "framework/data/JsonWriter.h"
@@ -14,8 +18,12 @@ namespace Halvern {
 // Conversions between records (types with a JSON field table) and files: JSON text, AES
 // encrypted and Base64 coded when asked. Reads log what failed and give null; writes replace
 // the file atomically. The save handlers, the tutorial guide's descriptions (relative paths
-// through FileMgr, unencrypted) and tools use it. Stateless; main thread (the JSON mapping
-// itself is safe from any thread).
+// through FileMgr, unencrypted) and tools use it. Beside them, binary object files and XML
+// of plain structs that register their fields with the engine's field registry
+// (Engine::FieldStruct: `static void RegisterFields(Engine::StructFields<S>&)`), written and
+// read through that registry (BinaryObjectCodec, XmlObjectCodec); fields that name objects
+// or assets are left out. Stateless; main thread (the JSON mapping itself is safe from any
+// thread).
 class SerializeHelper {
 public:
     SerializeHelper() = delete;
@@ -78,7 +86,79 @@ public:
     // Logs a read that failed: the reason as an error, then "DeserializeJson Failed!".
     static void LogReadFailure(std::string_view reason);
 
+    // --- binary object files
+    // Warning "SerializeBinary Without Valid Path." / "SerializeBinary obj is Null." and
+    // false; false (logged) when the file cannot be written.
+    template <Engine::FieldStruct S>
+    static bool SerializeBinary(const std::string& path, const S* obj) {
+        if (!CheckObjectWrite(path, obj != nullptr, "SerializeBinary")) return false;
+        return WriteObjectFile(path, ObjectKind::kBinary, WriteFields(*obj), Engine::TypeName<S>());
+    }
+    // Reads one object and closes the stream (null stream, a file of another type or
+    // damaged bytes: the reason as an error, then warning "DeserializeBinary Failed!").
+    template <Engine::FieldStruct S>
+    [[nodiscard]] static std::unique_ptr<S> DeserializeBinary(std::unique_ptr<std::istream> stream) {
+        Engine::TemplateValue value;
+        if (!ReadBinaryStream(std::move(stream), Engine::TypeName<S>(), value)) return nullptr;
+        return MapObject<S>(value, "DeserializeBinary Failed!");
+    }
+    // Warning "DeserializeBinary Without Valid Path." / "DeserializeBinary File Not Exit."
+    // / "DeserializeBinary Failed:<path>" (after the stream's own lines) and null.
+    template <Engine::FieldStruct S>
+    [[nodiscard]] static std::unique_ptr<S> DeserializeBinary(const std::string& path) {
+        std::unique_ptr<std::istream> stream = OpenBinaryFile(path);
+        if (!stream) return nullptr;
+        std::unique_ptr<S> obj = DeserializeBinary<S>(std::move(stream));
+        if (!obj) LogBinaryPathFailure(path);
+        return obj;
+    }
+
+    // --- XML
+    // Warning "SerializeXML Without Valid Path." / "SerializeXML obj is Null." and false;
+    // false (logged) when the file cannot be written.
+    template <Engine::FieldStruct S>
+    static bool SerializeXML(const std::string& path, const S* obj) {
+        if (!CheckObjectWrite(path, obj != nullptr, "SerializeXML")) return false;
+        return WriteObjectFile(path, ObjectKind::kXml, WriteFields(*obj), Engine::TypeName<S>());
+    }
+    // Null: warning "DeserializeXML Without Valid Path.", or nothing for a missing file; a
+    // file that is not XML, has another root or does not fit S logs the reason as an error,
+    // then warning "DeserializeXML Failed!".
+    template <Engine::FieldStruct S>
+    [[nodiscard]] static std::unique_ptr<S> DeserializeXML(const std::string& path) {
+        Engine::TemplateValue value;
+        const Engine::TemplateValue shape = Engine::FieldShape<S>();
+        if (!ReadXmlFile(path, Engine::TypeName<S>(), shape, value)) return nullptr;
+        return MapObject<S>(value, "DeserializeXML Failed!");
+    }
+
 private:
+    enum class ObjectKind { kBinary, kXml };
+
+    template <Engine::FieldStruct S>
+    static Engine::TemplateValue WriteFields(const S& obj) {
+        return Engine::FieldTraits<S>::Write(obj);
+    }
+    // A new S filled from the value through the registry; a value that does not fit logs
+    // each problem as an error, then `failure` as a warning, and gives null.
+    template <Engine::FieldStruct S>
+    static std::unique_ptr<S> MapObject(const Engine::TemplateValue& value, std::string_view failure) {
+        auto obj = std::make_unique<S>();
+        if (!ReadFields(value, obj.get(), Engine::FieldTraits<S>::Fields().GetFields(), failure)) return nullptr;
+        return obj;
+    }
+    static bool ReadFields(const Engine::TemplateValue& value, void* owner,
+                           const std::vector<std::shared_ptr<const Engine::FieldInfo>>& fields, std::string_view failure);
+    static bool CheckObjectWrite(const std::string& path, bool hasObject, std::string_view what);
+    static bool WriteObjectFile(const std::string& path, ObjectKind kind, const Engine::TemplateValue& value,
+                                std::string_view typeName);
+    static std::unique_ptr<std::istream> OpenBinaryFile(const std::string& path);
+    static bool ReadBinaryStream(std::unique_ptr<std::istream> stream, std::string_view typeName,
+                                 Engine::TemplateValue& out);
+    static void LogBinaryPathFailure(const std::string& path);
+    static bool ReadXmlFile(const std::string& path, std::string_view typeName, const Engine::TemplateValue& shape,
+                            Engine::TemplateValue& out);
+
     template <JsonRecord T>
     static std::unique_ptr<T> DecodeAndMap(std::string text, bool encrypt) {
         if (text.empty()) return nullptr;
