@@ -34,12 +34,4 @@ void UIMeshModify::SetBindPos(std::vector<Engine::Vector2> positions) {
     RefreshGraphic();
 }
 
-void UIMeshModify::OnEnable() { RefreshGraphic(); }
-void UIMeshModify::OnDisable() { RefreshGraphic(); }
-void UIMeshModify::OnDestroy() { RefreshGraphic(); }
-
-void UIMeshModify::RefreshGraphic() {
-    if (Engine::Graphic* graphic = GetGameObject()->GetComponent<Engine::Graphic>()) graphic->RefreshMeshModifiers();
-}
-
 }  // namespace Halvern

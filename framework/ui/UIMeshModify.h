@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/IMeshModifier.h"
+#include "engine/ui/BaseMeshEffect.h"
 
 #include <vector>
 
@@ -17,7 +16,7 @@ namespace Halvern {
 // Draws its object's UI graphic into an arbitrary quadrilateral: the graphic's quad
 // corners are replaced by the first four bind positions (the graphic's local space),
 // keeping the picture's corners. Main thread only.
-class UIMeshModify : public Engine::Behaviour, public Engine::IMeshModifier {
+class UIMeshModify : public Engine::BaseMeshEffect {
 public:
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 
@@ -27,13 +26,7 @@ public:
     [[nodiscard]] const std::vector<Engine::Vector2>& GetBindPos() const { return m_BindPos; }
     void SetBindPos(std::vector<Engine::Vector2> positions);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
 private:
-    void RefreshGraphic();
 
     std::vector<Engine::Vector2> m_BindPos;       // bottom-left, top-left, top-right, bottom-right
     Engine::Ref<Engine::Graphic> m_GraphicTarget;  // kept for templates; the modifier works on its own graphic

@@ -36,6 +36,7 @@
 #include "framework/ui/ToggleExtend.h"
 #include "framework/ui/TweenBehaviour.h"
 #include "framework/ui/UIMeshModify.h"
+#include "framework/ui/UIPageBend.h"
 
 namespace Halvern {
 
@@ -56,6 +57,7 @@ void RegisterUiWidgetComponents(Engine::ComponentRegistry& registry) {
     registry.Register<MeshUpdater>();
     registry.Register<EffectMask>();
     registry.Register<UIMeshModify>();
+    registry.Register<UIPageBend>();
     registry.Register<SwitchAnimShaderEffect>();
     registry.Register<SizeAdjuster>();
     registry.Register<SortingOrderObserver>();
