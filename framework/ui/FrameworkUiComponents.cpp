@@ -10,6 +10,7 @@
 #include "framework/ui/IUListItemView.h"
 #include "framework/ui/IUListView.h"
 #include "framework/ui/MaskPanel.h"
+#include "framework/ui/ScriptPanel.h"
 #include "framework/ui/MsgBoxPanel.h"
 #include "framework/ui/MyMaskPanel.h"
 #include "framework/ui/ScrollRectAutoAdjustPosition.h"
@@ -37,6 +38,7 @@ void RegisterFrameworkUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<AbstractPanel>();
     registry.Register<AbstractAnimPanel>();
     registry.Register<MaskPanel>();
+    registry.Register<ScriptPanel>();
     registry.Register<MyMaskPanel>();
     registry.Register<ExitPanel>();
     registry.Register<FloatMessagePanel>();

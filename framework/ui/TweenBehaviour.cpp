@@ -19,4 +19,10 @@ void TweenBehaviour::Start() {
     if (m_AutoPlayOnStart) StartAnim(0);
 }
 
+void TweenBehaviour::Update() {
+    if (!m_DebugFlag) return;
+    m_DebugFlag = false;  // cleared first, so an animation that fails still plays once
+    StartAnim(0);
+}
+
 }  // namespace Halvern

@@ -105,3 +105,33 @@ TEST_F(PositionTweenBehaviourTest, AMoveOutlivingItsComponentEndsWithoutCallingI
 }
 
 }  // namespace
+
+namespace {
+
+// The debug flag plays the animation once in the next frame, then clears; setting it
+// again plays it again.
+TEST_F(PositionTweenBehaviourTest, TheDebugFlagPlaysTheAnimationOnce) {
+    auto* move = Make({0.f, 0.f, 0.f});
+    move->SetMotion(0.2f, Engine::Ease::kLinear, 0.f);
+    move->startPos({0.f, 0.f, 0.f});
+    move->endPos({100.f, 0.f, 0.f});
+    move->SetDebugFlag(true);
+    EXPECT_FALSE(move->IsRunning());
+    m_Go->SetActive(true);
+    Step(0.05f);
+    EXPECT_TRUE(move->IsRunning());
+    EXPECT_FALSE(move->GetDebugFlag());
+    StepFrames(10, 0.05f);
+    EXPECT_FALSE(move->IsRunning());
+    EXPECT_FLOAT_EQ(X(), 100.f);
+    m_Go->GetTransform()->SetLocalPosition({30.f, 0.f, 0.f});
+    StepFrames(5, 0.05f);
+    EXPECT_FLOAT_EQ(X(), 30.f) << "played once only";
+
+    move->SetDebugFlag(true);
+    Step(0.05f);
+    EXPECT_TRUE(move->IsRunning());
+    EXPECT_LT(X(), 30.f) << "set again, it starts again from the start position";
+}
+
+}  // namespace
