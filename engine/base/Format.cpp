@@ -197,7 +197,8 @@ void AppendFormatValues(std::string& out, std::string_view format, std::span<con
     if (problems.count > 0) {
         std::string warning = "Format: " + problems.first + " in \"" + std::string(format) + "\"";
         if (problems.count > 1) warning += " (" + std::to_string(problems.count - 1) + " more bad items)";
-        LogSink::Write(LogKind::kWarning, warning);
+        // Straight to the sink: formatting this line through the front end would format again.
+        if (Log::IsEnabled(LogKind::kWarning)) LogSink::Write(LogKind::kWarning, warning);
     }
 }
 

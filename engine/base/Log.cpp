@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/Exceptions.h"
+
 #include <atomic>
 #include <cstdio>
 #include <utility>
@@ -31,13 +33,27 @@ const char* LogKindName(LogKind kind) {
     return "info";
 }
 
-void LogSink::Write(LogKind kind, std::string_view text, std::string_view context) {
+std::string LogSource::ToString() const {
+    if (!IsKnown()) return {};
+    std::string_view path = file ? file : "";
+    const std::size_t slash = path.find_last_of("/\\");
+    if (slash != std::string_view::npos) path = path.substr(slash + 1);
+    std::string text = function ? function : "";
+    text += ", ";
+    text += path;
+    text += ":";
+    text += std::to_string(line);
+    return text;
+}
+
+void LogSink::Write(LogKind kind, std::string_view text, std::string_view context, const LogSource& source) {
     SinkState& s = State();
-    LogLine line{kind, std::string(text), std::string(context)};
+    LogLine line{kind, std::string(text), std::string(context), source};
     std::lock_guard lock(s.mutex);
     if (s.echo.load(std::memory_order_relaxed)) {
-        std::fprintf(stderr, "[%s] %s%s%s\n", LogKindName(kind), line.text.c_str(),
-                     line.context.empty() ? "" : "\n", line.context.c_str());
+        const std::string where = source.ToString();
+        std::fprintf(stderr, "[%s] %s%s%s%s%s%s\n", LogKindName(kind), line.text.c_str(), where.empty() ? "" : " (",
+                     where.c_str(), where.empty() ? "" : ")", line.context.empty() ? "" : "\n", line.context.c_str());
     }
     // Copy so a listener may unsubscribe itself while being called.
     auto listeners = s.listeners;
@@ -58,6 +74,36 @@ void LogSink::Unsubscribe(int token) {
     SinkState& s = State();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.listeners, [token](const auto& entry) { return entry.first == token; });
+}
+
+std::atomic<int> Log::s_Level{4};
+
+void Log::Write(LogKind kind, const LogSource& source, std::string_view format, std::span<const Value> args) {
+    // FormatValues never throws: a bad item stays in the line as written and warns.
+    std::string text;
+    try {
+        text = FormatValues(format, args);
+    } catch (...) {
+        return;  // out of memory: the line is lost, the caller goes on
+    }
+    WriteText(kind, source, text);
+}
+
+void Log::WriteText(LogKind kind, const LogSource& source, std::string_view text) {
+    try {
+        LogSink::Write(kind, text, {}, source);
+    } catch (...) {
+        // Out of memory or a throwing listener: the line is lost, the caller goes on.
+    }
+}
+
+void Log::e(const std::exception& exception, std::string_view context, const char* function, const char* file,
+            int line) {
+    if (!IsEnabled(LogKind::kException)) return;
+    try {
+        LogSink::Write(LogKind::kException, ExceptionText(exception), context, LogSource{function, file, line});
+    } catch (...) {
+    }
 }
 
 void LogSink::SetEcho(bool echo) { State().echo.store(echo); }

@@ -103,8 +103,15 @@ TEST_F(LogTest, PlaceMacrosNameFunctionFileAndLine) {
     Engine::LogCapture capture;
     const int line = __LINE__ + 1;
     LOG_E("no row {0}", 7);
-    EXPECT_EQ(TextsOf(capture), (Texts{"no row 7 (TestBody, LogTest.cpp:" + std::to_string(line) + ")"}));
+    EXPECT_EQ(TextsOf(capture), (Texts{"no row 7"}));
+    EXPECT_EQ(capture.Lines().front().source.ToString(), "TestBody, LogTest.cpp:" + std::to_string(line));
     EXPECT_EQ(capture.Count(LogKind::kError), 1);
+    // The system's own texts through Log:: name their caller the same way, the text untouched.
+    capture.Clear();
+    const int fixedLine = __LINE__ + 1;
+    Log::w("Already Add UIData:{0}", 5);
+    EXPECT_EQ(TextsOf(capture), (Texts{"Already Add UIData:5"}));
+    EXPECT_EQ(capture.Lines().front().source.line, fixedLine);
     Log::SetLevel(LogLevel::Warning);
     LOG_I("hidden");
     EXPECT_FALSE(capture.Contains("hidden"));
