@@ -15,14 +15,13 @@ ComponentType* ComponentRegistry::AddType(std::string name, const std::type_info
     auto byType = m_ByType.find(std::type_index(type));
     ComponentType* existing = byName != m_ByName.end() ? byName->second : nullptr;
     if (existing && existing->GetTypeInfo() != type) {
-        LogSink::Write(LogKind::kError, "ComponentRegistry: '" + name + "' is already the name of " +
-                                            TypeName(existing->GetTypeInfo()) + "; " + TypeName(type) +
-                                            " is not registered");
+        LOG_E("ComponentRegistry: '{0}' is already the name of {1}; {2} is not registered",
+            name, TypeName(existing->GetTypeInfo()), TypeName(type));
         return nullptr;
     }
     if (byType != m_ByType.end() && byType->second != existing) {
-        LogSink::Write(LogKind::kError, "ComponentRegistry: " + TypeName(type) + " is already registered as '" +
-                                            byType->second->GetName() + "'; '" + name + "' is refused");
+        LOG_E("ComponentRegistry: {0} is already registered as '{1}'; '{2}' is refused",
+            TypeName(type), byType->second->GetName(), name);
         return nullptr;
     }
     if (existing) {

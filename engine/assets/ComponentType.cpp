@@ -20,12 +20,12 @@ bool ComponentType::IsA(const ComponentType& other) const {
 
 void ComponentType::AddField(FieldInfo info) {
     if (info.name.empty() || info.name == "type" || info.name == "enabled") {
-        LogSink::Write(LogKind::kError, "ComponentRegistry: " + m_Name + " may not name a field '" + info.name +
-                                            "' (\"type\" and \"enabled\" belong to the template)");
+        LOG_E("ComponentRegistry: {0} may not name a field '{1}' (\"type\" and \"enabled\" belong to the template)",
+            m_Name, info.name);
         return;
     }
     if (FindField(info.name)) {
-        LogSink::Write(LogKind::kError, "ComponentRegistry: " + m_Name + " registers the field '" + info.name + "' twice");
+        LOG_E("ComponentRegistry: {0} registers the field '{1}' twice", m_Name, info.name);
         return;
     }
     m_Fields.push_back(std::make_shared<const FieldInfo>(std::move(info)));

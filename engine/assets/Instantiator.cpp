@@ -42,7 +42,7 @@ public:
 
 Transform* UsableParent(Transform* parent, const std::string& what) {
     if (parent && !parent->IsAlive()) {
-        LogSink::Write(LogKind::kWarning, "Instantiate: the parent of '" + what + "' is destroyed; made as a root");
+        LOG_W("Instantiate: the parent of '{0}' is destroyed; made as a root", what);
         return nullptr;
     }
     return parent;
@@ -87,8 +87,7 @@ void SetEnabled(Component* component, std::optional<bool> enabled) {
 
 void LogProblems(const std::string& what, const std::vector<TemplateProblem>& problems) {
     for (const TemplateProblem& problem : problems) {
-        LogSink::Write(problem.isError ? LogKind::kError : LogKind::kWarning,
-                       "Instantiate '" + what + "': " + problem.text);
+        Log::At(problem.isError ? LogKind::kError : LogKind::kWarning, "Instantiate '{0}': {1}", what, problem.text);
     }
 }
 
@@ -143,7 +142,7 @@ GameObject* Instantiator::Instantiate(const Template& tmpl, Transform* parent, c
     GameObject* root = reader.objects.front();
     LogProblems(tmpl.GetPath(), reader.GetProblems());
     if (reader.HasErrors()) {
-        LogSink::Write(LogKind::kError, "Instantiate '" + tmpl.GetPath() + "': refused, nothing was made");
+        LOG_E("Instantiate '{0}': refused, nothing was made", tmpl.GetPath());
         Object::DestroyImmediate(root);
         return nullptr;
     }
@@ -157,7 +156,7 @@ GameObject* Instantiator::Instantiate(const GameObject& original, Transform* par
 
 GameObject* Instantiator::Instantiate(const GameObject& original, Transform* parent, const Options& options) {
     if (!original.IsAlive()) {
-        LogSink::Write(LogKind::kError, "Instantiate: the original '" + original.GetName() + "' is destroyed");
+        LOG_E("Instantiate: the original '{0}' is destroyed", original.GetName());
         return nullptr;
     }
     parent = UsableParent(parent, original.GetName());
@@ -192,9 +191,8 @@ GameObject* Instantiator::Instantiate(const GameObject& original, Transform* par
             const ComponentType* type = registry.FindFor(*component);
             Component* copy = type ? type->AddTo(*go) : nullptr;
             if (!copy) {
-                LogSink::Write(LogKind::kWarning, "Instantiate '" + original.GetName() + "': " +
-                                                      TypeName(typeid(*component)) + " on '" + from.GetName() +
-                                                      "' is not a registered component; the copy leaves it out");
+                LOG_W("Instantiate '{0}': {1} on '{2}' is not a registered component; the copy leaves it out",
+                    original.GetName(), TypeName(typeid(*component)), from.GetName());
                 continue;
             }
             if (const auto* behaviour = dynamic_cast<const Behaviour*>(component)) {
@@ -237,7 +235,7 @@ GameObject* Instantiate(const Template& tmpl, Transform* parent, bool worldPosit
 
 GameObject* Instantiate(const std::shared_ptr<const Template>& tmpl, Transform* parent, bool worldPositionStays) {
     if (!tmpl) {
-        LogSink::Write(LogKind::kError, "Instantiate: the template is null");
+        LOG_E("Instantiate: the template is null");
         return nullptr;
     }
     return Instantiate(*tmpl, parent, worldPositionStays);

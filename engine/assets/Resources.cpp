@@ -81,13 +81,13 @@ const Kind* KindOfFile(std::string_view file) {
     return best;
 }
 
-void Error(const std::string& text) { LogSink::Write(LogKind::kError, text); }
+void Error(const std::string& text) { LOG_E("{0}", text); }
 
 bool IsAnyKind(const std::type_info& type) { return type == typeid(Asset); }
 
 void LogProblems(const std::string& file, const std::vector<TemplateProblem>& problems) {
     for (const TemplateProblem& problem : problems) {
-        LogSink::Write(problem.isError ? LogKind::kError : LogKind::kWarning, file + ": " + problem.text);
+        Log::At(problem.isError ? LogKind::kError : LogKind::kWarning, "{0}: {1}", file, problem.text);
     }
 }
 

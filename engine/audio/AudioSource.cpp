@@ -57,7 +57,7 @@ void AudioSource::SetMute(bool isMuted) {
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled()) {
-        LogSink::Write(LogKind::kWarning, "AudioSource: cannot play a disabled audio source on '" + GetName() + "'");
+        LOG_W("AudioSource: cannot play a disabled audio source on '{0}'", GetName());
         return;
     }
     if (!m_Clip) return;
@@ -90,7 +90,7 @@ void AudioSource::UnPause() {
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!clip) return;
     if (!IsActiveAndEnabled()) {
-        LogSink::Write(LogKind::kWarning, "AudioSource: cannot play a disabled audio source on '" + GetName() + "'");
+        LOG_W("AudioSource: cannot play a disabled audio source on '{0}'", GetName());
         return;
     }
     volumeScale = std::isnan(volumeScale) ? 0.f : std::max(volumeScale, 0.f);

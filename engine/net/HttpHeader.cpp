@@ -28,9 +28,8 @@ HttpHeaders HttpHeader::Sendable(const HttpHeaders& headers, std::string_view ur
             sendable.push_back(header);
             continue;
         }
-        LogSink::Write(LogKind::kWarning, "HTTP: request header \"" + Printable(header.name) +
-                                              "\" refused (empty name, ':' in the name, or a line break) for " +
-                                              std::string(url));
+        LOG_W("HTTP: request header \"{0}\" refused (empty name, ':' in the name, or a line break) for {1}",
+            Printable(header.name), url);
     }
     return sendable;
 }

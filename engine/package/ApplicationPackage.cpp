@@ -55,7 +55,7 @@ void ApplicationPackage::Initialize(int argc, const char* const* argv) {
         std::string value;
         if (arg == kOption) {
             if (i + 1 >= argc || !argv[i + 1]) {
-                LogSink::Write(LogKind::kError, "ApplicationPackage: --package needs a file");
+                LOG_E("ApplicationPackage: --package needs a file");
                 continue;
             }
             value = argv[++i];
@@ -83,7 +83,7 @@ std::string ApplicationPackage::GetPath() {
     const std::string path = Resolve(option);
     Application::SetDataPath(path);
     Application::SetStreamingAssetsPath(StreamingAssetsPathOf(path));
-    LogSink::Write(LogKind::kInfo, "ApplicationPackage: " + path);
+    LOG_I("ApplicationPackage: {0}", path);
     return path;
 }
 

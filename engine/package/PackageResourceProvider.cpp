@@ -14,7 +14,7 @@ PackageResourceProvider::PackageResourceProvider(std::shared_ptr<const ZipArchiv
 bool PackageResourceProvider::UseApplicationPackage() {
     std::shared_ptr<const ZipArchive> archive = ApplicationPackage::GetArchive();
     if (!archive) {
-        LogSink::Write(LogKind::kError, "PackageResourceProvider: no package, built-in resources unchanged");
+        LOG_E("PackageResourceProvider: no package, built-in resources unchanged");
         return false;
     }
     Resources::SetProvider(std::make_shared<PackageResourceProvider>(std::move(archive)));

@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-void LogError(std::string_view text) { LogSink::Write(LogKind::kError, text); }
+void LogError(std::string_view text) { LOG_E("{0}", text); }
 
 }  // namespace
 

@@ -72,7 +72,7 @@ void Application::Initialize(int argc, const char* const* argv) {
         std::string_view arg = argv[i];
         if (arg == kDataDirOption) {
             if (i + 1 >= argc || !argv[i + 1]) {
-                LogSink::Write(LogKind::kError, "Application: --data-dir needs a folder");
+                LOG_E("Application: --data-dir needs a folder");
                 continue;
             }
             dataDir = argv[++i];
@@ -87,7 +87,7 @@ void Application::Initialize(int argc, const char* const* argv) {
         return true;
     });
     if (isApplied) return;
-    LogSink::Write(LogKind::kWarning, "Application: data folder already in use, --data-dir ignored: " + *dataDir);
+    LOG_W("Application: data folder already in use, --data-dir ignored: {0}", *dataDir);
 }
 
 void Application::Initialize(int argc, char** argv) {
@@ -95,7 +95,7 @@ void Application::Initialize(int argc, char** argv) {
 }
 
 void Application::Shutdown() {
-    LogSink::Write(LogKind::kInfo, "Application: shutting down");
+    LOG_I("Application: shutting down");
     Preferences::Save();
 }
 
@@ -117,9 +117,9 @@ std::string Application::GetPersistentDataPath() {
     if (!isNew) return path;
     // Logged outside the lock: a log listener may itself ask for the folder.
     if (problem.empty()) {
-        LogSink::Write(LogKind::kInfo, "Application: data folder " + path);
+        LOG_I("Application: data folder {0}", path);
     } else {
-        LogSink::Write(LogKind::kError, "Application: cannot create data folder " + path + ": " + problem);
+        LOG_E("Application: cannot create data folder {0}: {1}", path, problem);
     }
     return path;
 }
@@ -156,13 +156,13 @@ int Application::GetTargetFrameRate() { return State().values.Get(&AppValues::ta
 void Application::SetTargetFrameRate(int framesPerSecond) { State().values.Set(&AppValues::targetFrameRate, framesPerSecond); }
 
 void Application::Quit() {
-    if (!State().quitRequested.exchange(true)) LogSink::Write(LogKind::kInfo, "Application: quit requested");
+    if (!State().quitRequested.exchange(true)) LOG_I("Application: quit requested");
 }
 
 bool Application::IsQuitRequested() { return State().quitRequested.load(); }
 
 void Application::OpenURL(std::string_view url) {
-    LogSink::Write(LogKind::kInfo, "Application: open URL " + std::string(url));
+    LOG_I("Application: open URL {0}", url);
     State().values.With([&](AppValues& v) { v.openedUrls.emplace_back(url); });
 }
 

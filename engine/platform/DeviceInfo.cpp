@@ -69,11 +69,11 @@ std::string DeviceInfo::GetDeviceUniqueIdentifier() {
     }
     if (read != SafeFile::ReadResult::kMissing) {
         std::string aside = SafeFile::MoveAside(path);
-        LogSink::Write(LogKind::kError, "DeviceInfo: " + path + " is damaged, moved to " + aside + "; making a new device id");
+        LOG_E("DeviceInfo: {0} is damaged, moved to {1}; making a new device id", path, aside);
     }
     s.id = NewId();
     if (!SafeFile::WriteAtomically(path, s.id + "\n")) {
-        LogSink::Write(LogKind::kError, "DeviceInfo: device id not stored; it will change next run");
+        LOG_E("DeviceInfo: device id not stored; it will change next run");
     }
     return s.id;
 }

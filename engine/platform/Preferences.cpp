@@ -90,7 +90,7 @@ std::string ValidUtf8(std::string_view text, bool& repaired) {
 std::string CleanText(std::string_view text, std::string_view what) {
     bool repaired = false;
     std::string clean = ValidUtf8(text, repaired);
-    if (repaired) LogSink::Write(LogKind::kWarning, "Preferences: " + std::string(what) + " is not valid UTF-8, stored as " + clean);
+    if (repaired) LOG_W("Preferences: {0} is not valid UTF-8, stored as {1}", what, clean);
     return clean;
 }
 
@@ -199,9 +199,8 @@ void EnsureLoaded(PrefsState& s) {
 
     // Keep the player's bytes for inspection; the next save starts a fresh file.
     std::string aside = SafeFile::MoveAside(s.filePath);
-    LogSink::Write(LogKind::kError, "Preferences: " + s.filePath + " is damaged (" + problem + "), moved to " +
-                                        (aside.empty() ? std::string("nowhere") : aside) + "; kept " +
-                                        std::to_string(s.values.size()) + " readable values");
+    LOG_E("Preferences: {0} is damaged ({1}), moved to {2}; kept {3} readable values",
+        s.filePath, problem, (aside.empty() ? std::string("nowhere") : aside), s.values.size());
     if (!s.values.empty()) ++s.generation;  // the salvaged values are not on disk any more
 }
 
@@ -290,7 +289,7 @@ bool Preferences::Save() {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (!SafeFile::WriteAtomically(path, text)) {
-        LogSink::Write(LogKind::kError, "Preferences: save failed, values kept in memory");
+        LOG_E("Preferences: save failed, values kept in memory");
         return false;
     }
     std::lock_guard lock(s.dataMutex);

@@ -16,7 +16,7 @@ namespace Engine {
 namespace {
 
 void LogErrno(std::string_view what, const std::string& path, int err) {
-    LogSink::Write(LogKind::kError, std::string(what) + " " + path + ": " + std::strerror(err));
+    LOG_E("{0} {1}: {2}", what, path, std::strerror(err));
 }
 
 bool WriteFully(int fd, std::string_view bytes) {

@@ -48,7 +48,7 @@ int Screen::GetHeight() { return State().values.Get(&ScreenValues::height); }
 
 void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) {
-        LogSink::Write(LogKind::kWarning, "Screen: size " + std::to_string(width) + "x" + std::to_string(height) + " ignored");
+        LOG_W("Screen: size {0}x{1} ignored", width, height);
         return;
     }
     ScreenState& s = State();
@@ -70,9 +70,9 @@ void Screen::SetSize(int width, int height) {
         try {
             if (listener) listener(width, height);
         } catch (const std::exception& e) {
-            LogSink::Write(LogKind::kException, std::string("Screen size listener: ") + e.what());
+            Log::At(LogKind::kException, "Screen size listener: {0}", e.what());
         } catch (...) {
-            LogSink::Write(LogKind::kException, "Screen size listener: unknown exception");
+            Log::At(LogKind::kException, "Screen size listener: unknown exception");
         }
     }
 }

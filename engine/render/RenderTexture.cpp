@@ -32,8 +32,7 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTexture
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
                                                            RenderTextureFormat format) {
     if (width < 1 || height < 1) {
-        LogSink::Write(LogKind::kWarning, "RenderTexture::GetTemporary: size " + std::to_string(width) + "x" +
-                                              std::to_string(height) + " raised to at least 1x1");
+        LOG_W("RenderTexture::GetTemporary: size {0}x{1} raised to at least 1x1", width, height);
     }
     width = std::max(width, 1);
     height = std::max(height, 1);

@@ -17,8 +17,7 @@ void Renderer::RegisterComponent(ComponentRegistry& registry) {
 
 void Renderer::SetSortingLayerId(int id) {
     if (!SortingLayer::IsValid(id)) {
-        LogSink::Write(LogKind::kWarning, "Renderer: no sorting layer with id " + std::to_string(id) + " on '" +
-                                              GetName() + "'");
+        LOG_W("Renderer: no sorting layer with id {0} on '{1}'", id, GetName());
         return;
     }
     m_SortingLayerId = id;
@@ -29,8 +28,7 @@ std::string Renderer::GetSortingLayerName() const { return SortingLayer::IdToNam
 void Renderer::SetSortingLayerName(std::string_view name) {
     int id = SortingLayer::NameToId(name);
     if (id < 0) {
-        LogSink::Write(LogKind::kWarning,
-                       "Renderer: no sorting layer named '" + std::string(name) + "' on '" + GetName() + "'");
+        LOG_W("Renderer: no sorting layer named '{0}' on '{1}'", name, GetName());
         return;
     }
     m_SortingLayerId = id;

@@ -47,7 +47,7 @@ std::shared_ptr<const Shader> ShaderLibrary::Find(std::string_view name) {
     if (FileExists(path)) {
         if (auto shader = Resources::Load<Shader>(path)) return shader;  // a broken file logged its problems
     }
-    LogSink::Write(LogKind::kWarning, "ShaderLibrary: no shader named '" + std::string(name) + "'");
+    LOG_W("ShaderLibrary: no shader named '{0}'", name);
     return nullptr;
 }
 

@@ -75,8 +75,7 @@ SkeletonAnimation::Entry SkeletonAnimation::MakeEntry(int trackIndex, std::strin
                                                       float delay) const {
     const SkeletonAnimationClip* clip = FindAnimation(animationName);
     if (!clip) {
-        LogSink::Write(LogKind::kWarning, "SkeletonAnimation: '" + GetName() + "' has no animation '" +
-                                              std::string(animationName) + "'");
+        LOG_W("SkeletonAnimation: '{0}' has no animation '{1}'", GetName(), animationName);
         return nullptr;
     }
     return std::make_shared<TrackEntry>(trackIndex, clip->name, clip->duration, isLooping, delay);
@@ -188,8 +187,8 @@ void SkeletonAnimation::RebuildBones() {
             if (Transform* found = FindBone(bone.parent)) {
                 parent = found;
             } else {
-                LogSink::Write(LogKind::kWarning, "SkeletonAnimation: bone '" + bone.name + "' of '" + m_Skeleton.name +
-                                                      "' names the unknown parent '" + bone.parent + "'");
+                LOG_W("SkeletonAnimation: bone '{0}' of '{1}' names the unknown parent '{2}'",
+                    bone.name, m_Skeleton.name, bone.parent);
             }
         }
         GameObject* go = GameObject::Create(bone.name, parent);

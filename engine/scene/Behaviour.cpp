@@ -21,8 +21,7 @@ CoroutineHandle Behaviour::StartCoroutine(Coroutine task) {
     bool canRun = IsAlive() && !m_IsTearingDown && m_GameObject && !m_GameObject->m_IsTearingDown &&
                   m_GameObject->IsActiveInHierarchy();
     if (!canRun) {
-        LogSink::Write(LogKind::kWarning, "StartCoroutine: '" + GetName() +
-                                              "' is inactive or destroyed; the task does not start");
+        LOG_W("StartCoroutine: '{0}' is inactive or destroyed; the task does not start", GetName());
         return {};
     }
     return CoroutineHandle(World::Get().GetTaskScheduler().Start(this, std::move(task), false));

@@ -42,8 +42,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     World& world = World::Get();
     GameObject* parentObject = parent ? parent->GetGameObject() : nullptr;
     if (parentObject && !parentObject->IsAlive()) {
-        LogSink::Write(LogKind::kWarning,
-                       "GameObject::Create: the parent of '" + name + "' is destroyed; created as a root");
+        LOG_W("GameObject::Create: the parent of '{0}' is destroyed; created as a root", name);
         parentObject = nullptr;
     }
     SceneData* scene = parentObject ? world.FindScene(parentObject->GetScene().GetHandle()) : nullptr;
@@ -77,14 +76,13 @@ Scene GameObject::GetScene() const {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!IsAlive()) return;
     if (parent && !parent->IsAlive()) {
-        LogSink::Write(LogKind::kError, "SetParent: the new parent of '" + GetName() + "' is destroyed");
+        LOG_E("SetParent: the new parent of '{0}' is destroyed", GetName());
         return;
     }
     if (parent == m_Parent) return;
     for (const GameObject* p = parent; p; p = p->m_Parent) {
         if (p == this) {
-            LogSink::Write(LogKind::kError, "SetParent: '" + GetName() + "' can't go under itself or its descendant '" +
-                                                parent->GetName() + "'");
+            LOG_E("SetParent: '{0}' can't go under itself or its descendant '{1}'", GetName(), parent->GetName());
             return;
         }
     }
@@ -123,8 +121,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= GetChildCount()) {
-        LogSink::Write(LogKind::kError,
-                       "GetChild: index " + std::to_string(index) + " out of range on '" + GetName() + "'");
+        LOG_E("GetChild: index {0} out of range on '{1}'", index, GetName());
         return nullptr;
     }
     return m_Children[static_cast<std::size_t>(index)];
@@ -200,7 +197,7 @@ GameObject* GameObject::Find(std::string_view name) {
 
 bool GameObject::CanAttach() const {
     if (IsAlive()) return true;
-    LogSink::Write(LogKind::kError, "AddComponent: '" + GetName() + "' is destroyed");
+    LOG_E("AddComponent: '{0}' is destroyed", GetName());
     return false;
 }
 

@@ -52,8 +52,7 @@ SceneState& State() {
 }
 
 void LogUnregistered(std::string_view name) {
-    LogSink::Write(LogKind::kError,
-                   "Scene '" + std::string(name) + "' can't be loaded: no scene of that name is registered");
+    LOG_E("Scene '{0}' can't be loaded: no scene of that name is registered", name);
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ bool SceneManager::IsSceneRegistered(std::string_view name) {
 
 Scene SceneManager::CreateScene(std::string name) {
     if (GetSceneByName(name).IsValid()) {
-        LogSink::Write(LogKind::kError, "CreateScene: a scene named '" + name + "' is already loaded");
+        LOG_E("CreateScene: a scene named '{0}' is already loaded", name);
         return Scene();
     }
     return Scene(World::Get().AddScene(std::move(name)).handle);

@@ -71,9 +71,9 @@ void World::LogException(std::exception_ptr error, std::string_view context) {
     try {
         std::rethrow_exception(std::move(error));
     } catch (const std::exception& e) {
-        LogSink::Write(LogKind::kException, ExceptionText(e), context);
+        Log::e(e, context);
     } catch (...) {
-        LogSink::Write(LogKind::kException, "Unknown exception", context);
+        if (Log::IsEnabled(LogKind::kException)) LogSink::Write(LogKind::kException, "Unknown exception", context);
     }
 }
 
@@ -92,7 +92,7 @@ std::string World::DescribeHook(const Object* obj, std::string_view hook) {
 
 void World::RunFrame(float gameDeltaSeconds, float realDeltaSeconds) {
     if (m_IsInFrame) {
-        LogSink::Write(LogKind::kError, "World::RunFrame: a frame is already running");
+        LOG_E("World::RunFrame: a frame is already running");
         return;
     }
     m_IsInFrame = true;
@@ -256,7 +256,7 @@ void World::NotifyQuit() {
 
 void World::Reset() {
     if (m_IsInFrame) {
-        LogSink::Write(LogKind::kError, "World::Reset: refused inside a frame");
+        LOG_E("World::Reset: refused inside a frame");
         return;
     }
     m_IsResetting = true;
@@ -293,8 +293,7 @@ void World::DestroyEverything() {
         for (GameObject* root : roots) TearDownGameObject(root);
     }
     if (!m_GameObjects.empty()) {
-        LogSink::Write(LogKind::kError,
-                       "World::Reset: objects kept being created while destroying; freed without callbacks");
+        LOG_E("World::Reset: objects kept being created while destroying; freed without callbacks");
         while (!m_GameObjects.empty()) Bury(m_GameObjects.back().get());
     }
 }
@@ -375,8 +374,8 @@ void World::RequestDestroy(Object* obj, float delaySeconds) {
     if (!obj || !obj->IsAlive() || obj->m_IsTearingDown) return;
     auto* component = dynamic_cast<Component*>(obj);
     if (component && component == component->GetGameObject()->GetTransform()) {
-        LogSink::Write(LogKind::kError, "Destroy: the Transform of '" + component->GetName() +
-                                            "' can't be removed; destroy its game object instead");
+        LOG_E("Destroy: the Transform of '{0}' can't be removed; destroy its game object instead",
+            component->GetName());
         return;
     }
     if (delaySeconds > 0.f) {
@@ -518,7 +517,7 @@ void World::Bury(GameObject* go) {
 void World::KeepAcrossLoads(GameObject* go) {
     if (!go || !go->IsAlive()) return;
     if (go->m_Parent) {
-        LogSink::Write(LogKind::kWarning, "DontDestroyOnLoad only works for root objects: '" + go->GetName() + "'");
+        LOG_W("DontDestroyOnLoad only works for root objects: '{0}'", go->GetName());
         return;
     }
     SceneData& keep = DontDestroyScene();

@@ -82,7 +82,7 @@ std::unique_ptr<TweenCore> TweenManager::Release(TweenId id) {
 
 void TweenManager::Warn(std::string_view text) const {
     if (m_LogBehaviour == TweenLogBehaviour::kErrorsOnly) return;
-    LogSink::Write(LogKind::kWarning, text);
+    LOG_W("{0}", text);
 }
 
 // --- frame
@@ -119,7 +119,7 @@ void TweenManager::Step(float gameDeltaSeconds, float realDeltaSeconds) {
         if (core->m_CreatedFrame == frame) continue;
         if (core->IsTargetGone()) {
             if (m_LogBehaviour == TweenLogBehaviour::kVerbose) {
-                LogSink::Write(LogKind::kInfo, "Tween: target destroyed, tween '" + core->m_StringId + "' stopped");
+                LOG_I("Tween: target destroyed, tween '{0}' stopped", core->m_StringId);
             }
             core->Kill(true);
             continue;

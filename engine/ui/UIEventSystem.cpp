@@ -52,7 +52,7 @@ std::vector<UIEventSystem::QueuedInput>& UIEventSystem::InputQueue() {
 void UIEventSystem::Queue(QueuedInput input) {
     if (!GetCurrent()) {
         if (!s_HasWarnedNoSystem) {
-            LogSink::Write(LogKind::kWarning, "UIEventSystem: no event system is enabled; the pointer input is dropped");
+            LOG_W("UIEventSystem: no event system is enabled; the pointer input is dropped");
             s_HasWarnedNoSystem = true;
         }
         return;
@@ -292,7 +292,7 @@ void UIEventSystem::OnEnable() {
     UISystem::Get().EnsureInstalled();
     std::vector<Ref<UIEventSystem>>& systems = Systems();
     if (GetCurrent() && GetCurrent() != this) {
-        LogSink::Write(LogKind::kWarning, "UIEventSystem: more than one event system; '" + GetName() + "' waits");
+        LOG_W("UIEventSystem: more than one event system; '{0}' waits", GetName());
     }
     systems.emplace_back(this);
 }

@@ -84,7 +84,7 @@ bool HeadlessInput::TryGetScreenCentre(std::string_view path, Vector2& centre) {
 bool HeadlessInput::Tap(std::string_view path, int pointerId) {
     Vector2 centre;
     if (!TryGetScreenCentre(path, centre)) {
-        LogSink::Write(LogKind::kError, "HeadlessInput: no active UI node on a canvas at '" + std::string(path) + "'");
+        LOG_E("HeadlessInput: no active UI node on a canvas at '{0}'", path);
         return false;
     }
     TapAt(centre, pointerId);

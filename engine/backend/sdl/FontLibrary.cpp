@@ -23,7 +23,7 @@ const char* FaceFile(bool isBold, bool isItalic) {
 
 FontLibrary::FontLibrary(std::string folder) : m_Folder(folder.empty() ? std::string(kDefaultFolder) : std::move(folder)) {
     if (TTF_Init() != 0) {
-        LogSink::Write(LogKind::kError, std::string("FontLibrary: SDL_ttf does not start: ") + TTF_GetError());
+        LOG_E("FontLibrary: SDL_ttf does not start: {0}", TTF_GetError());
         return;
     }
     m_IsTtfStarted = true;
@@ -61,8 +61,8 @@ TTF_Font* FontLibrary::Open(int pixelSize, bool isBold, bool isItalic) const {
     if (!font) {
         if (!m_HasReportedMissing) {
             m_HasReportedMissing = true;
-            LogSink::Write(LogKind::kError, "FontLibrary: cannot open " + path + ": " + TTF_GetError() +
-                                                " (install fonts-dejavu-core); texts are not drawn");
+            LOG_E("FontLibrary: cannot open {0}: {1} (install fonts-dejavu-core); texts are not drawn",
+                path, TTF_GetError());
         }
         return nullptr;
     }

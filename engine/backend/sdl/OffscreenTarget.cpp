@@ -32,7 +32,7 @@ bool OffscreenTarget::Create(int width, int height) {
     m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (m_Surface) m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
     if (!m_Renderer) {
-        LogSink::Write(LogKind::kError, std::string("OffscreenTarget: cannot make a software renderer: ") + SDL_GetError());
+        LOG_E("OffscreenTarget: cannot make a software renderer: {0}", SDL_GetError());
         Destroy();
         return false;
     }

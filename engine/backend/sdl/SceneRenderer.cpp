@@ -716,8 +716,7 @@ TextureCache::Entry* SceneRenderer::PngTexture(const std::string& file) {
         surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     }
     if (!surface) {
-        LogSink::Write(LogKind::kWarning, "SceneRenderer: cannot read the bitmap " + file + " (" + IMG_GetError() +
-                                              "); its shape is drawn instead");
+        LOG_W("SceneRenderer: cannot read the bitmap {0} ({1}); its shape is drawn instead", file, IMG_GetError());
     }
     TextureCache::Entry* entry = m_Textures.Add(key, surface);
     if (surface) SDL_FreeSurface(surface);

@@ -22,13 +22,13 @@ SDL_Surface* Screenshot::Read(SDL_Renderer* renderer) {
 bool Screenshot::SavePng(SDL_Renderer* renderer, const std::string& path) {
     SDL_Surface* surface = Read(renderer);
     if (!surface) {
-        LogSink::Write(LogKind::kError, std::string("Screenshot: cannot read the frame: ") + SDL_GetError());
+        LOG_E("Screenshot: cannot read the frame: {0}", SDL_GetError());
         return false;
     }
     const bool isSaved = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!isSaved) {
-        LogSink::Write(LogKind::kError, "Screenshot: cannot write " + path + ": " + IMG_GetError());
+        LOG_E("Screenshot: cannot write {0}: {1}", path, IMG_GetError());
         return false;
     }
     return true;

@@ -40,7 +40,7 @@ SdlDriver::SdlDriver(SdlDriverOptions options) : m_Options(std::move(options)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        LogSink::Write(LogKind::kError, std::string("SdlDriver: SDL does not start: ") + SDL_GetError());
+        LOG_E("SdlDriver: SDL does not start: {0}", SDL_GetError());
         return;
     }
     m_HasEvents = true;
@@ -72,7 +72,7 @@ SDL_Renderer* SdlDriver::GetRenderer() const {
 
 bool SdlDriver::OpenWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        LogSink::Write(LogKind::kError, std::string("SdlDriver: no video: ") + SDL_GetError());
+        LOG_E("SdlDriver: no video: {0}", SDL_GetError());
         return false;
     }
     m_HasVideo = true;
@@ -81,13 +81,13 @@ bool SdlDriver::OpenWindow() {
     m_Window = SDL_CreateWindow(m_Options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(m_Options.width, 1), std::max(m_Options.height, 1), flags);
     if (!m_Window) {
-        LogSink::Write(LogKind::kError, std::string("SdlDriver: cannot open a window: ") + SDL_GetError());
+        LOG_E("SdlDriver: cannot open a window: {0}", SDL_GetError());
         return false;
     }
     if (!m_Options.isSoftwareRenderer) m_WindowRenderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED);
     if (!m_WindowRenderer) m_WindowRenderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_WindowRenderer) {
-        LogSink::Write(LogKind::kError, std::string("SdlDriver: cannot make a renderer: ") + SDL_GetError());
+        LOG_E("SdlDriver: cannot make a renderer: {0}", SDL_GetError());
         return false;
     }
     return true;
@@ -213,7 +213,7 @@ int SdlDriver::Run(const RunOptions& options) {
 
 bool SdlDriver::SaveScreenshot(const std::string& path) {
     if (!m_SceneRenderer) {
-        LogSink::Write(LogKind::kError, "SdlDriver: no renderer for the screenshot " + path);
+        LOG_E("SdlDriver: no renderer for the screenshot {0}", path);
         return false;
     }
     m_SceneRenderer->Draw();

@@ -35,13 +35,12 @@ SdlMixerBackend::~SdlMixerBackend() {
 bool SdlMixerBackend::Open() {
     if (m_IsOpen) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        LogSink::Write(LogKind::kWarning, std::string("SdlMixerBackend: no audio (") + SDL_GetError() + "); sounds stay silent");
+        LOG_W("SdlMixerBackend: no audio ({0}); sounds stay silent", SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        LogSink::Write(LogKind::kWarning, std::string("SdlMixerBackend: no audio device (") + Mix_GetError() +
-                                              "); sounds stay silent");
+        LOG_W("SdlMixerBackend: no audio device ({0}); sounds stay silent", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -71,8 +70,7 @@ Mix_Chunk* SdlMixerBackend::LoadChunk(const std::string& file) {
         chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;  // decodes everything now; the bytes may go
     }
     if (!chunk) {
-        LogSink::Write(LogKind::kWarning, "SdlMixerBackend: cannot decode the sound " + file + " (" + Mix_GetError() +
-                                              "); it plays as silence");
+        LOG_W("SdlMixerBackend: cannot decode the sound {0} ({1}); it plays as silence", file, Mix_GetError());
     }
     m_Chunks.emplace(file, chunk);
     return chunk;
