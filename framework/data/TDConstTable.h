@@ -79,8 +79,6 @@ public:
         return row ? row->value() : std::string(defaultValue);
     }
 
-    [[nodiscard]] static int Count() { return count(); }
-
     // New rows went live: the slots point at them.
     static void OnTableReplaced();
 

@@ -54,7 +54,7 @@ TEST_F(TDConstTableTest, QueriesByMemberGiveTheRowsValuesOrTheDefaults) {
         EXPECT_EQ(TDConstTable::QueryString(c.member, "default"), c.stringVal);
     }
     EXPECT_EQ(Log().Count(LogKind::kWarning) + Log().Count(LogKind::kError), 0);
-    EXPECT_EQ(TDConstTable::Count(), 4);
+    EXPECT_EQ(TDConstTable::count(), 4);
     EXPECT_FLOAT_EQ(TDConstTable::Find("UNUSED_KEY")->FloatVal(), 2.5f);
 }
 
