@@ -454,9 +454,10 @@ int UIMgr::GetActiveAndCachedUICount(int uiID) const {
 bool UIMgr::HasTopPanelInPanel(int ui) const {
     const AbstractPanel* target = FindPanelByID(ui);
     if (!target) return false;
+    const GamePanelIDs& game = gamePanelIDs();
     for (const auto& info : m_ActivePanelInfoList) {
         const int id = info->m_UIID;
-        if (id == kMainPanelUIID || id == kWorldUIPanelUIID || id == ToIntKey(EngineUI::FloatMessagePanel) ||
+        if (id == game.mainPanel || id == game.worldUIPanel || id == ToIntKey(EngineUI::FloatMessagePanel) ||
             id == ToIntKey(EngineUI::MaskPanel)) {
             continue;
         }

@@ -33,6 +33,13 @@ class ResLoader;
 class UIData;
 class UIRoot;
 
+// The game's panels the UI manager treats apart (HasTopPanelInPanel looks past them), set by
+// the game at start-up from its own panel ids; -1 (no such panel) until then.
+struct GamePanelIDs {
+    int mainPanel = -1;
+    int worldUIPanel = -1;
+};
+
 // Opens, stacks and closes panels by UI id, and owns the record of every live or cached
 // panel. A panel is held open by its masters (itself when opened directly, the panels
 // it depends on otherwise) and closes when the last one lets go; it is then cached for
@@ -47,9 +54,6 @@ public:
     static constexpr std::string_view kAbsolutePath = SingletonPath::kUIMgr;  // "[Tools]/UIMgr"
     static constexpr int kExecutionOrder = FrameOrder::kUIMgr;
     static constexpr int CANVAS_OFFSET = 10;  // between the orders of two canvases of one panel
-    // The game's panels HasTopPanelInPanel looks past: its main panel and its world-UI panel.
-    static constexpr int kMainPanelUIID = 13;
-    static constexpr int kWorldUIPanelUIID = 5;
 
     class PanelInfo;
     using OpenCallback = Run<AbstractPanel*>;
@@ -63,6 +67,10 @@ public:
 
     // The live manager, never made by asking; null before the first S() and after it died.
     [[nodiscard]] static UIMgr* Find() { return s_Live; }
+
+    // --- the game's hook (process-wide, kept across managers)
+    static void SetGamePanelIDs(GamePanelIDs ids) { s_GamePanelIDs = ids; }
+    [[nodiscard]] static const GamePanelIDs& gamePanelIDs() { return s_GamePanelIDs; }
 
     // --- parts
     // The private bus of view events, keyed by panel id.
@@ -269,6 +277,7 @@ private:
     PanelHideMask m_TopPanelHideMask = PanelHideMask::None;          // applied from above the top panel
     IPanelEventLogger* m_PanelEventLogger = nullptr;                 // borrowed
     static inline UIMgr* s_Live = nullptr;
+    static inline GamePanelIDs s_GamePanelIDs;
 };
 
 }  // namespace Halvern

@@ -162,6 +162,7 @@ protected:
         registry.Register<RecordingPage>();
         registry.Register<RecordingAnimPanel>();
         Halvern::UIDataTable::ResetForTest();
+        Halvern::UIMgr::SetGamePanelIDs({});
         Halvern::PanelData::SetPrefixPath("Resources/UI/Panels/{0}");
         Halvern::PageData::SetPrefixPath("Resources/UI/Panels/{0}");
         HookLog().clear();
@@ -172,6 +173,7 @@ protected:
         HookLog().clear();
         RecordingPanel::OpenActions().clear();
         Halvern::UIDataTable::ResetForTest();
+        Halvern::UIMgr::SetGamePanelIDs({});
         Halvern::PanelData::SetPrefixPath({});
         Halvern::PageData::SetPrefixPath({});
         Halvern::ProjectPathConfig::Reset();

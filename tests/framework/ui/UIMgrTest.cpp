@@ -465,6 +465,22 @@ TEST_F(UIMgrTest, HasTopPanelInPanelLooksForAnOpenPanelDrawnAbove) {
     EXPECT_FALSE(Mgr().HasPanelActiveInScene(7));
 }
 
+TEST_F(UIMgrTest, TheGamesMainAndWorldPanelsAreLookedPastOnceTheGameNamesThem) {
+    WriteAndRegister(1, "Low");
+    WriteAndRegister(13, "Main");
+    WriteAndRegister(5, "World");
+    Mgr().OpenPanel(1);
+    Step();
+    Mgr().OpenTopPanel(13);
+    Mgr().OpenTopPanel(5);
+    Step();
+    EXPECT_TRUE(Mgr().HasTopPanelInPanel(1)) << "the framework knows no game panel by itself";
+    Halvern::UIMgr::SetGamePanelIDs(Halvern::GamePanelIDs{.mainPanel = 13, .worldUIPanel = 5});
+    EXPECT_FALSE(Mgr().HasTopPanelInPanel(1));
+    Halvern::UIMgr::SetGamePanelIDs(Halvern::GamePanelIDs{.mainPanel = 13});
+    EXPECT_TRUE(Mgr().HasTopPanelInPanel(1)) << "the world panel counts again";
+}
+
 TEST_F(UIMgrTest, APanelClassCanHaveResourcesLoadedWithItsTemplate) {
     Write("Sprites/extra.sprites.json", R"({ "atlas": "extra", "sprites": [ { "name": "a", "size": [2, 2] } ] })");
     WriteAndRegister(1, "Rich");
