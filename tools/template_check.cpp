@@ -2,13 +2,17 @@
 // template of the asset-bundle sources under <data folder>/bundles/<package>/<bundle>:
 // unknown component types and fields, references that do not resolve, values of the
 // wrong kind, missing nested templates and sprites, malformed JSON. Prints one line
-// per problem ("file: place: what") and exits 1 when there is any. The build runs it
+// per problem ("file: place: what") and exits 1 when there is any. Every declared panel's
+// template must also be there and carry the panel's class at its root. The build runs it
 // over data/ after every change there; so does the test suite.
 
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/TemplateChecker.h"
 #include "engine/setup/EngineSetup.h"
+#include "framework/data/PathHelper.h"
 #include "framework/ui/FrameworkComponents.h"
+#include "framework/ui/FrameworkPanels.h"
+#include "framework/ui/PanelList.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -80,6 +84,38 @@ void Print(const std::string& root, const Engine::TemplateChecker::Report& repor
     totals.warnings += report.warningCount;
 }
 
+// Where a declared panel's template may lie: among the built-in resources under the game's
+// panel prefix (a record registered outside bundle mode), or in a bundle under its bare asset
+// name (a record registered in bundle mode). Each declaration asks for both; one must be found.
+constexpr const char* kBuiltInPanelFolder = "UI/Panels/";
+
+std::vector<Engine::TemplateChecker::RootRequirement> PanelRequirements(const Halvern::PanelList& list) {
+    std::vector<Engine::TemplateChecker::RootRequirement> requirements;
+    for (const Halvern::PanelDeclaration& panel : list.declarations()) {
+        const std::string what = "panel " + panel.idName() + " (" + std::to_string(panel.uiID()) + ")";
+        requirements.push_back({what, kBuiltInPanelFolder + panel.path(), false, panel.classType()});
+        requirements.push_back({what, Halvern::PathHelper::FullAssetPath2Name(panel.path()), true, panel.classType()});
+    }
+    return requirements;
+}
+
+// Checks the roots of the declared panels' templates a provider holds and notes which it held:
+// the built-in paths among the built-in resources, the asset names in a bundle.
+void CheckPanels(const std::string& root, std::shared_ptr<Engine::ResourceProvider> provider, bool isBundle,
+                 const std::vector<Engine::TemplateChecker::RootRequirement>& requirements, std::vector<bool>& seen,
+                 Totals& totals) {
+    std::vector<Engine::TemplateChecker::RootRequirement> asked;
+    std::vector<std::size_t> index;
+    for (std::size_t i = 0; i < requirements.size(); ++i) {
+        if (requirements[i].isAssetName != isBundle) continue;
+        asked.push_back(requirements[i]);
+        index.push_back(i);
+    }
+    std::vector<bool> found;
+    Print(root, Engine::TemplateChecker::CheckRoots(std::move(provider), asked, found), totals);
+    for (std::size_t i = 0; i < found.size(); ++i) seen[index[i]] = seen[index[i]] || found[i];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,13 +135,22 @@ int main(int argc, char** argv) {
     Halvern::RegisterFrameworkComponents(Engine::ComponentRegistry::Get());
 
     Totals totals;
-    Print(resources.string(),
-          Engine::TemplateChecker::Check(std::make_shared<Engine::FolderResourceProvider>(resources.string())), totals);
+    const std::vector<Engine::TemplateChecker::RootRequirement> panels =
+        PanelRequirements(Halvern::FrameworkPanels::List());
+    std::vector<bool> seen(panels.size(), false);
+    const auto builtIn = std::make_shared<Engine::FolderResourceProvider>(resources.string());
+    Print(resources.string(), Engine::TemplateChecker::Check(builtIn), totals);
+    CheckPanels(resources.string(), builtIn, false, panels, seen, totals);
     for (const fs::path& bundle : BundleFolders(data / "bundles")) {
-        Print(bundle.string(),
-              Engine::TemplateChecker::Check(
-                  std::make_shared<BundleOverResources>(bundle.string(), resources.string())),
-              totals);
+        const auto provider = std::make_shared<BundleOverResources>(bundle.string(), resources.string());
+        Print(bundle.string(), Engine::TemplateChecker::Check(provider), totals);
+        CheckPanels(bundle.string(), provider, true, panels, seen, totals);
+    }
+    for (std::size_t i = 0; i + 1 < panels.size(); i += 2) {
+        if (seen[i] || seen[i + 1]) continue;
+        std::fprintf(stderr, "%s: no template '%s' among the built-in resources or the bundles\n",
+                     panels[i].what.c_str(), panels[i + 1].path.c_str());
+        ++totals.errors;
     }
     std::printf("template_check: %d files, %d errors, %d warnings\n", totals.files, totals.errors, totals.warnings);
     return totals.errors == 0 && totals.warnings == 0 ? 0 : 1;

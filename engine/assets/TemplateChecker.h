@@ -3,7 +3,9 @@
 #include "engine/assets/ResourceProvider.h"
 
 #include <memory>
+#include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +28,21 @@ public:
     };
 
     static Report Check(std::shared_ptr<ResourceProvider> provider);
+
+    // A template that must carry a component of a registered class at its root (a declared
+    // panel and its class).
+    struct RootRequirement {
+        std::string what;             // who asks, for the report ("panel MsgBoxPanel (100003)")
+        std::string path;             // resource path ("UI/Panels/LogoPanel/LogoPanel") or asset name
+        bool isAssetName = false;     // path is a bare asset name: any file of that name matches
+        const std::type_info* type = nullptr;
+    };
+    // Looks for each requirement's template among the provider's files and reports an error
+    // for each one found whose root lacks a component of exactly that class (or that does not
+    // load). found[i] is set for each requirement whose template this provider holds, so a
+    // caller checking several providers can report the ones found in none.
+    static Report CheckRoots(std::shared_ptr<ResourceProvider> provider, std::span<const RootRequirement> requirements,
+                             std::vector<bool>& found);
 };
 
 }  // namespace Engine

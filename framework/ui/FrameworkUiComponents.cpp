@@ -6,13 +6,12 @@
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/ExitPanel.h"
 #include "framework/ui/FloatMessageItem.h"
-#include "framework/ui/FloatMessagePanel.h"
+#include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/IUListItemView.h"
 #include "framework/ui/IUListView.h"
-#include "framework/ui/MaskPanel.h"
-#include "framework/ui/ScriptPanel.h"
-#include "framework/ui/MsgBoxPanel.h"
 #include "framework/ui/MyMaskPanel.h"
+#include "framework/ui/PanelList.h"
+#include "framework/ui/ScriptPanel.h"
 #include "framework/ui/ScrollRectAutoAdjustPosition.h"
 #include "framework/ui/ScrollRectController.h"
 #include "framework/ui/ScrollRectEditorSupport.h"
@@ -37,13 +36,12 @@ void RegisterFrameworkUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<AbstractPage>();
     registry.Register<AbstractPanel>();
     registry.Register<AbstractAnimPanel>();
-    registry.Register<MaskPanel>();
+    // The declared panels register with their declarations.
+    FrameworkPanels::List().RegisterComponents(registry);
     registry.Register<ScriptPanel>();
     registry.Register<MyMaskPanel>();
     registry.Register<ExitPanel>();
-    registry.Register<FloatMessagePanel>();
     registry.Register<FloatMessageItem>();
-    registry.Register<MsgBoxPanel>();
     registry.Register<TipsBehaviour>();
     registry.Register<TipsPanel>();
     registry.Register<IUListItemView>();

@@ -67,5 +67,30 @@ TEST_F(TemplateCheckerTest, TheCheckLeavesTheGamesProviderInPlace) {
     EXPECT_EQ(Resources::GetProvider(), provider);
 }
 
+TEST_F(TemplateCheckerTest, DeclaredTemplatesMustCarryTheirClassAtTheRoot) {
+    WriteGoodContent();
+    Write("UI/Panels/Plain.json", R"({ "name": "Plain", "children": [
+        { "name": "Deep", "components": [ { "type": "TestPanel" } ] } ] })");
+    Write("ui/common/TipsPanel.json", R"({ "name": "TipsPanel", "components": [ { "type": "TestPanel" } ] })");
+    Write("UI/Panels/Broken.json", R"({ "name": )");
+    const std::vector<TemplateChecker::RootRequirement> requirements = {
+        {"panel MsgBoxPanel (3)", "UI/Panels/MsgBoxPanel", false, &typeid(TestPanel)},
+        {"panel Plain (4)", "UI/Panels/Plain", false, &typeid(TestPanel)},  // only deeper down
+        {"panel Label (5)", "UI/Panels/MsgBoxPanel", false, &typeid(TestLabel)},
+        {"panel TipsPanel (6)", "TipsPanel", true, &typeid(TestPanel)},     // by asset name
+        {"panel Gone (7)", "UI/Panels/Gone", false, &typeid(TestPanel)},
+        {"panel Broken (8)", "UI/Panels/Broken", false, &typeid(TestPanel)},
+    };
+    std::vector<bool> found;
+    const TemplateChecker::Report report =
+        TemplateChecker::CheckRoots(std::make_shared<FolderResourceProvider>(Root()), requirements, found);
+    EXPECT_EQ(found, (std::vector<bool>{true, true, true, true, false, true}));
+    EXPECT_THAT(report.problems, Contains("UI/Panels/Plain.json: panel Plain (4): the root carries no TestPanel component"));
+    EXPECT_THAT(report.problems,
+                Contains("UI/Panels/MsgBoxPanel.json: panel Label (5): the root carries no TestLabel component"));
+    EXPECT_THAT(report.problems, Contains("UI/Panels/Broken.json: panel Broken (8): the template does not load"));
+    EXPECT_EQ(report.errorCount, 3) << "the good roots pass, the missing one is left to the caller";
+}
+
 }  // namespace
 }  // namespace Engine::Testing
