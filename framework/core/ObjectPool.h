@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
 #include "framework/core/CountObserverAble.h"
 #include "framework/core/ICacheAble.h"
 #include "framework/core/TSingleton.h"
@@ -51,8 +53,14 @@ public:
     bool Recycle(std::unique_ptr<T> t) {
         if (!t) return false;
         if (t->cacheFlag()) {
-            // Someone handed back an object this pool already owns: keep the cached copy.
-            if (IsCached(t.get())) static_cast<void>(t.release());
+            // A second owner of an object this pool already holds (only a caller's fault can
+            // make one): the pool's copy stays cached and the stray owner lets go without
+            // freeing it. An object cached by no pool is simply refused.
+            if (IsCached(t.get())) {
+                LOG_E("ObjectPool<{0}>: an object the pool holds came back through a second owner",
+                      Engine::TypeName<T>());
+                static_cast<void>(t.release());
+            }
             return false;
         }
         if (m_MaxCount > 0 && static_cast<int>(m_CacheStack.size()) >= m_MaxCount) {

@@ -86,10 +86,8 @@ void Timer::TimeItem::OnCacheReset() {
     m_CallbackTick = 0;
     m_HeapIndex = 0;
     m_IsEnable = true;
-    if (m_ID != -1) {
-        // Normally already taken out by Recycle2Cache; release rather than destroy the owner.
-        if (std::unique_ptr<TimeItem> self = Unregister(m_ID)) static_cast<void>(self.release());
-    }
+    // The pool owns the item now; Recycle2Cache took it out of the live map before handing it
+    // over, so the map never still holds what the pool resets.
     m_ID = -1;
 }
 

@@ -88,7 +88,7 @@ Engine::Coroutine AbstractRes::StartFrameTask(Run<> finishCallback) {
     co_return;
 }
 
-void AbstractRes::Recycle2Cache() { delete this; }
+void AbstractRes::Recycle2Cache(std::unique_ptr<IRes> self) { self.reset(); }
 
 void AbstractRes::OnCacheReset() {
     m_Name.clear();
@@ -142,24 +142,16 @@ void AbstractRes::FailTask(const Run<>& finishCallback) {
     ERunner::Run(finishCallback);
 }
 
-void AbstractRes::HoldDependRes() {
+std::vector<ResRef> AbstractRes::HoldDependRes() const {
+    std::vector<ResRef> held;
     const std::vector<std::string>& depends = GetDependResList();
-    if (depends.empty()) return;
-    ResMgr* mgr = ResMgr::Find();
-    if (!mgr) return;
+    ResMgr* mgr = depends.empty() ? nullptr : ResMgr::Find();
+    if (!mgr) return held;
+    held.reserve(depends.size());
     for (auto it = depends.rbegin(); it != depends.rend(); ++it) {
-        if (IRes* res = mgr->GetRes(*it, false)) res->AddRef();
+        if (IRes* res = mgr->GetRes(*it, false)) held.emplace_back(res);
     }
-}
-
-void AbstractRes::UnHoldDependRes() {
-    const std::vector<std::string>& depends = GetDependResList();
-    if (depends.empty()) return;
-    ResMgr* mgr = ResMgr::Find();
-    if (!mgr) return;
-    for (auto it = depends.rbegin(); it != depends.rend(); ++it) {
-        if (IRes* res = mgr->GetRes(*it, false)) res->SubRef();
-    }
+    return held;
 }
 
 }  // namespace Halvern

@@ -5,6 +5,7 @@
 #include "framework/res/IRes.h"
 #include "framework/res/RefCounter.h"
 #include "framework/res/ResListenerSlot.h"
+#include "framework/res/ResRef.h"
 #include "framework/res/eResState.h"
 
 #include <memory>
@@ -23,10 +24,11 @@ public:
     AbstractRes(const AbstractRes&) = delete;
     AbstractRes& operator=(const AbstractRes&) = delete;
 
-    // --- IRefCounter (one count shared by both bases)
+    // --- IRefCounter (one count shared by both bases; raised and lowered by ResRef only)
     [[nodiscard]] int refCount() const override { return RefCounter::refCount(); }
     void AddRef() override { RefCounter::AddRef(); }
     void SubRef() override { RefCounter::SubRef(); }
+    [[nodiscard]] LifeWatch life() const override { return RefCounter::life(); }
 
     // --- identity and state
     [[nodiscard]] const std::string& name() const override { return m_Name; }
@@ -60,8 +62,6 @@ public:
     Engine::Coroutine StartFrameTask(Run<> finishCallback) override;
 
     // --- pool
-    // Base: frees the object (kinds without a pool).
-    void Recycle2Cache() override;
     void OnCacheReset() override;
     [[nodiscard]] bool cacheFlag() const override { return m_CacheFlag; }
     void SetCacheFlag(bool flag) override { m_CacheFlag = flag; }
@@ -84,12 +84,14 @@ protected:
     void PostLoadTask();
     // A task that cannot load: the load fails and the task reports itself finished.
     void FailTask(const Run<>& finishCallback);
-    // AddRef / SubRef on every registered dependency (the manager creates none).
-    void HoldDependRes();
-    void UnHoldDependRes();
-    // Hands this object (already let go by its owner) to the pool of T.
+    // A reference on every registered dependency (the manager creates none), held while the
+    // result lives.
+    [[nodiscard]] std::vector<ResRef> HoldDependRes() const;
+    // Base: frees the object (kinds without a pool).
+    void Recycle2Cache(std::unique_ptr<IRes> self) override;
+    // Hands self (this object, a T) to the pool of T.
     template <class T>
-    void RecycleTo();
+    static void RecycleTo(std::unique_ptr<IRes> self);
 
 private:
     std::string m_Name;
@@ -107,8 +109,9 @@ private:
 namespace Halvern {
 
 template <class T>
-void AbstractRes::RecycleTo() {
-    ObjectPool<T>::S().Recycle(std::unique_ptr<T>(static_cast<T*>(this)));
+void AbstractRes::RecycleTo(std::unique_ptr<IRes> self) {
+    // The one owner moves from the interface's pointer to the kind's: no moment without one.
+    ObjectPool<T>::S().Recycle(std::unique_ptr<T>(static_cast<T*>(self.release())));
 }
 
 }  // namespace Halvern

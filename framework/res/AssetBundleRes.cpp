@@ -94,7 +94,7 @@ void AssetBundleRes::AcceptLoaderStrategyAsync(ResLoader* loader, IResLoaderStra
     if (strategy) strategy->OnAsyncLoadFinish(loader, this);
 }
 
-void AssetBundleRes::Recycle2Cache() { RecycleTo<AssetBundleRes>(); }
+void AssetBundleRes::Recycle2Cache(std::unique_ptr<IRes> self) { RecycleTo<AssetBundleRes>(std::move(self)); }
 
 void AssetBundleRes::OnCacheReset() {
     AbstractRes::OnCacheReset();

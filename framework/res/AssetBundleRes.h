@@ -34,7 +34,7 @@ public:
     bool UnloadImage(bool flag) override;
     void AcceptLoaderStrategySync(ResLoader* loader, IResLoaderStrategy* strategy) override;
     void AcceptLoaderStrategyAsync(ResLoader* loader, IResLoaderStrategy* strategy) override;
-    void Recycle2Cache() override;
+    void Recycle2Cache(std::unique_ptr<IRes> self) override;
     void OnCacheReset() override;
 
 protected:

@@ -60,9 +60,9 @@ bool AssetRes::LoadSync() {
     AssetBundleRes* bundleRes = FindLoadedBundle();
     if (!bundleRes) return false;
     SetResState(eResState::kLoading);
-    HoldDependRes();
+    std::vector<ResRef> held = HoldDependRes();
     std::shared_ptr<const Engine::Asset> loaded = bundleRes->assetBundle()->LoadAsset(name());
-    UnHoldDependRes();
+    held.clear();
     return SettleLoad(std::move(loaded), "Failed Load Asset:" + name());
 }
 
@@ -78,13 +78,13 @@ Engine::Coroutine AssetRes::StartFrameTask(Run<> finishCallback) {
         co_return;
     }
     // The held bundle cannot be freed while the asset loads from it.
-    HoldDependRes();
+    std::vector<ResRef> held = HoldDependRes();
     const std::shared_ptr<AssetBundle> bundle = bundleRes->assetBundle();
     m_IsRequesting = true;
     co_await Engine::WaitForNextFrame();
     m_IsRequesting = false;
     std::shared_ptr<const Engine::Asset> loaded = bundle->LoadAsset(name());
-    UnHoldDependRes();
+    held.clear();
     if (refCount() <= 0) {
         OnResLoadFaild();
     } else {
@@ -103,7 +103,7 @@ void AssetRes::AcceptLoaderStrategyAsync(ResLoader* loader, IResLoaderStrategy* 
     if (strategy) strategy->OnAsyncLoadFinish(loader, this);
 }
 
-void AssetRes::Recycle2Cache() { RecycleTo<AssetRes>(); }
+void AssetRes::Recycle2Cache(std::unique_ptr<IRes> self) { RecycleTo<AssetRes>(std::move(self)); }
 
 void AssetRes::OnCacheReset() {
     BaseRes::OnCacheReset();

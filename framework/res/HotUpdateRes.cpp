@@ -65,7 +65,7 @@ void HotUpdateRes::WithdrawFromQueue() {
 
 void HotUpdateRes::OnReleaseRes() { WithdrawFromQueue(); }
 
-void HotUpdateRes::Recycle2Cache() { RecycleTo<HotUpdateRes>(); }
+void HotUpdateRes::Recycle2Cache(std::unique_ptr<IRes> self) { RecycleTo<HotUpdateRes>(std::move(self)); }
 
 void HotUpdateRes::OnCacheReset() {
     // A pooled object must not stay known to the queue under its old path.

@@ -28,7 +28,7 @@ public:
     bool LoadSync() override { return false; }
     bool UnloadImage(bool) override { return false; }
     void LoadAsync() override;
-    void Recycle2Cache() override;
+    void Recycle2Cache(std::unique_ptr<IRes> self) override;
     void OnCacheReset() override;
 
     // --- download task

@@ -51,9 +51,15 @@ public:
     virtual void AcceptLoaderStrategySync(ResLoader* loader, IResLoaderStrategy* strategy) = 0;
     virtual void AcceptLoaderStrategyAsync(ResLoader* loader, IResLoaderStrategy* strategy) = 0;
 
-    // --- pool: the owner lets go of the object first, then calls this to hand it to the
-    // kind's pool (or free it).
-    virtual void Recycle2Cache() = 0;
+    // --- pool: the owner hands the object over; its kind puts it back into its pool, or
+    // frees it when the kind has none.
+    static void Recycle(std::unique_ptr<IRes> res) {
+        if (IRes* raw = res.get()) raw->Recycle2Cache(std::move(res));
+    }
+
+protected:
+    // The kind's way back to its pool; self owns this very object.
+    virtual void Recycle2Cache(std::unique_ptr<IRes> self) = 0;
 };
 
 }  // namespace Halvern

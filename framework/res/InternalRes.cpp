@@ -66,6 +66,6 @@ void InternalRes::AcceptLoaderStrategyAsync(ResLoader* loader, IResLoaderStrateg
     if (strategy) strategy->OnAsyncLoadFinish(loader, this);
 }
 
-void InternalRes::Recycle2Cache() { RecycleTo<InternalRes>(); }
+void InternalRes::Recycle2Cache(std::unique_ptr<IRes> self) { RecycleTo<InternalRes>(std::move(self)); }
 
 }  // namespace Halvern

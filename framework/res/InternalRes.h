@@ -27,7 +27,7 @@ public:
     Engine::Coroutine StartFrameTask(Run<> finishCallback) override;
     void AcceptLoaderStrategySync(ResLoader* loader, IResLoaderStrategy* strategy) override;
     void AcceptLoaderStrategyAsync(ResLoader* loader, IResLoaderStrategy* strategy) override;
-    void Recycle2Cache() override;
+    void Recycle2Cache(std::unique_ptr<IRes> self) override;
 
 protected:
     [[nodiscard]] float CalculateProgress() const override;

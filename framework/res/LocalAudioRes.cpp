@@ -132,7 +132,7 @@ Engine::Coroutine LocalAudioRes::StartFrameTask(Run<> finishCallback) {
     ERunner::Run(finishCallback);
 }
 
-void LocalAudioRes::Recycle2Cache() { RecycleTo<LocalAudioRes>(); }
+void LocalAudioRes::Recycle2Cache(std::unique_ptr<IRes> self) { RecycleTo<LocalAudioRes>(std::move(self)); }
 
 void LocalAudioRes::OnCacheReset() {
     AbstractRes::OnCacheReset();

@@ -32,7 +32,7 @@ public:
     void LoadAsync() override;
     bool UnloadImage(bool /*flag*/) override { return false; }
     Engine::Coroutine StartFrameTask(Run<> finishCallback) override;
-    void Recycle2Cache() override;
+    void Recycle2Cache(std::unique_ptr<IRes> self) override;
     void OnCacheReset() override;
 
     // --- download task (never queued; answers for the queue's contract)

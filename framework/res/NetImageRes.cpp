@@ -29,6 +29,6 @@ bool NetImageRes::OnResponse(const std::string& body) {
 
 void NetImageRes::OnReleaseRes() { SetAsset(nullptr); }
 
-void NetImageRes::Recycle2Cache() { RecycleTo<NetImageRes>(); }
+void NetImageRes::Recycle2Cache(std::unique_ptr<IRes> self) { RecycleTo<NetImageRes>(std::move(self)); }
 
 }  // namespace Halvern

@@ -17,7 +17,7 @@ public:
     static constexpr int kMaxCacheCount = 20;
 
     [[nodiscard]] static std::unique_ptr<NetImageRes> Allocate(const std::string& name);
-    void Recycle2Cache() override;
+    void Recycle2Cache(std::unique_ptr<IRes> self) override;
 
 protected:
     bool OnResponse(const std::string& body) override;

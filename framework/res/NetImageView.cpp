@@ -49,24 +49,23 @@ Engine::RawImage* NetImageView::FindImage() {
     return image;
 }
 
-void NetImageView::Release(IRes*& res) {
-    if (!res) return;
-    IRes* held = res;
-    res = nullptr;
-    ResMgr* mgr = ResMgr::Find();
-    // Resources die with their manager; a view outliving it has nothing to give back.
-    if (!mgr || mgr != m_Owner) return;
+void NetImageView::Release(ResRef& res) {
+    // Resources die with their manager; a view outliving it holds a handle that reads null.
+    IRes* held = res.Get();
+    if (!held) {
+        res.Reset();
+        return;
+    }
     held->UnRegisteResListener(Listener());
-    held->SubRef();
-    mgr->SetResMapDirty();
+    res.Reset();
+    if (ResMgr* mgr = ResMgr::Find()) mgr->SetResMapDirty();
 }
 
 void NetImageView::RequestUpdateImage() {
     Release(m_PreRes);
     if (m_Res) {
         if (!m_HideWhenLoading) {
-            m_PreRes = m_Res;  // the old picture stays up until the new one arrives
-            m_Res = nullptr;
+            m_PreRes = std::move(m_Res);  // the old picture stays up until the new one arrives
         } else {
             Release(m_Res);
         }
@@ -78,9 +77,7 @@ void NetImageView::RequestUpdateImage() {
     if (!mgr) return;
     IRes* res = mgr->GetRes(m_PrefixKey + m_Url, true);
     if (!res) return;
-    m_Owner = mgr;
-    m_Res = res;
-    res->AddRef();
+    m_Res = ResRef(res);
     res->RegisteResListener(Listener());  // called at once when it is ready
     res->LoadAsync();
 }
@@ -88,7 +85,7 @@ void NetImageView::RequestUpdateImage() {
 void NetImageView::OnResLoadFinish(bool success, IRes* res) {
     Release(m_PreRes);
     // A late answer for an address the view has left is never shown.
-    if (res != m_Res) return;
+    if (!m_Res.Holds(res)) return;
     Engine::RawImage* image = FindImage();
     if (!image || !success) return;
     image->SetEnabled(true);

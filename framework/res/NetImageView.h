@@ -5,6 +5,7 @@
 #include "engine/ui/RawImage.h"
 #include "framework/core/Run.h"
 #include "framework/res/IRes.h"
+#include "framework/res/ResRef.h"
 
 #include <string>
 #include <string_view>
@@ -14,8 +15,6 @@ class ComponentRegistry;
 }  // namespace Engine
 
 namespace Halvern {
-
-class ResMgr;
 
 // Shows a picture from a web server (an avatar, a remote banner) in a raw image and follows
 // changes of its address. It holds one reference to the resource it shows or loads, and,
@@ -48,8 +47,8 @@ public:
     void RegisterShowCallback(Run<> callback) { m_ShowCallback = std::move(callback); }
 
     // --- state
-    [[nodiscard]] IRes* res() const { return m_Res; }
-    [[nodiscard]] IRes* preRes() const { return m_PreRes; }
+    [[nodiscard]] IRes* res() const { return m_Res.Get(); }
+    [[nodiscard]] IRes* preRes() const { return m_PreRes.Get(); }
 
 protected:
     void Awake() override;
@@ -62,16 +61,15 @@ private:
     [[nodiscard]] Engine::RawImage* FindImage();
     [[nodiscard]] ResListener Listener() { return ResListener(this, &NetImageView::OnResLoadFinish); }
     // Takes the view's listener off the resource and gives its reference back.
-    void Release(IRes*& res);
+    void Release(ResRef& res);
 
     Engine::Ref<Engine::RawImage> m_Image;            // where the picture is shown
     std::string m_PrefixKey{kDefaultPrefixKey};        // put before the address to name the resource
     std::string m_Url;
     bool m_Refresh = false;
     bool m_HideWhenLoading = true;                     // hide the element while a new picture loads
-    IRes* m_Res = nullptr;                             // shown or loading; one reference held
-    IRes* m_PreRes = nullptr;                          // the old picture kept while the next loads; one reference
-    ResMgr* m_Owner = nullptr;                         // the manager that owns both
+    ResRef m_Res;                                      // shown or loading
+    ResRef m_PreRes;                                   // the old picture kept while the next loads
     Run<> m_ShowCallback;
 };
 

@@ -24,6 +24,6 @@ void NetTextRes::OnCacheReset() {
     m_RawAsset.reset();
 }
 
-void NetTextRes::Recycle2Cache() { RecycleTo<NetTextRes>(); }
+void NetTextRes::Recycle2Cache(std::unique_ptr<IRes> self) { RecycleTo<NetTextRes>(std::move(self)); }
 
 }  // namespace Halvern

@@ -18,7 +18,7 @@ public:
 
     [[nodiscard]] static std::unique_ptr<NetTextRes> Allocate(const std::string& name);
     [[nodiscard]] Engine::Value rawAsset() const override;
-    void Recycle2Cache() override;
+    void Recycle2Cache(std::unique_ptr<IRes> self) override;
     void OnCacheReset() override;
 
 protected:

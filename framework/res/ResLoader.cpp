@@ -26,10 +26,9 @@ void ResLoader::CallBackWrap::Release() {
 
 // ---------------------------------------------------------------- pool and life
 
-ResLoader::ResLoader() : m_IsAlive(std::make_shared<bool>(true)) {}
+ResLoader::ResLoader() = default;
 
 ResLoader::~ResLoader() {
-    *m_IsAlive = false;
     RemoveActive(this);
     // A loader dropped without being recycled still gives its resources back, so no
     // listener of it stays on a resource.
@@ -89,10 +88,7 @@ int ResLoader::activeResLoaderCount() { return static_cast<int>(ActiveLoaderList
 // ---------------------------------------------------------------- queueing
 
 bool ResLoader::Add2Load(const std::string& name, const ResListener& listener, bool lastOrder) {
-    if (name.empty()) {
-        Log::e("Res Name Is Null.");
-        return false;
-    }
+    CHECK_OR_RETURN(!name.empty(), false, "Res Name Is Null.");
     if (auto found = m_ResIndex.find(name); found != m_ResIndex.end()) {
         if (!listener.IsEmpty()) {
             m_CallbackRecardList.emplace_back(listener, found->second);
@@ -122,8 +118,7 @@ void ResLoader::Add2Load(const std::vector<std::string>& names) {
 
 void ResLoader::AddRes2Array(IRes* res, bool lastOrder) {
     if (m_ResIndex.contains(res->name())) return;
-    res->AddRef();
-    m_ResArray.push_back(res);
+    m_ResArray.emplace_back(res);
     m_ResIndex.emplace(res->name(), res);
     if (res->resState() == eResState::kReady) return;
     ++m_LoadingCount;
@@ -137,17 +132,17 @@ void ResLoader::AddRes2Array(IRes* res, bool lastOrder) {
 // ---------------------------------------------------------------- loading
 
 void ResLoader::LoadSync() {
-    const std::shared_ptr<bool> alive = m_IsAlive;
+    const LifeWatch alive = m_Life.Watch();
     while (!m_WaitLoadList.empty()) {
         IRes* res = m_WaitLoadList.front();
         m_WaitLoadList.pop_front();
         ++m_WaitListVersion;
         --m_LoadingCount;
         if (res->LoadSync()) {
-            if (!*alive) return;
+            if (!alive) return;
             res->AcceptLoaderStrategySync(this, m_Strategy);
         }
-        if (!*alive) return;
+        if (!alive) return;
     }
     m_Strategy->OnAllTaskFinish(this);
 }
@@ -174,14 +169,14 @@ void ResLoader::DoLoadAsync() {
         FinishLoadListener();
         return;
     }
-    const std::shared_ptr<bool> alive = m_IsAlive;
+    const LifeWatch alive = m_Life.Watch();
     WalkWaitList();
-    if (!*alive) return;
+    if (!alive) return;
     if (m_LoadingCount == 0) FinishLoadListener();
 }
 
 void ResLoader::WalkWaitList() {
-    const std::shared_ptr<bool> alive = m_IsAlive;
+    const LifeWatch alive = m_Life.Watch();
     auto it = m_WaitLoadList.begin();
     while (it != m_WaitLoadList.end()) {
         auto next = std::next(it);
@@ -199,7 +194,7 @@ void ResLoader::WalkWaitList() {
         }
         res->LoaderRegisteListener(LoadFinishListener());
         res->LoadAsync();
-        if (!*alive) return;
+        if (!alive) return;
         // A load that ended at once may have changed the list under us: start over, the
         // entries already started are gone from it.
         it = version == m_WaitListVersion ? next : m_WaitLoadList.begin();
@@ -218,15 +213,15 @@ bool ResLoader::HasUnknownDepend(const IRes& res) {
 }
 
 void ResLoader::OnResLoadFinish(bool, IRes* res) {
-    const std::shared_ptr<bool> alive = m_IsAlive;
+    const LifeWatch alive = m_Life.Watch();
     --m_LoadingCount;
     res->AcceptLoaderStrategyAsync(this, m_Strategy);
-    if (!*alive) return;
+    if (!alive) return;
     if (m_LoadingCount == 0) {
         // The listeners have fired; taking them off is only a safeguard.
         ReleaseCallbackRecords(nullptr);
         m_Strategy->OnAllTaskFinish(this);
-        if (!*alive) return;
+        if (!alive) return;
         FinishLoadListener();
     } else {
         DoLoadAsync();
@@ -250,10 +245,15 @@ bool ResLoader::RemoveFromWaitList(const IRes* res) {
     return true;
 }
 
-void ResLoader::RemoveFromResArray(const IRes* res) {
-    auto it = std::find(m_ResArray.begin(), m_ResArray.end(), res);
-    if (it != m_ResArray.end()) m_ResArray.erase(it);
+ResRef ResLoader::TakeFromResArray(const IRes* res) {
+    ResRef taken;
+    auto it = std::find_if(m_ResArray.begin(), m_ResArray.end(), [res](const ResRef& held) { return held.Holds(res); });
+    if (it != m_ResArray.end()) {
+        taken = std::move(*it);
+        m_ResArray.erase(it);
+    }
     m_ResIndex.erase(res->name());
+    return taken;
 }
 
 void ResLoader::ReleaseCallbackRecords(const IRes* res) {
@@ -276,8 +276,8 @@ void ResLoader::ReleaseRes(const std::string& name) {
         --m_LoadingCount;
         if (m_LoadingCount == 0) m_Listener = Run<>();
     }
-    auto held = m_ResIndex.find(name);
-    if (held == m_ResIndex.end() || held->second != res) return;
+    auto indexed = m_ResIndex.find(name);
+    if (indexed == m_ResIndex.end() || indexed->second != res) return;
     // A resource released while in flight no longer counts as loading for this loader,
     // or the loader would wait for it forever.
     const bool wasInFlight = res->LoaderUnRegisteListener(LoadFinishListener());
@@ -285,10 +285,10 @@ void ResLoader::ReleaseRes(const std::string& name) {
         --m_LoadingCount;
         if (m_LoadingCount == 0) m_Listener = Run<>();
     }
-    RemoveFromResArray(res);
+    ResRef held = TakeFromResArray(res);
     // The caller's listeners given through this loader go with the resource.
     ReleaseCallbackRecords(res);
-    res->SubRef();
+    held.Reset();
     mgr->SetResMapDirty();
 }
 
@@ -300,7 +300,9 @@ void ResLoader::ReleaseAllRes() {
     if (ComponentSingleton::isApplicationQuit()) {
         // The engine tears everything down; only make sure no listener outlives its owner.
         if (ResMgr::Find()) {
-            for (IRes* res : m_ResArray) res->LoaderUnRegisteListener(LoadFinishListener());
+            for (const ResRef& held : m_ResArray) {
+                if (IRes* res = held.Get()) res->LoaderUnRegisteListener(LoadFinishListener());
+            }
             ReleaseCallbackRecords(nullptr);
         }
         return;
@@ -317,12 +319,12 @@ void ResLoader::ReleaseAllRes() {
         return;
     }
     if (!m_ResArray.empty()) {
-        const std::vector<IRes*> held = std::move(m_ResArray);
+        std::vector<ResRef> held = std::move(m_ResArray);
         m_ResArray.clear();
         m_ResIndex.clear();
-        for (IRes* res : held) {
-            res->LoaderUnRegisteListener(LoadFinishListener());
-            res->SubRef();
+        for (ResRef& ref : held) {
+            if (IRes* res = ref.Get()) res->LoaderUnRegisteListener(LoadFinishListener());
+            ref.Reset();
         }
         mgr->SetResMapDirty();
         // Records last: their resources are still registered until the next clean-up.
@@ -334,6 +336,7 @@ void ResLoader::ReleaseAllRes() {
 }
 
 void ResLoader::ForgetAllRes() {
+    // The handles read null by now (their resources went with the manager): they give nothing back.
     m_ResArray.clear();
     m_ResIndex.clear();
     if (!m_WaitLoadList.empty()) {
@@ -348,14 +351,15 @@ void ResLoader::ForgetAllRes() {
 void ResLoader::UnloadImage(bool flag) {
     if (m_ResArray.empty()) return;
     for (std::size_t i = m_ResArray.size(); i-- > 0;) {
-        IRes* res = m_ResArray[i];
-        if (!res->UnloadImage(flag)) continue;
+        IRes* res = m_ResArray[i].Get();
+        if (!res || !res->UnloadImage(flag)) continue;
         if (RemoveFromWaitList(res)) --m_LoadingCount;
         ReleaseCallbackRecords(res);
         res->LoaderUnRegisteListener(LoadFinishListener());
-        res->SubRef();
         m_ResIndex.erase(res->name());
+        ResRef held = std::move(m_ResArray[i]);
         m_ResArray.erase(m_ResArray.begin() + static_cast<std::ptrdiff_t>(i));
+        held.Reset();
     }
     if (ResMgr* mgr = ResMgr::Find()) mgr->SetResMapDirty();
 }
@@ -363,8 +367,18 @@ void ResLoader::UnloadImage(bool flag) {
 // ---------------------------------------------------------------- state
 
 bool ResLoader::IsAllResLoadSuccess() const {
-    return std::all_of(m_ResArray.begin(), m_ResArray.end(),
-                       [](const IRes* res) { return res->resState() == eResState::kReady; });
+    return std::all_of(m_ResArray.begin(), m_ResArray.end(), [](const ResRef& held) {
+        return held && held->resState() == eResState::kReady;
+    });
+}
+
+std::vector<IRes*> ResLoader::resArray() const {
+    std::vector<IRes*> list;
+    list.reserve(m_ResArray.size());
+    for (const ResRef& held : m_ResArray) {
+        if (IRes* res = held.Get()) list.push_back(res);
+    }
+    return list;
 }
 
 float ResLoader::progress() const {
@@ -376,7 +390,9 @@ float ResLoader::progress() const {
 }
 
 void ResLoader::Dump() const {
-    for (const IRes* res : m_ResArray) Log::i("{0}", res->name());
+    for (const ResRef& held : m_ResArray) {
+        if (held) Log::i("{0}", held->name());
+    }
 }
 
 void ResLoader::DumpAllResLoaderState() {

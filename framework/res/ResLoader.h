@@ -2,10 +2,12 @@
 
 #include "engine/assets/Asset.h"
 #include "framework/core/DisposableObject.h"
+#include "framework/core/LifeToken.h"
 #include "framework/core/ICacheAble.h"
 #include "framework/core/Run.h"
 #include "framework/res/IRes.h"
 #include "framework/res/IResLoader.h"
+#include "framework/res/ResRef.h"
 
 #include <cstdint>
 #include <list>
@@ -81,7 +83,8 @@ public:
     [[nodiscard]] float progress() const;
     [[nodiscard]] const std::string& loaderName() const { return m_LoaderName; }
     [[nodiscard]] int loadingCount() const { return m_LoadingCount; }
-    [[nodiscard]] const std::vector<IRes*>& resArray() const { return m_ResArray; }
+    // The held resources in the order added (a copy, for dumps and tests).
+    [[nodiscard]] std::vector<IRes*> resArray() const;
     [[nodiscard]] static int activeResLoaderCount();
 
     // --- dumps
@@ -104,7 +107,8 @@ private:
     void FinishLoadListener();
     [[nodiscard]] ResListener LoadFinishListener() { return ResListener(this, &ResLoader::OnResLoadFinish); }
     [[nodiscard]] bool RemoveFromWaitList(const IRes* res);
-    void RemoveFromResArray(const IRes* res);
+    // The handle of res, out of the array (empty when the loader does not hold res).
+    [[nodiscard]] ResRef TakeFromResArray(const IRes* res);
     void ReleaseCallbackRecords(const IRes* res);  // nullptr: every record
     // Forgets every resource without touching it: the manager that owned them is gone.
     void ForgetAllRes();
@@ -112,7 +116,7 @@ private:
     // Every loader allocated and not yet recycled; kept for the whole run.
     static std::vector<ResLoader*>& ActiveLoaderList();
 
-    std::vector<IRes*> m_ResArray;                     // held, one reference each, in the order added
+    std::vector<ResRef> m_ResArray;                    // held, in the order added
     std::unordered_map<std::string, IRes*> m_ResIndex;  // the same by name
     std::list<IRes*> m_WaitLoadList;                   // not yet started
     Run<> m_Listener;                                  // completion of the current asynchronous load
@@ -122,7 +126,7 @@ private:
     std::vector<CallBackWrap> m_CallbackRecardList;
     std::string m_LoaderName;
     std::uint32_t m_WaitListVersion = 0;               // bumped by every removal from m_WaitLoadList
-    std::shared_ptr<bool> m_IsAlive;                   // read by walks that call out, false once destroyed
+    LifeToken m_Life;                                  // watched by walks that call out
 };
 
 }  // namespace Halvern

@@ -28,12 +28,13 @@ void ResMgr::OnSingletonInit() { s_Live = this; }
 void ResMgr::OnDestroy() {
     if (s_Live != this) return;
     s_Live = nullptr;
-    // Loaders outlive the manager (pools, plain singletons): they forget the resources that
-    // are about to go, so none of them touches a freed one later.
-    for (ResLoader* loader : ResLoader::ActiveLoaderList()) loader->ForgetAllRes();
     m_FrameTaskStack.clear();
     m_ResDictionary.clear();
+    // The resources go first, so every handle on them reads null and gives nothing back.
     m_ResList.clear();
+    // Loaders outlive the manager (pools, plain singletons): they forget the resources that
+    // went, so none of them touches a freed one later.
+    for (ResLoader* loader : ResLoader::ActiveLoaderList()) loader->ForgetAllRes();
 }
 
 // ---------------------------------------------------------------- resources
@@ -61,7 +62,7 @@ void ResMgr::CleanUp() {
         if (res->refCount() > 0 || res->resState() == eResState::kLoading) continue;
         if (!res->ReleaseRes()) continue;
         m_ResDictionary.erase(res->name());
-        m_ResList[i].release()->Recycle2Cache();
+        IRes::Recycle(std::move(m_ResList[i]));
         removedAny = true;
     }
     if (removedAny) std::erase(m_ResList, nullptr);

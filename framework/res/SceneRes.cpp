@@ -19,6 +19,6 @@ bool SceneRes::LoadSync() {
     return true;
 }
 
-void SceneRes::Recycle2Cache() { RecycleTo<SceneRes>(); }
+void SceneRes::Recycle2Cache(std::unique_ptr<IRes> self) { RecycleTo<SceneRes>(std::move(self)); }
 
 }  // namespace Halvern

@@ -15,7 +15,7 @@ public:
 
     bool LoadSync() override;
     void LoadAsync() override { LoadSync(); }
-    void Recycle2Cache() override;
+    void Recycle2Cache(std::unique_ptr<IRes> self) override;
 };
 
 }  // namespace Halvern

@@ -1,5 +1,7 @@
 #include "framework/core/ObjectPool.h"
 
+#include "engine/base/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,7 +67,12 @@ TEST_F(ObjectPoolTest, AnObjectTheCacheAlreadyOwnsIsRefusedWithoutFreeingIt) {
     Item* raw = item.get();
     ASSERT_TRUE(pool.Recycle(std::move(item)));
     // A second owner of the same cached object (a caller's bug) must not free the pool's copy.
+    const bool wasEcho = Engine::LogSink::IsEcho();
+    Engine::LogSink::SetEcho(false);
+    Engine::LogCapture capture;
     EXPECT_FALSE(pool.Recycle(std::unique_ptr<Item>(raw)));
+    Engine::LogSink::SetEcho(wasEcho);
+    EXPECT_TRUE(capture.Contains(Engine::LogKind::kError, "ObjectPool<Item>: an object the pool holds came back"));
     EXPECT_EQ(pool.currentCount(), 1);
     EXPECT_EQ(pool.Allocate().get(), raw);
 }

@@ -263,6 +263,20 @@ TEST_F(TimerTest, PostingReusesPooledItems) {
     EXPECT_EQ(m_Calls.size(), 100u);
 }
 
+TEST_F(TimerTest, AnItemIsOwnedByTheLiveMapOrByThePoolNeverBoth) {
+    const int id = m_Timer->Post2Really(Recorder(), 0.0f);
+    Timer::TimeItem* item = Timer::TimeItem::GetTimeItemByID(id);
+    ASSERT_NE(item, nullptr);
+    const int cachedBefore = Halvern::ObjectPool<Timer::TimeItem>::S().currentCount();
+    Frame();
+    EXPECT_EQ(Timer::TimeItem::GetTimeItemByID(id), nullptr) << "fired once: out of the live map";
+    EXPECT_EQ(Halvern::ObjectPool<Timer::TimeItem>::S().currentCount(), cachedBefore + 1) << "and into the pool";
+    const int next = m_Timer->Post2Really(Recorder(), 5.0f);
+    EXPECT_NE(next, id);
+    EXPECT_EQ(Timer::TimeItem::GetTimeItemByID(next), item) << "the pool handed the same object out again";
+    EXPECT_EQ(Halvern::ObjectPool<Timer::TimeItem>::S().currentCount(), cachedBefore);
+}
+
 TEST_F(TimerTest, ADestroyedTimerTakesItsPendingItemsAlong) {
     const int id = m_Timer->Post2Really(Recorder(), 10.0f);
     ASSERT_NE(Timer::TimeItem::GetTimeItemByID(id), nullptr);

@@ -1,4 +1,5 @@
 #include "framework/res/NetImageRes.h"
+#include "framework/res/ResRef.h"
 
 #include "framework/data/FilePath.h"
 #include "framework/res/DownloadedTexture.h"
@@ -147,13 +148,12 @@ TEST_F(NetImageResTest, ItsNameGivesTheAddressAndAStablePhotoFileName) {
     EXPECT_TRUE(one->needDownload() == false) << "nobody holds it";
 
     auto empty = NetImageRes::Allocate(std::string(NetImageRes::PREFIX_KEY));
-    empty->AddRef();
+    Halvern::ResRef held(empty.get());
     std::vector<std::string> notes;
     empty->RegisteResListener(Note(notes));
     empty->LoadAsync();
     EXPECT_EQ(notes, std::vector<std::string>{"failed"});
     EXPECT_TRUE(m_Http->GetRequests().empty()) << "no request without an address";
-    empty->SubRef();
 }
 
 }  // namespace

@@ -316,6 +316,56 @@ TEST_F(ResLoaderTest, ALoaderRecycledByAnEarlierListenerOfTheSameLoadIsNotCalled
     EXPECT_EQ(Find("Fake:a")->refCount(), 1);
 }
 
+// Drops its loader from inside the loader's own walk, as a panel closed by a load's hook does.
+class DroppingStrategy final : public Halvern::AbstractResLoaderStrategy {
+public:
+    explicit DroppingStrategy(std::unique_ptr<ResLoader>& owner) : m_Owner(owner) {}
+    void OnSyncLoadFinish(ResLoader*, IRes*) override { Drop(); }
+    void OnAsyncLoadFinish(ResLoader*, IRes*) override { Drop(); }
+    int drops = 0;
+
+private:
+    void Drop() {
+        if (!m_Owner) return;
+        ++drops;
+        m_Owner.reset();
+    }
+    std::unique_ptr<ResLoader>& m_Owner;
+};
+
+TEST_F(ResLoaderTest, ALoaderDestroyedInsideItsOwnLoadStopsAndGivesEverythingBack) {
+    struct Case {
+        const char* label;
+        bool isAsync;
+    } cases[] = {{"synchronous", false}, {"asynchronous", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<ResLoader> owner;
+        DroppingStrategy strategy(owner);
+        owner = ResLoader::Allocate("dropped", &strategy);
+        owner->Add2Load(std::vector<std::string>{"Fake:a", "Fake:b"});
+        int completions = 0;
+        if (c.isAsync) {
+            owner->LoadAsync(Halvern::Run<>([&completions] { ++completions; }));
+            FakeRes::Finish("Fake:a");
+            FakeRes::Finish("Fake:b");
+            Step();
+        } else {
+            owner->LoadSync();
+        }
+        EXPECT_EQ(owner, nullptr);
+        EXPECT_EQ(strategy.drops, 1) << "the walk ended with its loader";
+        EXPECT_EQ(completions, 0);
+        for (const char* name : {"Fake:a", "Fake:b"}) {
+            IRes* res = Find(name);
+            EXPECT_TRUE(!res || res->refCount() == 0) << name << " is still held by the loader that went";
+        }
+        Step();  // the clean-up frees what nobody holds
+        Step();
+        EXPECT_EQ(FakeRes::Get().alive, 0);
+    }
+}
+
 TEST_F(ResLoaderTest, WhileQuittingAReleaseKeepsItsReferencesButDropsItsListeners) {
     ResLoader& loader = NewLoader();
     std::vector<std::string> notes;
