@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/NativeBridge.h"
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
@@ -97,6 +98,8 @@ void World::RunFrame(float gameDeltaSeconds, float realDeltaSeconds) {
     }
     m_IsInFrame = true;
     Time::Advance(gameDeltaSeconds, realDeltaSeconds);
+    // What the platform answered since the last frame (permission results and the like).
+    NativeBridge::DeliverAnswers();
     SceneManager::ProcessLoads();
     RunHooks(FramePhase::kEarly);
     StartPass();

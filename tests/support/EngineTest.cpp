@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/setup/EngineSetup.h"
@@ -16,6 +17,7 @@ void EngineTest::SetUp() {
     m_WasEcho = LogSink::IsEcho();
     LogSink::SetEcho(false);
     Screen::ResetForTest();  // a test that resized the screen must not leak its size
+    NativeBridge::Reset();   // nor a scripted platform side
 
     // Every test gets a fresh persistent folder, so preferences and saves never leak
     // between tests or reach the user's own data folder.
@@ -34,6 +36,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     m_Driver.reset();  // destroys every object while the log is still captured and quiet
+    NativeBridge::Reset();
     LogSink::SetEcho(m_WasEcho);
     if (!m_DataFolder.empty()) {
         std::error_code ec;
