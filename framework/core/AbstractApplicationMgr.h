@@ -5,16 +5,16 @@
 #include "framework/core/ERunner.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
-#include "framework/core/I18Mgr.h"
-#include "framework/core/ThreadMgr.h"
+#include "framework/core/FrameworkStartup.h"
 #include "framework/core/Run.h"
 #include "framework/core/TComponentSingleton.h"
 
 namespace Halvern {
 
 // Base of the game's application object (T derives AbstractApplicationMgr<T> and names its
-// object with kAbsolutePath, "[App]/ApplicationMgr"). When it starts it settles the language
-// and then runs the game's three start steps; it turns the engine's pause, focus and quit
+// object with kAbsolutePath, "[App]/ApplicationMgr"). When it starts it brings the framework up
+// (FrameworkStartup: components, threads, language, ... the UI manager) and then runs the
+// game's three start steps; it turns the engine's pause, focus and quit
 // notifications into bus events:
 //   pause  OnApplicationPauseChange (1000004), then OnAfterApplicationPauseChange (1000005)
 //   focus  OnApplicationFocusChange (1000003), then OnAfterApplicationFocusChange (1000006)
@@ -28,11 +28,10 @@ public:
     // Kept for the game's use; nothing calls it.
     Run<> onApplicationOnGUI;
 
-    // --- start: language first, before any table is read, then the game's steps in order
+    // --- start: the framework as a whole (language first among its steps, before any table
+    // is read), then the game's steps in order
     void StartApp() {
-        // The main-thread handler must exist before any outside callback posts to it.
-        ThreadMgr::S().Init();
-        I18Mgr::S().Init();
+        FrameworkStartup::Start();
         InitThirdLibConfig();
         InitAppEnvironment();
         StartGame();

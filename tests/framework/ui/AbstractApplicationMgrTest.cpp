@@ -1,3 +1,5 @@
+// With the UI tests: the application object's start brings the whole framework up (the UI
+// manager included), so its test program is the one that has every framework module.
 #include "framework/core/AbstractApplicationMgr.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "tests/support/EngineTest.h"
+#include "framework/core/I18Mgr.h"
 #include "framework/core/Log.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -128,7 +131,10 @@ TEST_F(AbstractApplicationMgrTest, BootCreatesTheAppObjectAndRunsLanguageThenThe
     for (const Engine::LogLine& line : log.Lines()) {
         if (line.kind == Engine::LogKind::kInfo && line.text.rfind("Init[", 0) == 0) infos.push_back(line.text);
     }
-    EXPECT_EQ(infos, (std::vector<std::string>{"Init[FakeApplicationMgr]", "Init[I18Mgr]", "Init[GameMgr]"}));
+    // The resource factory starts when the framework's start loads the UI root, after the
+    // language and before the game's own start steps.
+    EXPECT_EQ(infos, (std::vector<std::string>{"Init[FakeApplicationMgr]", "Init[I18Mgr]", "Init[ResFactory]",
+                                               "Init[GameMgr]"}));
 
     // The loader left at its start; the application object stays.
     Step();
