@@ -1,9 +1,10 @@
 #include "engine/platform/NativeBridge.h"
 
+#include "engine/base/Log.h"
+
 #include "engine/platform/NativeClass.h"
 #include "engine/platform/NativeObject.h"
 #include "engine/platform/NativeProxy.h"
-#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,32 @@ public:
     std::vector<std::thread::id> threads;
 };
 
-class NativeBridgeTest : public Engine::Testing::EngineTest {
+// A fresh platform side per test, the log captured. Frames are not part of this module: the
+// world's frame calls DeliverAnswers, which the tests call in its place.
+class NativeBridgeTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        m_WasEcho = Engine::LogSink::IsEcho();
+        Engine::LogSink::SetEcho(false);
+        NativeBridge::Reset();
+    }
+    void TearDown() override {
+        NativeBridge::Reset();
+        Engine::LogSink::SetEcho(m_WasEcho);
+    }
+    static void NextFrame() { NativeBridge::DeliverAnswers(); }
+    Engine::LogCapture& Log() { return m_Log; }
+
     // The activity of the engine's player class, as every platform call reads it.
     std::shared_ptr<NativeObject> Activity() {
         return NativeClass(std::string(NativeBridge::kPlayerClass))
             .GetStatic(NativeBridge::kCurrentActivityField)
             .GetShared<NativeObject>();
     }
+
+private:
+    Engine::LogCapture m_Log;
+    bool m_WasEcho = true;
 };
 
 TEST_F(NativeBridgeTest, DeviceCallsGoOutByNameAndAMissingClassDoesNothing) {
@@ -117,9 +136,9 @@ TEST_F(NativeBridgeTest, TheInstallReferrerAnswersOnALaterFrame) {
     NativeClass(kReferrerHelper).CallStatic("initInstallReferer", Activity(), proxy);
     EXPECT_TRUE(proxy->notes.empty()) << "the call returns at once";
     EXPECT_EQ(NativeBridge::waitingAnswerCount(), 1);
-    Step();
+    NextFrame();
     EXPECT_EQ(proxy->notes, std::vector<std::string>{"onReceiveRefererResult False"});
-    Step();
+    NextFrame();
     EXPECT_EQ(proxy->notes.size(), 1u) << "one answer, delivered once";
 }
 
@@ -158,7 +177,7 @@ TEST_F(NativeBridgeTest, PermissionResultsFromAPlatformThreadArriveOnTheMainThre
     plugin->Call("RequestPermissionAsync", Activity(), names, callback);
     for (std::thread& t : platformThreads) t.join();
     EXPECT_TRUE(callback->notes.empty());
-    Step();
+    NextFrame();
     EXPECT_EQ(callback->notes, (std::vector<std::string>{"OnPermissionGranted android.permission.READ_PHONE_STATE",
                                                          "OnPermissionDenied android.permission.WRITE_EXTERNAL_STORAGE",
                                                          "OnPermissionDeniedAndDontAskAgain "
@@ -177,7 +196,7 @@ TEST_F(NativeBridgeTest, AFailingAnswerIsLoggedAndTheOthersStillRun) {
     NativeBridge::Answer(std::make_shared<Thrower>(), "onDone");
     NativeBridge::Answer(failing, "onUnknown");
     NativeBridge::Answer(noting, "onDone", {Value(7)});
-    Step();
+    NextFrame();
     EXPECT_EQ(noting->notes, std::vector<std::string>{"onDone 7"});
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kException, "runtime_error: platform gone"));
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning, "NativeProxy: IFailing does not implement onUnknown"));
@@ -188,7 +207,7 @@ TEST_F(NativeBridgeTest, ResetForgetsTheScriptAndDropsWaitingAnswers) {
     auto proxy = std::make_shared<NotingProxy>("INoting", std::vector<std::string>{"onDone"});
     NativeBridge::Answer(proxy, "onDone");
     NativeBridge::Reset();
-    Step();
+    NextFrame();
     EXPECT_TRUE(proxy->notes.empty());
     EXPECT_EQ(Activity(), nullptr);
     EXPECT_TRUE(NativeBridge::Calls().empty());

@@ -1,11 +1,16 @@
 #include "engine/scene/World.h"
 
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/NativeProxy.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Time.h"
 #include "tests/engine/scene/WorldFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace Engine::Testing {
 namespace {
@@ -32,6 +37,31 @@ TEST_F(WorldTest, FrameHooksRunAtTheirPhaseBetweenThePasses) {
     s_Journal.clear();
     Step();
     EXPECT_THAT(Calls("hook"), ElementsAre("early", "afterUpdate", "afterLate", "render"));
+}
+
+// Answers of the platform side, noted with the frame pass that saw them.
+class NotingProxy : public NativeProxy {
+public:
+    NotingProxy() : NativeProxy("IDone") {
+        On("onDone", [](const NativeArgs&) {
+            WorldFixture::Note("answer");
+            return Value();
+        });
+    }
+};
+
+TEST_F(WorldTest, TheFrameDeliversThePlatformsAnswersBeforeAnyPass) {
+    NativeBridge::Reset();
+    GameObject::Create("B")->AddComponent<LifecycleRecorder>();
+    World::Get().AddFrameHook(FramePhase::kEarly, [] { Note("hook:early"); });
+    NativeBridge::Answer(std::make_shared<NotingProxy>(), "onDone");
+    s_Journal.clear();
+    Step();
+    EXPECT_THAT(s_Journal, ElementsAre("answer", "hook:early", "Start:B", "Update:B", "LateUpdate:B"));
+    s_Journal.clear();
+    Step();
+    EXPECT_EQ(std::count(s_Journal.begin(), s_Journal.end(), "answer"), 0) << "each answer runs once";
+    NativeBridge::Reset();
 }
 
 TEST_F(WorldTest, ResetAndNestedFramesAreRefusedInsideAFrame) {
