@@ -147,10 +147,11 @@ TEST_F(FrameworkStartupTest, TheApplicationsStartBringsEveryManagerUpAndTheQuitT
     }
     std::vector<std::string> starts;
     for (const Engine::LogLine& line : Log().Lines()) {
-        if (line.text.starts_with("Init[")) starts.push_back(line.text);
+        // The resource factory's line comes once per process, with the first resource anyone makes.
+        if (line.text.starts_with("Init[") && line.text != "Init[ResFactory]") starts.push_back(line.text);
     }
-    EXPECT_EQ(starts, (std::vector<std::string>{"Init[I18Mgr]", "Init[ResFactory]", "Init[ResMgr]"}))
-        << "the language, then the UI root's load, then the game's start reading the bundle index";
+    EXPECT_EQ(starts, (std::vector<std::string>{"Init[I18Mgr]", "Init[ResMgr]"}))
+        << "the language first, the game's start reading the bundle index after the framework's";
     EXPECT_EQ(ThreadMgr::S().mainThread(), MainThreadHandler::S());
     ASSERT_NE(UIMgr::S()->uiRoot(), nullptr) << "the UI root came from the package";
     EXPECT_TRUE(FileMgr::S().FileExists("config/const.txt"));
