@@ -99,7 +99,7 @@ AnimationClip* Animation::GetClip(std::string_view name) const {
 bool Animation::Play(std::string_view name) {
     AnimationState* target = GetState(name);
     if (!target) {
-        LogSink::Write(LogKind::kWarning, "Animation.Play: no clip \"" + std::string(name) + "\" on " + GetName());
+        LOG_W("Animation.Play: no clip \"{0}\" on {1}", name, GetName());
         return false;
     }
     for (const auto& state : m_States) {

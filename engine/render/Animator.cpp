@@ -60,15 +60,13 @@ int Animator::FindLayerOfState(std::string_view stateName) const {
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     if (layer < 0) layer = FindLayerOfState(stateName);
     if (layer < 0 || layer >= GetLayerCount()) {
-        LogSink::Write(LogKind::kWarning, "Animator.Play: no layer has the state \"" + std::string(stateName) + "\" on " +
-                                              GetName());
+        LOG_W("Animator.Play: no layer has the state \"{0}\" on {1}", stateName, GetName());
         return;
     }
     const std::vector<AnimatorState>& states = m_Layers[static_cast<std::size_t>(layer)].states;
     auto it = std::find_if(states.begin(), states.end(), [stateName](const AnimatorState& s) { return s.name == stateName; });
     if (it == states.end()) {
-        LogSink::Write(LogKind::kWarning, "Animator.Play: layer " + std::to_string(layer) + " has no state \"" +
-                                              std::string(stateName) + "\" on " + GetName());
+        LOG_W("Animator.Play: layer {0} has no state \"{1}\" on {2}", layer, stateName, GetName());
         return;
     }
     LayerTime& time = m_Times[static_cast<std::size_t>(layer)];

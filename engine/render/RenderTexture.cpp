@@ -69,9 +69,7 @@ std::vector<Color32> RenderTexture::ReadPixels() const {
 void RenderTexture::StorePixels(std::vector<Color32> pixels) {
     const auto count = static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height);
     if (pixels.size() != count) {
-        LogSink::Write(LogKind::kWarning, "RenderTexture::StorePixels: " + std::to_string(pixels.size()) +
-                                              " pixels for a target of " + std::to_string(m_Width) + "x" +
-                                              std::to_string(m_Height) + " refused");
+        LOG_W("RenderTexture::StorePixels: {0} pixels for a target of {1}x{2} refused", pixels.size(), m_Width, m_Height);
         return;
     }
     m_StoredPixels = std::move(pixels);

@@ -34,7 +34,7 @@ Color32 Texture2D::Stored(Color32 color) const {
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const std::shared_ptr<RenderTexture>& target = RenderTexture::GetActive();
     if (!target) {
-        LogSink::Write(LogKind::kWarning, "Texture2D::ReadPixels: no render target is active");
+        LOG_W("Texture2D::ReadPixels: no render target is active");
         return;
     }
     const int srcX = static_cast<int>(std::floor(source.x));
@@ -59,10 +59,8 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
         }
     }
     if (isClipped) {
-        LogSink::Write(LogKind::kWarning, "Texture2D::ReadPixels: the rectangle reaches past the target (" +
-                                              std::to_string(target->GetWidth()) + "x" +
-                                              std::to_string(target->GetHeight()) + ") or the texture (" +
-                                              std::to_string(m_Width) + "x" + std::to_string(m_Height) + ")");
+        LOG_W("Texture2D::ReadPixels: the rectangle reaches past the target ({0}x{1}) or the texture ({2}x{3})",
+              target->GetWidth(), target->GetHeight(), m_Width, m_Height);
     }
 }
 
