@@ -14,7 +14,10 @@ void ModelDescriptor::Data::RegisterFields(StructFields<Data>& fields) {
         .Field("bones", &Data::bones)
         .Field("skins", &Data::skins)
         .Field("defaultAnimation", &Data::defaultAnimation)
-        .Field("animations", &Data::animations);
+        .Field("animations", &Data::animations)
+        .Field("boneSetup", &Data::boneSetup)
+        .Field("poseAtlas", &Data::poseAtlas)
+        .Field("posePivot", &Data::posePivot);
 }
 
 ModelDescriptor::ModelDescriptor(std::string path, Data data) : Asset(std::move(path)), m_Data(std::move(data)) {}
@@ -40,6 +43,33 @@ std::shared_ptr<const ModelDescriptor> ModelDescriptor::Parse(std::string path, 
             if (event.time < 0.f || event.time > animation.duration) {
                 fail(place + ": event '" + event.name + "' lies outside the animation");
             }
+        }
+    }
+    for (std::size_t i = 0; i < data.boneSetup.size(); ++i) {
+        const ModelBoneSetup& bone = data.boneSetup[i];
+        std::string place = "boneSetup[" + std::to_string(i) + "]";
+        auto isBone = [&data](const std::string& name) {
+            return std::find(data.bones.begin(), data.bones.end(), name) != data.bones.end();
+        };
+        if (!isBone(bone.name)) fail(place + ": '" + bone.name + "' is not one of the bones");
+        if (!bone.parent.empty() && !isBone(bone.parent)) fail(place + ": the parent '" + bone.parent + "' is not one of the bones");
+        if (bone.parent == bone.name && !bone.name.empty()) fail(place + ": '" + bone.name + "' cannot be its own parent");
+        for (std::size_t k = 0; k < i; ++k) {
+            if (data.boneSetup[k].name == bone.name) fail(place + ": '" + bone.name + "' is placed twice");
+        }
+    }
+    // A chain of parents must end at the feet.
+    for (const ModelBoneSetup& bone : data.boneSetup) {
+        std::string parent = bone.parent;
+        for (std::size_t steps = 0; !parent.empty() && parent != bone.name; ++steps) {
+            if (steps > data.boneSetup.size()) break;
+            auto it = std::find_if(data.boneSetup.begin(), data.boneSetup.end(),
+                                   [&parent](const ModelBoneSetup& b) { return b.name == parent; });
+            parent = it == data.boneSetup.end() ? std::string() : it->parent;
+        }
+        if (!parent.empty() && bone.parent != bone.name) {
+            fail("boneSetup: the parents of '" + bone.name + "' go round in a loop");
+            break;
         }
     }
     bool hasDefault = std::any_of(data.animations.begin(), data.animations.end(),

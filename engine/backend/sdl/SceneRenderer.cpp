@@ -230,7 +230,7 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
         } else if (dynamic_cast<const MeshRenderer*>(renderer)) {
             const SkeletonAnimation* model = go->GetComponent<SkeletonAnimation>();
             const MeshFilter* filter = go->GetComponent<MeshFilter>();
-            if (model && model->GetModel()) {
+            if (model && model->HasSkeleton()) {
                 DrawModel(camera, *model);
             } else if (filter && filter->HasMesh()) {
                 DrawWorldMesh(camera, *renderer, *filter->GetSharedMesh());
@@ -384,27 +384,56 @@ void SceneRenderer::DrawWorldSprite(const Camera& camera, const SpriteRenderer& 
 }
 
 void SceneRenderer::DrawModel(const Camera& camera, const SkeletonAnimation& model) {
-    const ModelDescriptor::Data& data = model.GetModel()->GetData();
-    const Rect local{-data.pivot.x * data.size.x, -data.pivot.y * data.size.y, data.size.x, data.size.y};
-    const Painter::Quad quad = WorldQuad(camera, *model.GetTransform(), local);
-    // A hero or monster reads as a rounded card of its colour, its name, and what it is doing.
+    const SkeletonDrawItem item = model.GetDrawItem();
+    Painter::Quad quad;
+    for (std::size_t i = 0; i < 4; ++i) quad[i] = camera.WorldToScreenPoint(item.corners[i]).XY();
+    SpriteDraw draw;
+    draw.quad = quad;
+    draw.pixelSize = {Vector2::Distance(quad[0], quad[3]), Vector2::Distance(quad[0], quad[1])};
+    if (item.sprite.IsValid()) {
+        // The pose picture, then its flash as light added over it.
+        draw.sprite = &item.sprite;
+        draw.color = item.color;
+        const Vector2 size = item.sprite.size;
+        if (size.x > 0.f && size.y > 0.f) {
+            draw.radiusPixels = SpriteRadius(item.sprite) * std::min(draw.pixelSize.x / size.x, draw.pixelSize.y / size.y);
+        }
+        DrawSprite(draw);
+        if (item.flash.a > 0.f && item.color.a > 0.f) {
+            // The flash: the picture's outline filled with the light's colour, laid over it.
+            const Color light{item.flash.r, item.flash.g, item.flash.b, item.flash.a * item.color.a};
+            TextureCache::Entry* outline = item.sprite.pngPath.empty() ? nullptr : SilhouetteTexture(item.sprite.pngPath);
+            if (outline) {
+                m_Painter.DrawTexture(outline->texture, quad, {0.f, 0.f, 1.f, 1.f}, light);
+            } else {
+                Sprite shape = item.sprite;
+                shape.pngPath.clear();
+                shape.color = Color::White();
+                SpriteDraw lit = draw;
+                lit.sprite = &shape;
+                lit.color = light;
+                DrawSprite(lit);
+            }
+        }
+        return;
+    }
+    // Without pictures a hero or monster reads as a rounded card of its colour, its name,
+    // and what it is doing; the flash lightens the card.
     Sprite card;
     card.name = "model";
     card.shape = SpriteShape::kRound;
-    card.color = data.color;
-    SpriteDraw draw;
+    card.color = Color::Lerp(item.cardColor, Color{item.flash.r, item.flash.g, item.flash.b, 1.f}, item.flash.a);
+    card.color.a = 1.f;
     draw.sprite = &card;
-    draw.quad = quad;
-    draw.pixelSize = {Vector2::Distance(quad[0], quad[3]), Vector2::Distance(quad[0], quad[1])};
     draw.radiusPixels = 0.15f * std::min(draw.pixelSize.x, draw.pixelSize.y);
-    draw.color = Color::White();
+    draw.color = {1.f, 1.f, 1.f, item.color.a};
     DrawSprite(draw);
-    const std::string& label = data.label.empty() ? model.GetModel()->GetPath() : data.label;
-    DrawLabel(label, quad, draw.pixelSize, data.color, 1.f, 0.25f);
-    if (const SkeletonAnimation::Entry entry = model.GetCurrent(0)) {
+    DrawLabel(item.label, quad, draw.pixelSize, card.color, item.color.a, 0.25f);
+    if (!item.animation.empty()) {
         // The animation's name along the bottom of the card.
         const Painter::Quad strip{quad[0], QuadPoint(quad, {0.f, 0.25f}), QuadPoint(quad, {1.f, 0.25f}), quad[3]};
-        DrawLabel(entry->GetAnimationName(), strip, {draw.pixelSize.x, draw.pixelSize.y * 0.25f}, data.color, 0.8f, 0.6f);
+        DrawLabel(item.animation, strip, {draw.pixelSize.x, draw.pixelSize.y * 0.25f}, card.color, 0.8f * item.color.a,
+                  0.6f);
     }
 }
 
@@ -706,9 +735,7 @@ TextureCache::Entry* SceneRenderer::TextTexture(const std::string& text, int pix
     return entry;
 }
 
-TextureCache::Entry* SceneRenderer::PngTexture(const std::string& file) {
-    const std::string key = "png:" + file;
-    if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry->texture ? entry : nullptr;
+SDL_Surface* SceneRenderer::LoadBitmap(const std::string& file) {
     std::string bytes;
     SDL_Surface* surface = nullptr;
     if (Resources::ReadFile(file, bytes)) {
@@ -717,6 +744,31 @@ TextureCache::Entry* SceneRenderer::PngTexture(const std::string& file) {
     }
     if (!surface) {
         LOG_W("SceneRenderer: cannot read the bitmap {0} ({1}); its shape is drawn instead", file, IMG_GetError());
+    }
+    return surface;
+}
+
+TextureCache::Entry* SceneRenderer::PngTexture(const std::string& file) {
+    const std::string key = "png:" + file;
+    if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry->texture ? entry : nullptr;
+    SDL_Surface* surface = LoadBitmap(file);
+    TextureCache::Entry* entry = m_Textures.Add(key, surface);
+    if (surface) SDL_FreeSurface(surface);
+    return entry->texture ? entry : nullptr;
+}
+
+TextureCache::Entry* SceneRenderer::SilhouetteTexture(const std::string& file) {
+    const std::string key = "outline:" + file;
+    if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry->texture ? entry : nullptr;
+    SDL_Surface* loaded = LoadBitmap(file);
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (surface && SDL_LockSurface(surface) == 0) {
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) row[x] |= 0x00FFFFFFu;  // white, keeping the alpha
+        }
+        SDL_UnlockSurface(surface);
     }
     TextureCache::Entry* entry = m_Textures.Add(key, surface);
     if (surface) SDL_FreeSurface(surface);

@@ -11,6 +11,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -32,8 +33,9 @@ struct Sprite;
 // Draws the scene as the player sees it onto an SDL renderer (a window's, or a
 // software renderer over an offscreen surface): the main camera's background, the
 // world's renderers through the main camera by sorting layer and order (sprites;
-// skeletal models as boxes of their model's size and colour with its label and the
-// playing animation; particle effects as their particles flying from the object
+// skeletal models as their draw item: the shown animation's pose picture, moved,
+// faded and lit up by the pose and the material, or, without pictures, a card of the
+// model's size and colour with its label and the animation's name; particle effects as their particles flying from the object
 // by the effect's clock; meshes of mesh filters as their triangles; a renderer whose
 // material names a clip rectangle "_MinX".."_MaxY" cut to it), then the UI's draw
 // list (geometry from mesh modifiers as triangles; a raw image whose material sets
@@ -123,6 +125,10 @@ private:
     TextureCache::Entry* ShapeTexture(const Sprite& sprite, int width, int height, float radius, Color color);
     TextureCache::Entry* TextTexture(const std::string& text, int pixelSize, bool isBold, bool isItalic, Color color);
     TextureCache::Entry* PngTexture(const std::string& file);
+    // The bitmap's outline in white (its alpha kept), for flashes laid over it.
+    TextureCache::Entry* SilhouetteTexture(const std::string& file);
+    // The decoded bitmap, or null after a warning; the caller frees it.
+    static SDL_Surface* LoadBitmap(const std::string& file);
     // The texture a camera drew into this frame under that render texture name, or nullptr.
     TextureCache::Entry* FindRenderTexture(const std::string& name);
 

@@ -266,6 +266,64 @@ TEST_F(WorldSpriteTest, ModelsDrawAsCardsOfTheirSizeAndEffectsAsTheirParticles) 
     ExpectPixels("stopped.png", {{"a cleared effect is gone", 420, 680, 0x000033, 2}});
 }
 
+// A hero with pose pictures: a 100 x 100 picture (one unit), dark red on its left half
+// and dark blue on its right, standing at the screen's centre (x 220..320, y 480..580).
+TEST_F(WorldSpriteTest, ModelsDrawThePosePictureOfTheirAnimationMovedMirroredAndLit) {
+    ASSERT_TRUE(Open(SdlTarget::kWindowless));
+    MakeCamera();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] = x < 50 ? 0xFF800000u : 0xFF000080u;
+        }
+    }
+    for (const char* pose : {"idle", "attack", "hurt"}) {
+        const std::string file = std::string("Sprites/figures/hero_t_") + pose + ".png";
+        std::filesystem::create_directories(std::filesystem::path(TempFile(file)).parent_path());
+        ASSERT_EQ(IMG_SavePNG(surface, TempFile(file).c_str()), 0) << IMG_GetError();
+    }
+    SDL_FreeSurface(surface);
+    Write("Sprites/figures.sprites.json", R"({ "atlas": "figures", "sprites": [
+      { "name": "hero_t_idle", "size": [100, 100] }, { "name": "hero_t_attack", "size": [100, 100] },
+      { "name": "hero_t_hurt", "size": [100, 100] } ] })");
+    Write("Models/hero.model.json", R"({ "size": [1, 1], "pivot": [0.5, 0], "color": "#6FCF97", "label": "Marlo",
+      "skins": ["hero_t"], "poseAtlas": "figures", "defaultAnimation": "idle",
+      "animations": [ { "name": "idle", "duration": 1, "loop": true }, { "name": "attack", "duration": 0.4, "motion": "Lunge" },
+                      { "name": "hurt", "duration": 0.4, "motion": "Flash" } ] })");
+
+    struct Case {
+        const char* name;
+        const char* animation;
+        float seconds;
+        bool isMirrored;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"standing", "idle", 0.1f, false,
+         {{"left half", 245, 530, 0x800000, 2}, {"right half", 295, 530, 0x000080, 2}, {"beside it", 330, 530, 0x000033, 2}}},
+        {"mirrored", "idle", 0.1f, true, {{"left half", 245, 530, 0x000080, 2}, {"right half", 295, 530, 0x800000, 2}}},
+        {"mid-lunge: half a unit to the left", "attack", 0.2f, false,
+         {{"left half", 195, 530, 0x800000, 2}, {"right half", 245, 530, 0x000080, 2}, {"left behind", 295, 530, 0x000033, 2}}},
+        {"mirrored lunge goes right", "attack", 0.2f, true,
+         {{"its front", 345, 530, 0x800000, 2}, {"left behind", 245, 530, 0x000033, 2}}},
+        // A quarter in: the flash is three quarters white over the picture.
+        {"hurt flash", "hurt", 0.1f, false, {{"left half lit", 232, 530, 0xDFBFBF, 4}, {"right half lit", 308, 530, 0xBFBFDF, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* hero = GameObject::Create("Hero");
+        hero->AddComponent<MeshRenderer>();
+        auto* model = hero->AddComponent<SkeletonAnimation>();
+        model->SetModel(Resources::Load<ModelDescriptor>("Models/hero"));
+        model->SetScaleX(c.isMirrored ? -1.f : 1.f);
+        model->SetAnimation(0, c.animation, false);
+        Desktop().Step(c.seconds);
+        ExpectPixels(std::string(c.animation) + ".png", c.probes);
+        Object::DestroyImmediate(hero);
+    }
+}
+
 // A camera with a named render texture draws into it; a raw image naming it shows it
 // (a hero preview in a panel).
 TEST_F(WorldSpriteTest, RawImagesShowWhatTheirCameraDrewIntoTheRenderTexture) {
