@@ -234,6 +234,9 @@ def write_sprites(out, rows):
 ANIMATION_TIMES = {"idle": 1.2, "walk": 0.8, "hurt": 0.4, "attack_pre": 0.2, "attack": 0.4, "attack_post": 0.25,
                    "cast": 0.9, "death": 0.8, "freezed": 1.0, "dizzy": 1.0}
 LOOPING = {"idle", "walk", "freezed", "dizzy"}
+# How each animation moves the still pose picture (the engine's model motions).
+MOTIONS = {"idle": "Breathe", "walk": "Bob", "hurt": "Flash", "attack_pre": "WindUp", "attack": "Lunge",
+           "attack_post": "Recover", "cast": "Rise", "death": "Fade", "dizzy": "Sway"}
 BONES = ["root", "body", "head", "attack_point", "hit_point", "overhead"]
 # Body width and height in world units per figure kind at body size 2.
 BODY_BOX = {"sword": (1.1, 1.55), "staff": (1.1, 1.55), "bow": (1.1, 1.55), "slime": (1.2, 1.0), "imp": (0.9, 1.3),
@@ -247,6 +250,8 @@ def model(r):
     for name in F.POSES:
         duration = round(ANIMATION_TIMES[name] * (slow if name not in LOOPING else 1), 2)
         a = {"name": name, "duration": duration, "loop": name in LOOPING}
+        if name in MOTIONS:
+            a["motion"] = MOTIONS[name]
         if name == "attack":
             a["events"] = [{"name": "hit", "time": round(duration * 0.5, 2)}]
         if name == "cast":
@@ -254,9 +259,30 @@ def model(r):
         animations.append(a)
     w, h = BODY_BOX[r["Figure"]]
     k = SIZE_SCALE[r["BodySize"]]
+    canvas, _ = F.figure_scale(r["look"], r["Kind"])
     return {"size": [round(w * k, 2), round(h * k, 2)], "pivot": [0.5, 0], "color": P.ELEMENTS[r["key"]]["base"],
             "label": r["Name"], "bones": BONES, "skins": [r["model"]], "defaultAnimation": "idle",
+            "boneSetup": bone_setup(r), "poseAtlas": "figures", "posePivot": [0.5, round(F.FOOT_MARGIN / canvas, 4)],
             "animations": animations}
+
+
+def bone_setup(r):
+    """Where the bones sit on the drawn figure, in world units from the feet (100 pixels a unit);
+    the head hangs under the body, the rest under the root."""
+    _, scale = F.figure_scale(r["look"], r["Kind"])
+    world = {name: (x * scale / 100, -y * scale / 100) for name, (x, y) in F.bone_points(r["look"], r["Kind"]).items()}
+    world["root"] = (0.0, 0.0)
+    parents = {"head": "body"}
+
+    def place(name):
+        x, y = world[name]
+        if name in parents:
+            px, py = world[parents[name]]
+            x, y = x - px, y - py
+        return [round(x, 3) + 0.0, round(y, 3) + 0.0]  # + 0.0 keeps -0.0 out of the files
+
+    return [dict({"name": name}, **({"parent": parents[name]} if name in parents else {}), position=place(name))
+            for name in BONES]
 
 
 def folder(r):

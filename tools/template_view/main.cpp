@@ -1,11 +1,15 @@
 // Shows one template as the game would draw it: in a window, or rendered to a PNG
 // without one.
 //   template_view <resource path> [--png out.png] [--size WxH] [--frames N]
-//                 [--resources <folder>] [--package <package.zip>]
+//                 [--animation NAME] [--mirror] [--ortho SIZE] [--resources <folder>] [--package <package.zip>]
 // The resources come from the application package unless a folder is given
 // (data/Resources while authoring, without rebuilding the package). A template
 // without a canvas of its own (a widget, an item) is shown on a canvas of the
-// game's reference resolution; one without a camera gets a main camera.
+// game's reference resolution; one without a camera gets a main camera. --animation
+// plays that animation once on every skeletal model of the template (a role's attack,
+// hurt or death, N frames of 1/60 s in); --mirror turns the models round as heroes face
+// the monsters; --ortho sets the half height in world units that the made camera shows
+// (9.6 by default), to look closely at a model.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/Instantiator.h"
@@ -17,6 +21,7 @@
 #include "engine/package/PackageResourceProvider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/setup/EngineSetup.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +44,9 @@ struct Options {
     std::string templatePath;
     std::string pngPath;
     std::string resourceFolder;
+    std::string animation;
+    bool isMirrored = false;
+    float orthographicSize = 9.6f;
     int width = 540;
     int height = 960;
     int frames = 2;
@@ -63,6 +71,13 @@ Options ReadOptions(int argc, char** argv) {
             options.isValid = ReadSize(argv[++i], options.width, options.height) && options.isValid;
         } else if (arg == "--frames" && hasValue) {
             options.isValid = TryParseInt(argv[++i], options.frames) && options.frames >= 1 && options.isValid;
+        } else if (arg == "--animation" && hasValue) {
+            options.animation = argv[++i];
+        } else if (arg == "--ortho" && hasValue) {
+            options.isValid = TryParseFloat(argv[++i], options.orthographicSize) && options.orthographicSize > 0.f &&
+                              options.orthographicSize < 1000.f && options.isValid;
+        } else if (arg == "--mirror") {
+            options.isMirrored = true;
         } else if (arg == "--resources" && hasValue) {
             options.resourceFolder = argv[++i];
         } else if ((arg == "--package" || arg == "--data-dir") && hasValue) {
@@ -90,13 +105,13 @@ Transform* MakeCanvas() {
     return go->GetTransform();
 }
 
-void MakeCameraIfNone() {
+void MakeCameraIfNone(float orthographicSize) {
     if (Camera::GetMain()) return;
     GameObject* go = GameObject::Create("TemplateViewCamera");
     go->SetTag(Camera::kMainCameraTag);
     go->GetTransform()->SetPosition({0.f, 0.f, -10.f});
     Camera* camera = go->AddComponent<Camera>();
-    camera->SetOrthographicSize(9.6f);
+    camera->SetOrthographicSize(orthographicSize);
     camera->SetBackgroundColor({0.09f, 0.11f, 0.16f, 1.f});
 }
 
@@ -110,8 +125,13 @@ bool Show(const Options& options) {
     }
     GameObject::Create("EventSystem")->AddComponent<UIEventSystem>();
     Transform* parent = root.rect && !hasCanvas ? MakeCanvas() : nullptr;
-    if (!Instantiator::Instantiate(*tmpl, parent)) return false;
-    MakeCameraIfNone();
+    GameObject* shown = Instantiator::Instantiate(*tmpl, parent);
+    if (!shown) return false;
+    MakeCameraIfNone(options.orthographicSize);
+    for (SkeletonAnimation* model : shown->GetComponentsInChildren<SkeletonAnimation>()) {
+        if (options.isMirrored) model->SetScaleX(-model->GetScaleX());
+        if (!options.animation.empty() && !model->SetAnimation(0, options.animation, false)) return false;
+    }
     return true;
 }
 
@@ -124,7 +144,8 @@ int main(int argc, char** argv) {
     if (!options.isValid) {
         std::fprintf(stderr,
                      "usage: template_view <resource path> [--png out.png] [--size WxH] [--frames N]\n"
-                     "                     [--resources <folder>] [--package <package.zip>]\n");
+                     "                     [--animation NAME] [--mirror] [--ortho SIZE] [--resources <folder>]\n"
+                     "                     [--package <package.zip>]\n");
         return 2;
     }
     if (!options.resourceFolder.empty()) {

@@ -829,6 +829,31 @@ def monster_figure(m, pose):
     return d
 
 
+# --- bones ----------------------------------------------------------------------------
+
+# Where the models' bones sit on a hero, in its body frame (feet at 0,0, y down, facing left):
+# the chest, the head's centre, the weapon's reach, where hits land and a point above the hair.
+HERO_BONES = {"body": (0, -65), "head": (-2, -126), "attack_point": (-62, -100), "hit_point": (-4, -70),
+              "overhead": (0, -184)}
+
+
+def figure_scale(who, kind):
+    """The canvas side of a figure and how many of its pixels one unit of its frame spans."""
+    if kind == "hero":
+        return 200, 0.9
+    size = CANVAS[who["size"]]
+    return size, size / 200 * 0.9 * (170 / max(MONSTER_TOPS[who["shape"]], 150))
+
+
+def bone_points(who, kind):
+    """Each bone's place in the figure's frame (feet at 0,0, y down, facing left)."""
+    if kind == "hero":
+        return dict(HERO_BONES)
+    top = MONSTER_TOPS[who["shape"]]
+    return {"body": (0, -top * 0.5), "head": MONSTER_HEADS[who["shape"]], "attack_point": (-85, -top * 0.55),
+            "hit_point": (-6, -top * 0.5), "overhead": (0, -top - 14)}
+
+
 def portrait(who, kind, size=160):
     """A head icon: the figure's head and shoulders on its element's ground, in a rounded frame."""
     d = Doc(size, size)
