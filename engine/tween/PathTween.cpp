@@ -57,7 +57,7 @@ void PathTween::Build() {
 
 Vector3 PathTween::PointAt(float percent) const {
     if (m_Points.empty()) return m_Target->GetPosition();
-    if (m_Samples.size() < 2 || m_Length <= 0.f) return m_Points.back();
+    if (m_Samples.size() < 2 || m_Length <= 0.f || percent >= 1.f) return m_Points.back();  // exactly, not a curve's rounding
     float distance = std::clamp(percent, 0.f, 1.f) * m_Length;
     auto it = std::lower_bound(m_Samples.begin(), m_Samples.end(), distance,
                                [](const Sample& s, float d) { return s.distance < d; });

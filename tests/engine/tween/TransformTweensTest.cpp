@@ -118,6 +118,34 @@ TEST_F(TransformTweensTest, APathPassesItsPointsAtAnEvenSpeedAndFacesAhead) {
     }
 }
 
+// A bullet's arc from (0, 0) to (4, 0) raised by 2: three raised points, linear ease,
+// facing its way in the screen plane, landing still facing down.
+TEST_F(TransformTweensTest, ABulletsArcClimbsFacingUpPassesItsTopAndLandsFacingDown) {
+    Transform* bullet = NewTransform("Bullet");
+    TransformTweens::Path(bullet, {{1.f, 1.6f, 0.f}, {2.f, 2.f, 0.f}, {3.f, 1.6f, 0.f}, {4.f, 0.f, 0.f}}, 1.f,
+                          PathOptions{PathType::kCatmullRom, 10, 0.01f})
+        .SetEase(Ease::kLinear);
+    struct Sample {
+        float seconds;  // since the start
+        float minZ, maxZ;  // the facing, degrees
+    };
+    const Sample samples[] = {{0.125f, 20.f, 80.f}, {0.5f, -10.f, 10.f}, {0.875f, -80.f, -20.f}, {1.f, -90.f, -20.f}};
+    float clock = 0.f;
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.seconds);
+        while (clock < s.seconds - 1e-4f) {
+            Step(0.125f);
+            clock += 0.125f;
+        }
+        EXPECT_GE(ZAngle(bullet), s.minZ);
+        EXPECT_LE(ZAngle(bullet), s.maxZ);
+        if (s.seconds == 0.5f) {
+            EXPECT_NEAR(bullet->GetPosition().y, 2.f, 0.05f) << "the top of the arc at half time";
+        }
+    }
+    EXPECT_EQ(bullet->GetPosition(), Vector3(4.f, 0.f, 0.f));
+}
+
 TEST_F(TransformTweensTest, ShakesAndPunchesStayNearTheStartAndEndOnIt) {
     struct Case {
         const char* name;
