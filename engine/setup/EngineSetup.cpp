@@ -2,6 +2,7 @@
 
 #include "engine/assets/EngineComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/effects/EffectsComponents.h"
 #include "engine/input/InputComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/TweenComponents.h"
@@ -14,6 +15,7 @@ void RegisterAllEngineComponents(ComponentRegistry& registry) {
     RegisterInputComponents(registry);
     RegisterTweenComponents(registry);
     RegisterAudioComponents(registry);
+    RegisterEffectsComponents(registry);
 }
 
 }  // namespace Engine
