@@ -19,6 +19,20 @@ namespace {
 // A frame far longer than an animation reports at most this many loop ends.
 constexpr int kMaxCompletionsPerFrame = 16;
 
+// What a model's renderer draws with until it is given another material: the model
+// shader's starting values, so that a fade or a flash tweens from white and unlit.
+// Shared; a renderer that changes it takes its own copy.
+const std::shared_ptr<Material>& ModelMaterial() {
+    static const std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>("Skeleton", "SkeletonModel");
+        m->SetMainColor(Color::White());
+        m->SetFloat(SkeletonAnimation::kBrightness, 1.f);
+        m->SetVector(SkeletonAnimation::kOverlayColor, {1.f, 1.f, 1.f, 0.f});
+        return m;
+    }();
+    return material;
+}
+
 }  // namespace
 
 const SkeletonAnimationClip* SkeletonDescriptor::FindAnimation(std::string_view animationName) const {
@@ -311,7 +325,9 @@ void SkeletonAnimation::StartEntry(Track& track, Entry entry, float carriedTime)
 
 void SkeletonAnimation::Awake() {
     if (m_Bones.empty() && !m_Skeleton.bones.empty()) RebuildBones();
-    if (!GetMeshRenderer()) GetGameObject()->AddComponent<MeshRenderer>();
+    MeshRenderer* renderer = GetMeshRenderer();
+    if (!renderer) renderer = GetGameObject()->AddComponent<MeshRenderer>();
+    if (renderer && !renderer->GetSharedMaterial()) renderer->SetSharedMaterial(ModelMaterial());
     RefreshBounds();
 }
 

@@ -76,8 +76,9 @@ struct SkeletonDrawItem {
 // shown animation (the highest track playing one) moves the body by its motion;
 // each update poses the bones with it, so their world positions are right after the
 // update. A negative skeleton scale mirrors bones, box and drawing. A mesh renderer
-// on the same object carries the model's bounds, sorting and material. Owned by its
-// game object; main thread only.
+// on the same object carries the model's bounds, sorting and material (without one of
+// its own, the model shader's: white "_Color", "_Brightness" 1, a clear "_OverlayColor").
+// Owned by its game object; main thread only.
 class SkeletonAnimation : public Behaviour {
 public:
     using Entry = std::shared_ptr<TrackEntry>;

@@ -334,6 +334,8 @@ TEST_F(SkeletonModelTest, TheMaterialTintsFadesAndLightsTheDrawing) {
         SCOPED_TRACE(c.name);
         World::Get().Reset();
         SkeletonAnimation* anim = NewHero();
+        ASSERT_NE(m_Renderer->GetSharedMaterial(), nullptr) << "a model draws with the model shader's starting values";
+        EXPECT_EQ(m_Renderer->GetSharedMaterial()->GetMainColor(), Color::White()) << "fades start from white";
         c.set(*m_Renderer->GetMaterial());
         const SkeletonDrawItem item = anim->GetDrawItem();
         EXPECT_FLOAT_EQ(item.color.a, c.alpha);
