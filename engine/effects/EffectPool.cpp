@@ -7,12 +7,9 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
-#include <string>
 
 namespace Engine {
 namespace {
-
-void Warn(const std::string& text) { LogSink::Write(LogKind::kWarning, "EffectPool: " + text); }
 
 bool Holds(const std::vector<Ref<GameObject>>& list, const GameObject* object) {
     return std::any_of(list.begin(), list.end(), [object](const Ref<GameObject>& r) { return r.Get() == object; });
@@ -81,15 +78,10 @@ GameObject* EffectPool::Spawn(GameObject* original, Transform* parent) {
 
 GameObject* EffectPool::Spawn(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
     EffectPool& self = Get();
-    if (!original) {
-        Warn("no template to spawn a copy of");
-        return nullptr;
-    }
+    CHECK_OR_WARN_RETURN(original != nullptr, nullptr, "EffectPool: no template to spawn a copy of");
     const int id = original->GetInstanceId();
-    if (self.m_Owners.contains(id)) {
-        Warn("'" + original->GetName() + "' is a pooled copy, not a template; nothing spawned");
-        return nullptr;
-    }
+    CHECK_OR_WARN_RETURN(!self.m_Owners.contains(id), nullptr,
+                         "EffectPool: '{0}' is a pooled copy, not a template; nothing spawned", original->GetName());
     Pool& pool = self.m_Pools[id];
     if (!pool.original) pool.original = original;
     self.FindPool(original);  // forget copies that died
@@ -103,8 +95,8 @@ GameObject* EffectPool::Spawn(GameObject* original, Vector3 position, Quaternion
         copy->GetTransform()->SetParent(parent, false);
     } else {
         if (pool.capacity > 0 && CountOf(pool.spawned) >= pool.capacity) {
-            Warn("the pool of '" + original->GetName() + "' is full (" + std::to_string(pool.capacity) +
-                 " copies live); nothing spawned");
+            LOG_W("EffectPool: the pool of '{0}' is full ({1} copies live); nothing spawned", original->GetName(),
+                  pool.capacity);
             return nullptr;
         }
         Instantiator::Options options;
@@ -123,16 +115,12 @@ GameObject* EffectPool::Spawn(GameObject* original, Vector3 position, Quaternion
 bool EffectPool::Despawn(GameObject* copy) {
     EffectPool& self = Get();
     if (!copy) return false;
-    if (!self.m_Owners.contains(copy->GetInstanceId())) {
-        Warn("'" + copy->GetName() + "' did not come from a pool; it is left as it is");
-        return false;
-    }
+    CHECK_OR_WARN_RETURN(self.m_Owners.contains(copy->GetInstanceId()), false,
+                         "EffectPool: '{0}' did not come from a pool; it is left as it is", copy->GetName());
     Pool* pool = self.FindPool(copy);
     if (!pool) return false;
-    if (Holds(pool->resting, copy)) {
-        Warn("'" + copy->GetName() + "' is already despawned; the second despawn is ignored");
-        return false;
-    }
+    CHECK_OR_WARN_RETURN(!Holds(pool->resting, copy), false,
+                         "EffectPool: '{0}' is already despawned; the second despawn is ignored", copy->GetName());
     std::erase_if(pool->spawned, [copy](const Ref<GameObject>& r) { return r.Get() == copy; });
     const Ref<GameObject> handle(copy);
     copy->SetActive(false);

@@ -202,8 +202,7 @@ const Sprite& SkeletonAnimation::PoseSprite(const std::string& animation) const 
         const std::string name = m_Skeleton.poseAtlas + "/" + m_Skeleton.skin + "_" + animation;
         sprite = SpriteSet::FindSprite(name);
         if (!sprite.IsValid()) {
-            LogSink::Write(LogKind::kWarning, "SkeletonAnimation: '" + GetName() + "' has no pose picture '" + name +
-                                                  "'; it is drawn as a card");
+            LOG_W("SkeletonAnimation: '{0}' has no pose picture '{1}'; it is drawn as a card", GetName(), name);
         }
     }
     return m_PoseSprites.emplace(animation, std::move(sprite)).first->second;
