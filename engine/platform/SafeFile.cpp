@@ -4,11 +4,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,7 +59,23 @@ std::string UtcStamp() {
 
 std::string SafeFile::TempPathFor(const std::string& path) { return path + ".tmp"; }
 
-SafeFile::ReadResult SafeFile::ReadAll(const std::string& path, std::string& out) {
+namespace {
+
+// A buffer of several megabytes is backed by huge pages where the system allows it: filling
+// it then takes a few page faults instead of one per 4 KB (large table files).
+void AdviseLargeBuffer(void* data, std::size_t bytes) {
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    if (bytes < 2 * kHugePage) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (start + bytes) & ~(kHugePage - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+// Reads the whole file straight into the caller's buffer (text or bytes), sized once from the file.
+template <class Buffer>
+SafeFile::ReadResult ReadInto(const std::string& path, Buffer& out) {
+    using ReadResult = SafeFile::ReadResult;
     out.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -69,6 +87,8 @@ SafeFile::ReadResult SafeFile::ReadAll(const std::string& path, std::string& out
     struct stat info {};
     std::size_t size = 0;
     if (::fstat(fd, &info) == 0 && info.st_size > 0) size = static_cast<std::size_t>(info.st_size);
+    out.reserve(size + 1);
+    AdviseLargeBuffer(out.data(), out.capacity());
     out.resize(size + 1);
     std::size_t used = 0;
     for (;;) {
@@ -88,6 +108,14 @@ SafeFile::ReadResult SafeFile::ReadAll(const std::string& path, std::string& out
     ::close(fd);
     out.resize(used);
     return ReadResult::kOk;
+}
+
+}  // namespace
+
+SafeFile::ReadResult SafeFile::ReadAll(const std::string& path, std::string& out) { return ReadInto(path, out); }
+
+SafeFile::ReadResult SafeFile::ReadAll(const std::string& path, std::vector<std::uint8_t>& out) {
+    return ReadInto(path, out);
 }
 
 bool SafeFile::WriteAtomically(const std::string& path, std::string_view bytes) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -15,6 +17,7 @@ public:
     // Reads the whole file into `out`. kMissing when there is no such file;
     // kFailed (logged) when it exists but cannot be read.
     static ReadResult ReadAll(const std::string& path, std::string& out);
+    static ReadResult ReadAll(const std::string& path, std::vector<std::uint8_t>& out);
 
     // Writes `bytes` to "<path>.tmp" in the same folder, flushes it to disk,
     // renames it over `path` and flushes the folder, so that a crash at any

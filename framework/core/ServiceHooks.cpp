@@ -7,6 +7,7 @@ void ServiceHooks::ResetForTest() {
     s_Ads = nullptr;
     s_Permissions = nullptr;
     s_FloatMessage = nullptr;
+    s_Share = nullptr;
 }
 
 }  // namespace Halvern

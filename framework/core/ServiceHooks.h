@@ -61,6 +61,8 @@ public:
 class ServiceHooks {
 public:
     using FloatMessageHook = std::function<void(const std::string& message)>;
+    // The social manager's share sheet: a title, a text and a link.
+    using ShareHook = std::function<void(const std::string& title, const std::string& text, const std::string& url)>;
 
     ServiceHooks() = delete;
 
@@ -73,6 +75,8 @@ public:
     // The UI's short message toast.
     static void SetFloatMessage(FloatMessageHook hook) { s_FloatMessage = std::move(hook); }
     [[nodiscard]] static const FloatMessageHook& GetFloatMessage() { return s_FloatMessage; }
+    static void SetShare(ShareHook hook) { s_Share = std::move(hook); }
+    [[nodiscard]] static const ShareHook& GetShare() { return s_Share; }
 
     static void ResetForTest();
 
@@ -81,6 +85,7 @@ private:
     static inline IAdHook* s_Ads = nullptr;
     static inline IPermissionHook* s_Permissions = nullptr;
     static inline FloatMessageHook s_FloatMessage;
+    static inline ShareHook s_Share;
 };
 
 }  // namespace Halvern

@@ -42,7 +42,12 @@ void AbstractTableModule::StartTask(Engine::Coroutine task) {
 
 void AbstractTableModule::HandleTableLoadFinish() {
     m_LastReadReport = TableMgr::S().lastReport();
-    OnTableLoadFinish();
+    // The start-up waits for the flag: it turns true even when the finishing step fails.
+    try {
+        OnTableLoadFinish();
+    } catch (const std::exception& e) {
+        Log::e(e, "OnTableLoadFinish");
+    }
     m_IsTableLoadFinish = true;
 }
 

@@ -37,12 +37,15 @@ protected:
     void OnComDestroy() override;
     virtual void OnTableLoadFinish() {}
     virtual void InitPreLoadTableMetaData() {}
+    // For a subclass's own reads (it reports them finished itself).
+    void SetTableLoadFinish(bool isFinish) { m_IsTableLoadFinish = isFinish; }
+    // Starts a read as a per-frame task on the actor; it stops with the module.
+    void StartTask(Engine::Coroutine task);
 
 private:
     void HandleTableLoadFinish();
     void OnLanguageSwitch(int id, const EventParam& args);
     void OnLanguageSwitchLoadFinish();
-    void StartTask(Engine::Coroutine task);
 
     bool m_IsTableLoadFinish = false;
     TableReadReport m_LastReadReport;

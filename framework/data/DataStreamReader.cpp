@@ -74,6 +74,12 @@ void DataStreamReader::ThrowPastLastColumn() const {
         Engine::Format("Table {0} line {1}: read past the last column", m_Reader.GetSourceName(), m_CurRow + 1));
 }
 
+void DataStreamReader::ThrowNoTextStore() const {
+    throw Engine::InvalidOperationException(
+        Engine::Format("Table {0}: a text cell is read as a view but the reader has no text store",
+                       m_Reader.GetSourceName()));
+}
+
 int DataStreamReader::GetRowCount() const {
     CheckBuilt();
     return std::max(0, m_Reader.GetRows() - SCHEME_ROW_LEN);

@@ -4,6 +4,8 @@
 #include "framework/data/TxtReader.h"
 
 #include <cstdint>
+#include <cstring>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -103,6 +105,57 @@ public:
     }
     Engine::Vector2 ReadVector2();  // "x,y"
     Engine::Vector3 ReadVector3();  // "x,y,z"
+    // The cell as a view into the text store (see SetTextStore): copied there in one piece,
+    // without an allocation of its own. An empty cell gives an empty view that is not null
+    // (data() set), so a row can tell it from a column the file lacks (a null view).
+    std::string_view ReadText() {
+        const int col = TakeColumn();
+        std::optional<std::string_view> cell = m_Reader.GetDataAt(m_CurRow, col);
+        if (!cell) return {};
+        return StoreText(*cell);  // an empty cell that is there: not the missing column's null view
+    }
+
+    // --- whole rows (what the row classes read with): the cursor's line split once
+    [[nodiscard]] int columnCount() const { return m_Col; }
+    // The cells of the cursor's line. Column c of the file reads cell readColumns()[c] (the
+    // first column of its name).
+    [[nodiscard]] const std::vector<std::string_view>& CurrentLineCells() const {
+        CheckBuilt();
+        return m_Reader.CellsOf(m_CurRow);
+    }
+    [[nodiscard]] const std::vector<int>& readColumns() const { return m_ReadCols; }
+    // A line too short for the cell it must read: the parse stops (as for the cursor reads).
+    [[noreturn]] void ThrowShortLine(int cell, std::size_t cellCount) const {
+        m_Reader.ThrowShortLine(m_CurRow, cell, cellCount);
+    }
+    // Moves the cursor to the next line, column 0.
+    void NextLine() {
+        ++m_CurRow;
+        m_CurCol = 0;
+    }
+    // Cell texts as typed values, with the warnings of the cursor reads (cell: its column).
+    [[nodiscard]] int CellToInt(std::string_view text, int cell) const { return m_Reader.CellToInt(text, m_CurRow, cell); }
+    [[nodiscard]] float CellToFloat(std::string_view text, int cell) const {
+        return m_Reader.CellToFloat(text, m_CurRow, cell);
+    }
+    [[nodiscard]] bool CellToBool(std::string_view text, int cell) const {
+        return m_Reader.CellToBool(text, m_CurRow, cell);
+    }
+    [[nodiscard]] Engine::Vector2 CellToVector2(int cell) const { return m_Reader.CellToVector2(m_CurRow, cell, ','); }
+    [[nodiscard]] Engine::Vector3 CellToVector3(int cell) const { return m_Reader.CellToVector3(m_CurRow, cell, ','); }
+    // A copy of the cell text in the text store (see ReadText).
+    [[nodiscard]] std::string_view StoreText(std::string_view text) const {
+        if (text.empty()) return std::string_view("", 0);
+        if (!m_TextStore) ThrowNoTextStore();
+        char* copy = static_cast<char*>(m_TextStore->allocate(text.size(), 1));
+        std::memcpy(copy, text.data(), text.size());
+        return {copy, text.size()};
+    }
+
+    // --- text store
+    // Where ReadText keeps the texts it hands out: the memory of the table's contents, which
+    // outlives the rows that point into it. Not owned.
+    void SetTextStore(std::pmr::memory_resource* store) { m_TextStore = store; }
 
 private:
     void Build(std::optional<std::string> text);
@@ -112,6 +165,7 @@ private:
     }
     [[noreturn]] void ThrowNotBuilt() const;
     [[noreturn]] void ThrowPastLastColumn() const;
+    [[noreturn]] void ThrowNoTextStore() const;
     // The column whose cell the cursor reads (the first column bearing the cursor column's
     // name), moving the cursor one column on; throws past the last name.
     int TakeColumn() {
@@ -127,6 +181,7 @@ private:
     int m_CurCol = 0;                           // column index of the cursor
     std::vector<FieldType> m_FieldTypes;        // one per column, from line 1
     std::vector<int> m_ReadCols;                // per column: the first column of its name, read in its place
+    std::pmr::memory_resource* m_TextStore = nullptr;  // where ReadText copies cells; not owned
 };
 
 }  // namespace Halvern

@@ -126,9 +126,10 @@ std::optional<FileMgr::Bytes> FileMgr::ReadSyncByAbsoluteFilePath(const std::str
 }
 
 std::optional<FileMgr::Bytes> FileMgr::ReadFile(const std::string& path) const {
-    std::string text;
-    if (Engine::SafeFile::ReadAll(path, text) != Engine::SafeFile::ReadResult::kOk) return std::nullopt;
-    return Bytes(text.begin(), text.end());
+    // Read once, into the buffer the caller parses.
+    std::optional<Bytes> bytes(std::in_place);
+    if (Engine::SafeFile::ReadAll(path, *bytes) != Engine::SafeFile::ReadResult::kOk) return std::nullopt;
+    return bytes;
 }
 
 std::optional<FileMgr::Bytes> FileMgr::ReadDataInAndriodApk(std::string_view fileName) const {

@@ -39,6 +39,7 @@ void TDConstTable::FillSlots() {
 void TDConstTable::OnTableReplaced() { FillSlots(); }
 
 const TDConst* TDConstTable::GetData(int index) {
+    TablePreloadGate::BeforeRead();
     if (index < 0 || index >= static_cast<int>(s_DataArray.size())) {
         Log::e("Can't find key {0} in TDConst", index);
         return nullptr;

@@ -12,6 +12,7 @@
 #include "framework/data/AppConfig.h"
 #include "framework/data/CloudMgr.h"
 #include "framework/data/TableHelper.h"
+#include "framework/data/TablePreloadGate.h"
 #include "framework/data/TxtReader.h"
 
 
@@ -162,6 +163,11 @@ void TDLanguageTable::RequestCloudCopy(std::string fileName, bool isFallback) {
 }
 
 void TDLanguageTable::OnGetCloudTextSuccess(std::string_view text) {
+    // During the start-up read the copy waits for it: the local file must not replace it.
+    TablePreloadGate::RunAfterPreload(kTableName, [copy = std::string(text)] { ApplyCloudText(copy); });
+}
+
+void TDLanguageTable::ApplyCloudText(std::string_view text) {
     if (std::string cut = CloudMgr::FindCutText(text); !cut.empty()) {
         Log::w("Cloud language table: {0}; the texts in use stay", cut);
         return;
@@ -186,7 +192,7 @@ void TDLanguageTable::OnGetCloudError(std::string_view /*message*/) {
 }
 
 void TDLanguageTable::DumppAllKey() {
-    const std::vector<TDLanguage>& rows = dataList();
+    const RowList& rows = dataList();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) Log::i("{0}", it->id());
 }
 

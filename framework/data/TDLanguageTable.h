@@ -66,7 +66,8 @@ public:
     // --- cloud copy (main thread)
     // A downloaded table text: put live when it is whole (not empty, every line ended, parsed
     // without a fault, at least one text); otherwise the texts in use stay (logged). Sends
-    // EngineEventID::OnLanguageTableSwitchFinish when it went live.
+    // EngineEventID::OnLanguageTableSwitchFinish when it went live. A copy that arrives during
+    // the start-up read of the tables is applied once that read has finished.
     static void OnGetCloudTextSuccess(std::string_view text);
     // The cloud has no copy for the language: asks once for the default "language.txt".
     static void OnGetCloudError(std::string_view message);
@@ -78,6 +79,7 @@ private:
     static std::unique_ptr<ParsedTable> ParseFor(const TableBytes* bytes, std::string_view filePath, int cloudGeneration);
     static void ReadRows(Contents& contents, std::string_view text, std::string_view filePath);
     static void RequestCloudCopy(std::string fileName, bool isFallback);
+    static void ApplyCloudText(std::string_view text);
     static bool CommitLocal(std::unique_ptr<Contents> fresh, bool hasFailed, int cloudGeneration);
 
     class LocalFresh;

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "framework/data/DataStreamReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -12,6 +13,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Halvern {
 
@@ -37,8 +39,10 @@ struct TableColumn {
 //       std::string m_Name;
 //   };
 //
-// Fields are int, float, bool, std::string, Engine::Vector2 or Engine::Vector3; each is read
-// with the getter of its own type, whatever the file's type line says. A row class with
+// Fields are int, float, bool, std::string, std::string_view, Engine::Vector2 or Engine::Vector3;
+// each is read with the getter of its own type, whatever the file's type line says. A
+// std::string_view field views a copy of its cell kept with the table's contents (no
+// allocation per cell), valid as long as the row; a missing cell reads as an empty view. A row class with
 // derived data (lists split out of a text cell) fills them in its own Reset(), which its
 // table calls after each row is added.
 template <class TRow>
@@ -57,42 +61,84 @@ public:
     // number is known is read into that field, any other is skipped. Leaves the reader on the
     // next line. A line too short for a column it must read throws (the parse stops there).
     void ReadRow(DataStreamReader& reader, std::span<const int> fieldIndex) {
-        // One reader per field number, built once per row class.
+        // One reader per field number, built once per row class. The line is split once and
+        // each known column's cell goes straight to its field.
         static constexpr auto kFieldReaders =
             MakeFieldReaders(std::make_index_sequence<std::tuple_size_v<decltype(TRow::Columns())>>{});
         TRow& row = static_cast<TRow&>(*this);
-        for (int col = reader.MoreFieldOnRow(); col != -1; col = reader.MoreFieldOnRow()) {
-            const int field = col < static_cast<int>(fieldIndex.size()) ? fieldIndex[static_cast<std::size_t>(col)] : -1;
-            if (field >= 0 && field < static_cast<int>(kFieldReaders.size())) {
-                kFieldReaders[static_cast<std::size_t>(field)](row, reader);
-            } else {
-                reader.SkipField();
-            }
+        const std::vector<std::string_view>& cells = reader.CurrentLineCells();
+        const std::vector<int>& readColumns = reader.readColumns();
+        const int columns = std::min(reader.columnCount(), static_cast<int>(fieldIndex.size()));
+        for (int col = 0; col < columns; ++col) {
+            const int field = fieldIndex[static_cast<std::size_t>(col)];
+            if (field < 0 || field >= static_cast<int>(kFieldReaders.size())) continue;  // a column the row lacks
+            const int cell = readColumns[static_cast<std::size_t>(col)];
+            if (cell >= static_cast<int>(cells.size())) reader.ThrowShortLine(cell, cells.size());
+            kFieldReaders[static_cast<std::size_t>(field)](row, reader, cells[static_cast<std::size_t>(cell)], cell);
         }
+        reader.NextLine();
+    }
+
+    // The same for a file whose first columns are the row class's own, in its order (the
+    // usual case; further columns are ignored): each cell goes to its field without a look-up.
+    void ReadRowInOrder(DataStreamReader& reader) {
+        static constexpr std::size_t kFields = std::tuple_size_v<decltype(TRow::Columns())>;
+        TRow& row = static_cast<TRow&>(*this);
+        const std::vector<std::string_view>& cells = reader.CurrentLineCells();
+        if (cells.size() < kFields) reader.ThrowShortLine(static_cast<int>(cells.size()), cells.size());
+        ReadCellsInOrder(row, reader, cells.data(), std::make_index_sequence<kFields>{});
+        reader.NextLine();
+    }
+    // True when ReadRowInOrder reads what ReadRow would with this field index.
+    [[nodiscard]] static bool IsInRowOrder(std::span<const int> fieldIndex, std::span<const int> readColumns) {
+        static constexpr int kFields = static_cast<int>(std::tuple_size_v<decltype(TRow::Columns())>);
+        if (static_cast<int>(fieldIndex.size()) < kFields || static_cast<int>(readColumns.size()) < kFields) return false;
+        for (int i = 0; i < kFields; ++i) {
+            if (fieldIndex[static_cast<std::size_t>(i)] != i || readColumns[static_cast<std::size_t>(i)] != i) return false;
+        }
+        return true;
     }
 
     // Builds derived data after the row was added; nothing unless the row class says otherwise.
     void Reset() {}
 
 private:
-    using FieldReader = void (*)(TRow& row, DataStreamReader& reader);
+    using FieldReader = void (*)(TRow& row, const DataStreamReader& reader, std::string_view text, int cell);
 
-    // Reads the cell under the cursor into field I.
+    // Reads a cell's text into field I.
     template <std::size_t I>
-    static void ReadFieldAt(TRow& row, DataStreamReader& reader) {
+    static void ReadFieldAt(TRow& row, const DataStreamReader& reader, std::string_view text, int cell) {
         constexpr auto columns = TRow::Columns();
-        ReadInto(reader, row.*(std::get<I>(columns).field));
+        ReadInto(reader, text, cell, row.*(std::get<I>(columns).field));
+    }
+    template <std::size_t... I>
+    static void ReadCellsInOrder(TRow& row, const DataStreamReader& reader, const std::string_view* cells,
+                                 std::index_sequence<I...>) {
+        (ReadFieldAt<I>(row, reader, cells[I], static_cast<int>(I)), ...);
     }
     template <std::size_t... I>
     static constexpr auto MakeFieldReaders(std::index_sequence<I...>) {
         return std::array<FieldReader, sizeof...(I)>{&ReadFieldAt<I>...};
     }
-    static void ReadInto(DataStreamReader& reader, int& out) { out = reader.ReadInt(); }
-    static void ReadInto(DataStreamReader& reader, float& out) { out = reader.ReadFloat(); }
-    static void ReadInto(DataStreamReader& reader, bool& out) { out = reader.ReadBool(); }
-    static void ReadInto(DataStreamReader& reader, std::string& out) { reader.ReadString(out); }
-    static void ReadInto(DataStreamReader& reader, Engine::Vector2& out) { out = reader.ReadVector2(); }
-    static void ReadInto(DataStreamReader& reader, Engine::Vector3& out) { out = reader.ReadVector3(); }
+    static void ReadInto(const DataStreamReader& r, std::string_view text, int cell, int& out) {
+        out = r.CellToInt(text, cell);
+    }
+    static void ReadInto(const DataStreamReader& r, std::string_view text, int cell, float& out) {
+        out = r.CellToFloat(text, cell);
+    }
+    static void ReadInto(const DataStreamReader& r, std::string_view text, int cell, bool& out) {
+        out = r.CellToBool(text, cell);
+    }
+    static void ReadInto(const DataStreamReader&, std::string_view text, int, std::string& out) { out.assign(text); }
+    static void ReadInto(const DataStreamReader& r, std::string_view text, int, std::string_view& out) {
+        out = r.StoreText(text);
+    }
+    static void ReadInto(const DataStreamReader& r, std::string_view, int cell, Engine::Vector2& out) {
+        out = r.CellToVector2(cell);
+    }
+    static void ReadInto(const DataStreamReader& r, std::string_view, int cell, Engine::Vector3& out) {
+        out = r.CellToVector3(cell);
+    }
 };
 
 }  // namespace Halvern

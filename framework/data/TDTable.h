@@ -2,18 +2,21 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/TypeName.h"
-#include "engine/scene/Time.h"
 #include "framework/core/Log.h"
 #include "framework/data/DataStreamReader.h"
 #include "framework/data/ParsedTable.h"
 #include "framework/data/TDTableMetaData.h"
 #include "framework/data/TableHelper.h"
+#include "framework/data/TableIndex.h"
+#include "framework/data/TableMemory.h"
+#include "framework/data/TablePreloadGate.h"
 #include "framework/data/TableReadThreadWork.h"
 
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <algorithm>
 #include <memory_resource>
 #include <optional>
 #include <string>
@@ -24,13 +27,6 @@
 #include <vector>
 
 namespace Halvern {
-
-// Hashing for text keys that also finds a key by std::string_view, without a copy.
-struct TableKeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    std::size_t operator()(int key) const { return std::hash<int>{}(key); }
-};
 
 // The static side of every config table: the descriptor, the key map and the row list, the
 // parse and the look-ups. A table class names its table and, when its key is not the row's
@@ -45,12 +41,16 @@ struct TableKeyHash {
 // Optional members of the table class, found at compile time:
 //   static TKey KeyOf(const TRow& row);           the key (default: row.id())
 //   static constexpr bool kHasDerivedData = true;  calls row.Reset() after each row is added
+//   static constexpr std::string_view kDuplicateLogName;  the class named in the duplicate-key
+//                                                  error (default: the table class's own name)
 //   static void OnTableReplaced();                 after new contents went live (rebuild caches)
 //
 // Threads: ParseNew reads a file into fresh contents on any thread and touches nothing live;
 // everything else is main thread only, and new contents go live there in one step (Commit).
-// Rows handed out by GetData and dataList stay valid for the rest of the frame in which their
-// table was replaced; keep them no longer than the frame.
+// While the start-up read runs, the first look-up waits for it (TablePreloadGate).
+// Rows handed out by GetData and dataList stay valid after the table is read again: they
+// are no longer in the table, but the replaced contents are kept for the rest of the run
+// (tables are read again rarely: a language switch, a cloud copy, a new country).
 template <class TTable, class TRow, class TKey>
 class TDTable {
 public:
@@ -59,13 +59,18 @@ public:
     // How a key is passed to GetData: text keys as views.
     using KeyArg = std::conditional_t<std::is_same_v<TKey, std::string>, std::string_view, TKey>;
 
-    // The table's rows and the index of each key into them.
+    // The rows in file order (the first row of each key only).
+    using RowList = std::vector<TRow, TableAllocator<TRow>>;
+
+    // The table's rows, the index of their keys and the texts of their text cells. All of it
+    // comes from table memory in a few large blocks: a table of many rows is filled without
+    // an allocation per row or cell.
     struct Contents {
-        std::vector<TRow> rows;  // file order, first row of each key only
-        // The key map's nodes come from one arena that goes with the contents: a table of
-        // many rows is filled without an allocation per row.
-        std::pmr::monotonic_buffer_resource arena;
-        std::pmr::unordered_map<TKey, std::size_t, TableKeyHash, std::equal_to<>> index{&arena};
+        explicit Contents(std::size_t textBytes = 0)
+            : arena(std::max<std::size_t>(textBytes, 4096), &TableMemory::Get()) {}
+        std::pmr::monotonic_buffer_resource arena;  // text cells read as views
+        RowList rows;
+        TableIndex<TKey> index;
     };
 
     // --- descriptor
@@ -75,9 +80,9 @@ public:
     }
 
     // --- look-ups (main thread)
-    [[nodiscard]] static int count() { return static_cast<int>(Live()->index.size()); }
+    [[nodiscard]] static int count() { return static_cast<int>(LiveForRead().index.size()); }
     // The rows in file order; the table's own list, not a copy.
-    [[nodiscard]] static const std::vector<TRow>& dataList() { return Live()->rows; }
+    [[nodiscard]] static const RowList& dataList() { return LiveForRead().rows; }
     // The row of that key; nullptr and the warning "Can't find key {0} in <row class>" when absent.
     [[nodiscard]] static const TRow* GetData(KeyArg key) {
         if (const TRow* row = Find(key)) return row;
@@ -86,9 +91,28 @@ public:
     }
     // The row of that key, or nullptr without a message.
     [[nodiscard]] static const TRow* Find(KeyArg key) {
-        const Contents& live = *Live();
-        auto it = live.index.find(key);
-        return it == live.index.end() ? nullptr : &live.rows[it->second];
+        const Contents& live = LiveForRead();
+        const std::size_t at = live.index.Find(key, KeyAt{live.rows});
+        return at == TableIndex<TKey>::npos ? nullptr : &live.rows[at];
+    }
+
+    // --- scans in file order (main thread)
+    // The rows for which the test holds, as a new list.
+    template <class Pred>
+    [[nodiscard]] static std::vector<const TRow*> FindAll(Pred&& test) {
+        std::vector<const TRow*> found;
+        for (const TRow& row : dataList()) {
+            if (test(row)) found.push_back(&row);
+        }
+        return found;
+    }
+    // The first row for which the test holds, or nullptr.
+    template <class Pred>
+    [[nodiscard]] static const TRow* FindFirst(Pred&& test) {
+        for (const TRow& row : dataList()) {
+            if (test(row)) return &row;
+        }
+        return nullptr;
     }
 
     // --- parsing
@@ -96,19 +120,26 @@ public:
     // the live table. Any thread. A fault stops the parse at its row: the rows read before
     // it are kept and the fault is the result's error().
     [[nodiscard]] static std::unique_ptr<ParsedTable> ParseNew(const TableBytes* bytes, std::string_view filePath) {
-        auto fresh = std::make_unique<Contents>();
+        // The text cells take part of the file at most: a quarter is a first block that seldom grows.
+        auto fresh = std::make_unique<Contents>(bytes ? bytes->size() / 4 : 0);
         std::exception_ptr error;
         try {
             DataStreamReader reader(DataStreamReader::Borrowed{bytes}, filePath);
+            reader.SetTextStore(&fresh->arena);  // text cells read as views live with the rows
             const int rowCount = reader.GetRowCount();
             const std::vector<int> fieldIndex = reader.GetFieldIndex(TRow::GetFieldHeadIndex());
             fresh->rows.reserve(static_cast<std::size_t>(rowCount));
-            fresh->index.reserve(static_cast<std::size_t>(rowCount));
+            fresh->index.Reserve(static_cast<std::size_t>(rowCount), KeyAt{fresh->rows});
+            const bool isInRowOrder = TRow::IsInRowOrder(fieldIndex, reader.readColumns());
             for (int r = 0; r < rowCount; ++r) {
                 // Read in place: the row goes straight into the list and leaves it again
                 // when its key is taken.
                 TRow& row = fresh->rows.emplace_back();
-                row.ReadRow(reader, fieldIndex);
+                if (isInRowOrder) {
+                    row.ReadRowInOrder(reader);
+                } else {
+                    row.ReadRow(reader, fieldIndex);
+                }
                 KeepLastRow(*fresh);
             }
             Log::i("Parse Success {0}", Engine::TypeName<TRow>());
@@ -145,20 +176,27 @@ protected:
     // Files the last row of the list under its key, or drops it when the key is taken.
     static void KeepLastRow(Contents& contents) {
         TRow& row = contents.rows.back();
-        auto [at, isNew] = contents.index.try_emplace(TakeKey(row), contents.rows.size() - 1);
+        const std::size_t taken = contents.index.Insert(contents.rows.size() - 1, KeyAt{contents.rows});
         if constexpr (HasDerivedData()) row.Reset();
-        if (isNew) return;
-        Log::e("Invaild,  {0} Id already exists {1}", Engine::TypeName<TTable>(), at->first);
+        if (taken == TableIndex<TKey>::npos) return;
+        Log::e("Invaild,  {0} Id already exists {1}", DuplicateLogName(), TakeKey(row));
         contents.rows.pop_back();
     }
 
-    [[nodiscard]] static TKey TakeKey(const TRow& row) {
+    // The key of a row, as the table takes it.
+    [[nodiscard]] static decltype(auto) TakeKey(const TRow& row) {
         if constexpr (requires { TTable::KeyOf(row); }) {
             return TTable::KeyOf(row);
         } else {
             return row.id();
         }
     }
+
+    // The index reads the keys from the rows.
+    struct KeyAt {
+        const RowList& rows;
+        decltype(auto) operator()(std::size_t position) const { return TakeKey(rows[position]); }
+    };
 
     // What a parse hands back: the contents of this table, committed through Commit.
     class Fresh final : public ParsedTable {
@@ -178,6 +216,13 @@ protected:
     };
 
 private:
+    static std::string_view DuplicateLogName() {
+        if constexpr (requires { TTable::kDuplicateLogName; }) {
+            return TTable::kDuplicateLogName;
+        } else {
+            return Engine::TypeName<TTable>();
+        }
+    }
     static constexpr bool HasDerivedData() {
         if constexpr (requires { TTable::kHasDerivedData; }) {
             return TTable::kHasDerivedData;
@@ -191,14 +236,18 @@ private:
         static std::unique_ptr<Contents> s_Live = std::make_unique<Contents>();
         return s_Live;
     }
+    // The live contents for a look-up: waits for the start-up read first when it is running.
+    static const Contents& LiveForRead() {
+        TablePreloadGate::BeforeRead();
+        return *Live();
+    }
 
-    // Replaced contents wait for a later frame before they are freed, so a row pointer taken
-    // earlier in the frame of the swap stays good until the frame ends.
+    // Replaced contents stay for the rest of the run, so every row pointer handed out stays
+    // good. Empty contents (the table before its first read) hold nothing and are freed.
     static void Retire(std::unique_ptr<Contents> old) {
-        static std::vector<std::pair<int, std::unique_ptr<Contents>>> s_Retired;
-        const int frame = Engine::Time::GetFrameCount();
-        std::erase_if(s_Retired, [frame](const auto& entry) { return entry.first != frame; });
-        s_Retired.emplace_back(frame, std::move(old));
+        static std::vector<std::unique_ptr<Contents>> s_Retired;
+        if (old->rows.empty()) return;
+        s_Retired.push_back(std::move(old));
     }
 };
 

@@ -2,17 +2,21 @@
 
 #include "framework/core/Log.h"
 #include "framework/data/TableConfig.h"
+#include "framework/data/TablePreloadGate.h"
 
 #include <algorithm>
 
 namespace Halvern {
 
+// A new manager has no batch running: nothing is held for an older one.
+TableMgr::TableMgr() { TablePreloadGate::Reset(); }
+
 Engine::Coroutine TableMgr::PreReadAll(Run<> onLoadFinish) {
-    return RunBatch(TableConfig::preLoadTableArray(), std::move(onLoadFinish), false);
+    return RunBatch(TableConfig::preLoadTableArray(), std::move(onLoadFinish), false, true);
 }
 
 Engine::Coroutine TableMgr::ReadAll(std::vector<TDTableMetaData> tables, Run<> onLoadFinish) {
-    return RunBatch(std::move(tables), std::move(onLoadFinish), true);
+    return RunBatch(std::move(tables), std::move(onLoadFinish), true, false);
 }
 
 std::unique_ptr<TableReadThreadWork> TableMgr::CreateTableReadJobs(std::span<const TDTableMetaData> tables) const {
@@ -21,19 +25,27 @@ std::unique_ptr<TableReadThreadWork> TableMgr::CreateTableReadJobs(std::span<con
     return work;
 }
 
-Engine::Coroutine TableMgr::RunBatch(std::vector<TDTableMetaData> tables, Run<> onLoadFinish, bool isTracked) {
-    // A batch stopped with its owner still counts itself out of isLoading.
+Engine::Coroutine TableMgr::RunBatch(std::vector<TDTableMetaData> tables, Run<> onLoadFinish, bool isTracked,
+                                     bool isPreload) {
+    // A batch stopped with its owner still counts itself out of isLoading, and a start-up
+    // read stopped that way lets readers and held cloud copies go.
     struct LoadingGuard {
         int* count;
+        bool isGateOpen;
         ~LoadingGuard() {
             if (count) --*count;
+            if (isGateOpen) TablePreloadGate::Close();
         }
-    } guard{isTracked ? &m_LoadingCount : nullptr};
+    } guard{isTracked ? &m_LoadingCount : nullptr, false};
     if (isTracked) ++m_LoadingCount;
 
     std::shared_ptr<TableReadThreadWork> work = CreateTableReadJobs(tables);
     std::erase_if(m_RunningWorks, [](const std::weak_ptr<TableReadThreadWork>& w) { return w.expired(); });
     m_RunningWorks.push_back(work);
+    if (isPreload) {
+        TablePreloadGate::Open(work);
+        guard.isGateOpen = true;
+    }
     work->Start();
     while (!work->IsDone()) {
         if (isTracked && work->readMaxCount() > 0) {
@@ -46,7 +58,11 @@ Engine::Coroutine TableMgr::RunBatch(std::vector<TDTableMetaData> tables, Run<> 
         --m_LoadingCount;
         guard.count = nullptr;
     }
-    FinishBatch(*work, onLoadFinish);
+    FinishBatch(*work, onLoadFinish, isPreload);
+    if (isPreload) {
+        guard.isGateOpen = false;
+        TablePreloadGate::Close();
+    }
     co_await Engine::WaitForNextFrame{};
 }
 
@@ -62,8 +78,9 @@ bool TableMgr::WaitForWorkers(std::chrono::milliseconds timeout) {
     return isAllDone;
 }
 
-void TableMgr::FinishBatch(TableReadThreadWork& work, const Run<>& onLoadFinish) {
+void TableMgr::FinishBatch(TableReadThreadWork& work, const Run<>& onLoadFinish, bool isPreload) {
     m_LastReport = work.CommitAll();
+    if (isPreload) TablePreloadGate::MarkLive();
     for (const TableReadFailure& failure : m_LastReport.failures) {
         Log::w("Table {0} failed to read ({1})", failure.tableName, failure.filePath);
     }

@@ -23,6 +23,8 @@ class TableMgr : public TSingleton<TableMgr> {
 public:
     // --- batches
     // Reads TableConfig::preLoadTableArray(); leaves isLoading and tableReadProgress alone.
+    // Until it has finished, a table look-up on this thread waits for it and cloud copies are
+    // held back (TablePreloadGate).
     Engine::Coroutine PreReadAll(Run<> onLoadFinish);
     // Reads the given tables, keeping isLoading and tableReadProgress.
     Engine::Coroutine ReadAll(std::vector<TDTableMetaData> tables, Run<> onLoadFinish);
@@ -42,10 +44,10 @@ public:
 
 private:
     friend class TSingleton<TableMgr>;
-    TableMgr() = default;
+    TableMgr();
 
-    Engine::Coroutine RunBatch(std::vector<TDTableMetaData> tables, Run<> onLoadFinish, bool isTracked);
-    void FinishBatch(TableReadThreadWork& work, const Run<>& onLoadFinish);
+    Engine::Coroutine RunBatch(std::vector<TDTableMetaData> tables, Run<> onLoadFinish, bool isTracked, bool isPreload);
+    void FinishBatch(TableReadThreadWork& work, const Run<>& onLoadFinish, bool isPreload);
 
     float m_TableReadProgress = 0.f;
     int m_LoadingCount = 0;  // ReadAll batches running

@@ -21,54 +21,6 @@ bool IsIntendedEmpty(std::string_view cell) {
     return !Helper::IsConfigStringValid(cell) || Engine::IsNullOrWhiteSpace(cell);
 }
 
-// Most number cells are plain: "-12", "1.25". These read them without the general parser;
-// anything else (blanks, "+", exponents, long numbers) takes the general one, which gives the
-// same value for the plain ones.
-bool ReadPlainInt(std::string_view cell, int& out) {
-    std::size_t i = 0;
-    const bool isNegative = !cell.empty() && cell[0] == '-';
-    if (isNegative) i = 1;
-    const std::size_t digits = cell.size() - i;
-    if (digits == 0 || digits > 9) return false;  // nine digits never overflow
-    int value = 0;
-    for (; i < cell.size(); ++i) {
-        const unsigned digit = static_cast<unsigned char>(cell[i]) - static_cast<unsigned>('0');
-        if (digit > 9) return false;
-        value = value * 10 + static_cast<int>(digit);
-    }
-    out = isNegative ? -value : value;
-    return true;
-}
-
-bool ReadPlainFloat(std::string_view cell, float& out) {
-    // digits [. digits] with at most 15 digits: the mantissa and the power of ten are exact
-    // doubles, so one division gives the nearest double, as the general parser does.
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = 0;
-    const bool isNegative = !cell.empty() && cell[0] == '-';
-    if (isNegative) i = 1;
-    std::int64_t mantissa = 0;
-    int digits = 0;
-    int fractionDigits = 0;
-    bool isInFraction = false;
-    for (; i < cell.size(); ++i) {
-        const char c = cell[i];
-        if (c == '.' && !isInFraction) {
-            isInFraction = true;
-            continue;
-        }
-        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
-        if (digit > 9 || ++digits > 15) return false;
-        mantissa = mantissa * 10 + digit;
-        if (isInFraction) ++fractionDigits;
-    }
-    if (digits == 0 || (isInFraction && fractionDigits == 0)) return false;
-    const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-    out = static_cast<float>(isNegative ? -value : value);
-    return true;
-}
-
 }  // namespace
 
 void TxtReader::Clear() {
@@ -187,7 +139,7 @@ void TxtReader::WarnBadCell(std::string_view cell, int row, std::string_view nam
 
 int TxtReader::ParseIntCell(std::string_view cell, int row, std::string_view name) const {
     std::int32_t value = 0;
-    if (ReadPlainInt(cell, value) || Engine::TryParseInt(cell, value)) return value;
+    if (TxtCells::ReadPlainInt(cell, value) || Engine::TryParseInt(cell, value)) return value;
     if (!IsIntendedEmpty(cell)) WarnBadCell(cell, row, name, "an int", "0");
     return 0;
 }
@@ -201,7 +153,7 @@ std::int64_t TxtReader::ParseInt64Cell(std::string_view cell, int row, std::stri
 
 float TxtReader::ParseFloatCell(std::string_view cell, int row, std::string_view name) const {
     float value = 0.f;
-    if (ReadPlainFloat(cell, value) || Engine::TryParseFloat(cell, value)) return value;
+    if (TxtCells::ReadPlainFloat(cell, value) || Engine::TryParseFloat(cell, value)) return value;
     if (!IsIntendedEmpty(cell)) WarnBadCell(cell, row, name, "a number", "0");
     return 0.f;
 }

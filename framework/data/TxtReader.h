@@ -12,6 +12,56 @@
 
 namespace Halvern {
 
+namespace TxtCells {
+// Most number cells are plain: "-12", "1.25". These read them without the general parser;
+// anything else (blanks, "+", exponents, long numbers) takes the general one, which gives the
+// same value for the plain ones.
+inline bool ReadPlainInt(std::string_view cell, int& out) {
+    std::size_t i = 0;
+    const bool isNegative = !cell.empty() && cell[0] == '-';
+    if (isNegative) i = 1;
+    const std::size_t digits = cell.size() - i;
+    if (digits == 0 || digits > 9) return false;  // nine digits never overflow
+    int value = 0;
+    for (; i < cell.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(cell[i]) - static_cast<unsigned>('0');
+        if (digit > 9) return false;
+        value = value * 10 + static_cast<int>(digit);
+    }
+    out = isNegative ? -value : value;
+    return true;
+}
+
+inline bool ReadPlainFloat(std::string_view cell, float& out) {
+    // digits [. digits] with at most 15 digits: the mantissa and the power of ten are exact
+    // doubles, so one division gives the nearest double, as the general parser does.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool isNegative = !cell.empty() && cell[0] == '-';
+    if (isNegative) i = 1;
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool isInFraction = false;
+    for (; i < cell.size(); ++i) {
+        const char c = cell[i];
+        if (c == '.' && !isInFraction) {
+            isInFraction = true;
+            continue;
+        }
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit > 9 || ++digits > 15) return false;
+        mantissa = mantissa * 10 + digit;
+        if (isInFraction) ++fractionDigits;
+    }
+    if (digits == 0 || (isInFraction && fractionDigits == 0)) return false;
+    const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    out = static_cast<float>(isNegative ? -value : value);
+    return true;
+}
+}  // namespace TxtCells
+
 // Splits the text of one config table into lines and TAB-separated cells, and reads
 // cells by line index and column name. Lines end with LF (one CR before it is dropped);
 // text after the last LF is not read. Line 0's cell count is the column count. Cells are
@@ -89,6 +139,30 @@ public:
     [[nodiscard]] Engine::Vector2 ReadVector2At(int row, int col, char separator) const;
     [[nodiscard]] Engine::Vector3 ReadVector3At(int row, int col, char separator) const;
 
+    // --- a cell already in hand (row and col name it in a warning), read as the typed reads do
+    [[nodiscard]] const std::vector<std::string_view>& CellsOf(int row) const { return LineCells(row); }
+    [[nodiscard]] int CellToInt(std::string_view cell, int row, int col) const {
+        int value = 0;
+        if (TxtCells::ReadPlainInt(cell, value)) return value;
+        return ParseIntCell(cell, row, ColName(col));
+    }
+    [[nodiscard]] float CellToFloat(std::string_view cell, int row, int col) const {
+        float value = 0.f;
+        if (TxtCells::ReadPlainFloat(cell, value)) return value;
+        return ParseFloatCell(cell, row, ColName(col));
+    }
+    [[nodiscard]] bool CellToBool(std::string_view cell, int row, int col) const {
+        if (cell.size() == 1 && (cell[0] == '0' || cell[0] == '1')) return cell[0] == '1';
+        return ParseBoolCell(cell, row, ColName(col));
+    }
+    [[nodiscard]] Engine::Vector2 CellToVector2(int row, int col, char separator) const {
+        return ReadVector2At(row, col, separator);
+    }
+    [[nodiscard]] Engine::Vector3 CellToVector3(int row, int col, char separator) const {
+        return ReadVector3At(row, col, separator);
+    }
+    [[noreturn]] void ThrowShortLine(int row, int col, std::size_t cellCount) const;
+
 private:
     void Clear();
     void IndexLines(int colNameLine);
@@ -101,7 +175,6 @@ private:
         return m_SplitCells;
     }
     void SplitLine(int row, std::vector<std::string_view>& cells) const;
-    [[noreturn]] void ThrowShortLine(int row, int col, std::size_t cellCount) const;
     // Number and flag cells: one that does not read warns with its place and gives the neutral value.
     int ParseIntCell(std::string_view cell, int row, std::string_view name) const;
     std::int64_t ParseInt64Cell(std::string_view cell, int row, std::string_view name) const;

@@ -45,7 +45,7 @@ public:
         Check();
     }
     void Check() {
-        for (const std::vector<TDFxItem>* rows : {&ReloadTableA::dataList(), &ReloadTableB::dataList()}) {
+        for (const ReloadTableA::RowList* rows : {&ReloadTableA::dataList(), &ReloadTableB::dataList()}) {
             if (rows->empty()) continue;
             const std::string& version = rows->front().name();
             const int expected = version == "old" ? 2 : 3;
