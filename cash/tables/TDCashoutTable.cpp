@@ -1,0 +1,119 @@
+#include "cash/tables/TDCashoutTable.h"
+
+#include "cash/country/CountryMgr.h"
+#include "cash/tables/CloudTableCopy.h"
+#include "engine/base/Format.h"
+#include "engine/platform/Application.h"
+#include "framework/core/Helper.h"
+#include "framework/core/Log.h"
+#include "framework/data/AppConfig.h"
+#include "framework/data/CloudMgr.h"
+#include "framework/data/TableHelper.h"
+
+#include <algorithm>
+
+namespace Fenmark::Game {
+
+void TDCashout::Reset() {
+    m_conditionList = Halvern::Helper::String2ListString(m_Condition, "|");
+    m_valueNumList = Halvern::Helper::String2ListFloat(m_ValueNum, "|");
+    m_smallCashoutTaskKindList.clear();
+    m_smallCashoutTaskAndValueDict.clear();
+    for (std::size_t i = 0; i < m_conditionList.size(); ++i) {
+        SmallCashoutTaskKind kind{};
+        if (!Engine::EnumParse(m_conditionList[i], kind)) {
+            Halvern::Log::e("cashout row {0}: condition \"{1}\" names no task kind; it is left out", m_Id,
+                            m_conditionList[i]);
+            continue;
+        }
+        m_smallCashoutTaskKindList.push_back(kind);
+        if (i >= m_valueNumList.size()) {
+            Halvern::Log::e("cashout row {0}: condition \"{1}\" has no goal in ValueNum; it is left out", m_Id,
+                            m_conditionList[i]);
+            continue;
+        }
+        const bool isTaken = std::any_of(m_smallCashoutTaskAndValueDict.begin(), m_smallCashoutTaskAndValueDict.end(),
+                                         [kind](const auto& entry) { return entry.first == kind; });
+        if (isTaken) {
+            Halvern::Log::e("cashout row {0}: task kind {1} is given twice; the first goal stays", m_Id,
+                            m_conditionList[i]);
+            continue;
+        }
+        m_smallCashoutTaskAndValueDict.emplace_back(kind, m_valueNumList[i]);
+    }
+}
+
+// --- which file
+
+std::string TDCashoutTable::FormatTableName(std::string_view rawName, std::string_view key) {
+    return Engine::Format("{0}_{1}", rawName, key);
+}
+
+Halvern::TDTableMetaData TDCashoutTable::GetCashoutMetaData() {
+    std::string name = FormatTableName(kTableName, CountryMgr::S().CountryCodePostfix());
+    if (Halvern::AppConfig::S().isCloudCashout()) {
+        RequestCloudCopy(Engine::Application::GetVersion() + "/" + name + ".txt", false);
+    }
+    if (Halvern::TableHelper::TableFileExists(Halvern::TableHelper::GetTableFilePath(name))) {
+        return Halvern::TDTableMetaData(Halvern::DTableOnParse(&TDCashoutTable::ParseNew), std::move(name));
+    }
+    return metaData();
+}
+
+// --- cloud copy
+
+void TDCashoutTable::RequestCloudCopy(const std::string& fileName, bool isFallback) {
+    Halvern::CloudMgr* cloud = Halvern::CloudMgr::S();
+    if (!cloud) return;  // quitting
+    Halvern::OnGetCloudError onError = isFallback ? Halvern::OnGetCloudError([](const std::string&) {})
+                                                  : Halvern::OnGetCloudError(&TDCashoutTable::OnGetCloudError);
+    cloud->GetCloudTextRes(fileName, Halvern::OnGetCloudTextSuccess(&TDCashoutTable::OnGetCloudTextSuccess),
+                           std::move(onError));
+}
+
+void TDCashoutTable::OnGetCloudTextSuccess(const std::string& text) {
+    ApplyCloudTableCopy<TDCashoutTable>(text, Halvern::SDKEventID::OnCashoutTableSwitchFinish);
+}
+
+void TDCashoutTable::OnGetCloudError(const std::string& /*message*/) {
+    RequestCloudCopy(std::string(kTableName) + ".txt", true);
+}
+
+// --- tiers
+
+std::vector<int> TDCashoutTable::GetAllRowIdList() {
+    std::vector<int> ids;
+    for (const TDCashout& row : dataList()) ids.push_back(row.id());
+    return ids;
+}
+
+const TDCashout* TDCashoutTable::GetCashItemInfoById(int id) {
+    const RowList& rows = dataList();
+    if (id < 1 || id > static_cast<int>(rows.size())) {
+        Halvern::Log::e("cashout: no tier {0} (there are {1})", id, rows.size());
+        return nullptr;
+    }
+    return &rows[static_cast<std::size_t>(id - 1)];
+}
+
+int TDCashoutTable::GetCashItemIdByWithDrawId(std::string_view withDrawId) {
+    const TDCashout* row = FindFirst([withDrawId](const TDCashout& r) { return r.withDrawId() == withDrawId; });
+    return row ? row->id() : -1;
+}
+
+int TDCashoutTable::GetTaskAllNumById(int id) {
+    const TDCashout* row = GetCashItemInfoById(id);
+    return row ? static_cast<int>(row->smallCashoutTaskKindList().size()) : 0;
+}
+
+float TDCashoutTable::GetTaskGoalNumByIdAndKind(int id, SmallCashoutTaskKind kind) {
+    const TDCashout* row = GetCashItemInfoById(id);
+    if (!row) return 0.f;
+    for (const auto& [taskKind, goal] : row->smallCashoutTaskAndValueDict()) {
+        if (taskKind == kind) return goal;
+    }
+    Halvern::Log::e("cashout: tier {0} has no task {1}", id, Engine::EnumName(kind));
+    return 0.f;
+}
+
+}  // namespace Fenmark::Game
