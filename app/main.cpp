@@ -3,6 +3,7 @@
 //   fenmark [--headless] [--frames N] [--screenshot <file.png>] [--template <resource path>]
 //           [--data-dir <folder>] [--package <package.zip>]
 #include "app/DemoScene.h"
+#include "cash/setup/CashSetup.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/backend/sdl/SdlDriver.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/World.h"
 #include "engine/setup/EngineSetup.h"
 #include "framework/ui/FrameworkComponents.h"
+#include "guide/setup/GuideSetup.h"
+#include "services/setup/ServicesSetup.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -76,6 +79,10 @@ int main(int argc, char** argv) {
     }
     Engine::RegisterAllEngineComponents(Engine::ComponentRegistry::Get());
     Halvern::RegisterFrameworkComponents(Engine::ComponentRegistry::Get());
+    // The layers above the game hand what they bring (their start-up tables) to the layers below.
+    Fenmark::Game::InstallGuideLayer();
+    Fenmark::Game::InstallServicesLayer();
+    Fenmark::Game::InstallCashLayer();
     // What the game asks of the platform at start-up: 60 frames a second, vertical sync off.
     Engine::Application::SetTargetFrameRate(60);
     Engine::Time::SetVSyncCount(0);

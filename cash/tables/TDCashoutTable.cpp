@@ -19,26 +19,27 @@ void TDCashout::Reset() {
     m_valueNumList = Halvern::Helper::String2ListFloat(m_ValueNum, "|");
     m_smallCashoutTaskKindList.clear();
     m_smallCashoutTaskAndValueDict.clear();
+    // Each task kind goes with the goal at its own position; a condition that cannot pair is
+    // left out of both lists, so they stay in step.
     for (std::size_t i = 0; i < m_conditionList.size(); ++i) {
+        const std::string& condition = m_conditionList[i];
         SmallCashoutTaskKind kind{};
-        if (!Engine::EnumParse(m_conditionList[i], kind)) {
-            Halvern::Log::e("cashout row {0}: condition \"{1}\" names no task kind; it is left out", m_Id,
-                            m_conditionList[i]);
-            continue;
-        }
-        m_smallCashoutTaskKindList.push_back(kind);
-        if (i >= m_valueNumList.size()) {
-            Halvern::Log::e("cashout row {0}: condition \"{1}\" has no goal in ValueNum; it is left out", m_Id,
-                            m_conditionList[i]);
+        if (!Engine::EnumParse(condition, kind)) {
+            Halvern::Log::e("cashout row {0}: condition \"{1}\" names no task kind; it is left out", m_Id, condition);
             continue;
         }
         const bool isTaken = std::any_of(m_smallCashoutTaskAndValueDict.begin(), m_smallCashoutTaskAndValueDict.end(),
                                          [kind](const auto& entry) { return entry.first == kind; });
         if (isTaken) {
-            Halvern::Log::e("cashout row {0}: task kind {1} is given twice; the first goal stays", m_Id,
-                            m_conditionList[i]);
+            Halvern::Log::e("cashout row {0}: task kind {1} is given twice; the first stays", m_Id, condition);
             continue;
         }
+        if (i >= m_valueNumList.size()) {
+            Halvern::Log::e("cashout row {0}: condition \"{1}\" has no goal in ValueNum; it is left out", m_Id,
+                            condition);
+            continue;
+        }
+        m_smallCashoutTaskKindList.push_back(kind);
         m_smallCashoutTaskAndValueDict.emplace_back(kind, m_valueNumList[i]);
     }
 }

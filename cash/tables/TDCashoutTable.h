@@ -46,7 +46,8 @@ public:
     }
 
     // Reads the task kinds and their goals. A condition that names no kind, one without its
-    // goal, or a kind given twice is logged and left out; the others keep their own goals.
+    // goal, or a kind given twice is logged and left out of both lists; the others keep the
+    // goals at their own positions.
     void Reset();
 
 private:

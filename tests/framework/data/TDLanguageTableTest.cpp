@@ -19,12 +19,6 @@ namespace {
 
 using Engine::LogKind;
 
-constexpr std::string_view kCloudText =
-    "Text id\tText\n"
-    "string\tstring\n"
-    "Id\tValue\n"
-    "hello\tHello from the cloud\n";
-
 class TDLanguageTableTest : public TableTest {
 protected:
     void SetUp() override {
@@ -136,7 +130,7 @@ TEST_F(TDLanguageTableTest, ACloudCopyGoesLiveOnlyWhenItArrivedWhole) {
     };
     const Case cases[] = {
         {"empty", "", "the text is empty"},
-        {"cut in its last line", std::string(kCloudText.substr(0, kCloudText.size() - 8)), "stops inside a line"},
+        {"cut in its last line", std::string(kCloudLanguageText.substr(0, kCloudLanguageText.size() - 8)), "stops inside a line"},
         {"cut in its header", "a\tb\nstring\tstring\n", "inside the table's header lines"},
         {"a line without its text", "a\tb\nstring\tstring\nId\tValue\nhello\n", "failed to parse"},
         {"no texts", "a\tb\nstring\tstring\nId\tValue\n", "has no texts"},
@@ -150,7 +144,7 @@ TEST_F(TDLanguageTableTest, ACloudCopyGoesLiveOnlyWhenItArrivedWhole) {
         EXPECT_TRUE(Log().Contains(c.logged));
         EXPECT_EQ(m_SwitchFinishCount, 0);
     }
-    TDLanguageTable::OnGetCloudTextSuccess(kCloudText);
+    TDLanguageTable::OnGetCloudTextSuccess(kCloudLanguageText);
     EXPECT_EQ(TDLanguageTable::Get("hello"), "Hello from the cloud");
     EXPECT_EQ(TDLanguageTable::count(), 1);
     EXPECT_EQ(m_SwitchFinishCount, 1);
@@ -159,7 +153,7 @@ TEST_F(TDLanguageTableTest, ACloudCopyGoesLiveOnlyWhenItArrivedWhole) {
 TEST_F(TDLanguageTableTest, ALocalReadStartedBeforeACloudCopyWentLiveGivesWayToIt) {
     I18Mgr::S().SetLang("pt");
     const TDTableMetaData before = TDLanguageTable::GetLanguageMetaData();
-    TDLanguageTable::OnGetCloudTextSuccess(kCloudText);
+    TDLanguageTable::OnGetCloudTextSuccess(kCloudLanguageText);
     int done = 0;
     Start(TableMgr::S().ReadAll({before}, Halvern::Run<>([&] { ++done; })));
     FinishBatches();
@@ -227,7 +221,7 @@ protected:
 };
 
 TEST_F(TDLanguageCloudTest, TheCurrentLanguagesCloudCopyReplacesTheLocalTexts) {
-    m_Http->Answer(std::string(kCloud) + "language_pt.txt", 200, std::string(kCloudText));
+    m_Http->Answer(std::string(kCloud) + "language_pt.txt", 200, std::string(kCloudLanguageText));
     I18Mgr::S().SetLang("pt");
     const TDTableMetaData table = TDLanguageTable::GetLanguageMetaData();
     Start(TableMgr::S().ReadAll({table}, Halvern::Run<>([] {})));
@@ -250,7 +244,7 @@ TEST_F(TDLanguageCloudTest, WithoutACopyForTheLanguageTheDefaultCopyIsAskedForOn
 
 TEST_F(TDLanguageCloudTest, AnAnswerForTheLanguageBeforeASwitchIsDropped) {
     m_Http->SetScript(std::string(kCloud) + "language_pt.txt", {Engine::FakeHttpClient::Outcome::kAnswer, 200,
-                                                                std::string(kCloudText), "", 3});
+                                                                std::string(kCloudLanguageText), "", 3});
     m_Http->Answer(std::string(kCloud) + "language_de.txt", 204, "", "No Content");
     m_Http->Answer(std::string(kCloud) + "language.txt", 204, "", "No Content");
     I18Mgr::S().SetLang("pt");

@@ -73,6 +73,13 @@ void ClearTable() {
 
 inline TableBytes Bytes(std::string_view text) { return TableBytes(text.begin(), text.end()); }
 
+// A whole language table as the cloud store sends it: one text over the fixture's "hello".
+inline constexpr std::string_view kCloudLanguageText =
+    "Text id\tText\n"
+    "string\tstring\n"
+    "Id\tValue\n"
+    "hello\tHello from the cloud\n";
+
 // Holds the table worker at the start of each parse that goes through it until the test
 // lets it go, so a test knows exactly how far a batch has come when it steps a frame.
 class ParseGate {

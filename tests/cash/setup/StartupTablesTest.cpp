@@ -1,0 +1,88 @@
+#include "cash/setup/CashSetup.h"
+
+#include "cash/tables/TDCashoutTable.h"
+#include "cash/tables/TDStrategyTable.h"
+#include "framework/core/AbstractActor.h"
+#include "framework/data/TDConstTable.h"
+#include "framework/data/TDLanguageTable.h"
+#include "framework/data/TableConfig.h"
+#include "game/core/GameEnums.h"
+#include "game/tables/PreloadTableRegistry.h"
+#include "game/tables/TDDataDefineConfigTable.h"
+#include "game/tables/TDFriendConfigTable.h"
+#include "game/tables/TableModule.h"
+#include "guide/setup/GuideSetup.h"
+#include "guide/tables/TDGuideStepTable.h"
+#include "guide/tables/TDGuideTable.h"
+#include "services/ads/TDAdConfigTable.h"
+#include "services/ads/TDAdNativeViewTable.h"
+#include "services/ads/TDAdPlacementTable.h"
+#include "services/setup/ServicesSetup.h"
+#include "services/social/TDSocialAdapterTable.h"
+
+#include "tests/game/tables/GameTableTest.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace Fenmark::Game::Testing {
+namespace {
+
+// The game's table module, noting the thread its finish step runs on.
+class ObservedTableModule : public TableModule {
+public:
+    std::thread::id m_FinishThread;
+
+protected:
+    void OnTableLoadFinish() override {
+        TableModule::OnTableLoadFinish();
+        m_FinishThread = std::this_thread::get_id();
+    }
+};
+
+class StartupTablesTest : public GameTableTest {
+protected:
+    void SetUp() override {
+        GameTableTest::SetUp();
+        PreloadTableRegistry::Clear();
+        InstallGuideLayer();
+        InstallServicesLayer();
+        InstallCashLayer();
+    }
+    void TearDown() override {
+        PreloadTableRegistry::Clear();
+        Halvern::TableConfig::preLoadTableArray().clear();
+        GameTableTest::TearDown();
+    }
+};
+
+TEST_F(StartupTablesTest, AllFortyTwoTablesReadOnTheWorkerAndGoLiveOnTheMainThread) {
+    auto* actor = Engine::GameObject::Create("[GameMgr]")->AddComponent<Halvern::AbstractActor>();
+    auto* module = actor->AddCom<ObservedTableModule>();
+    ASSERT_NE(module, nullptr);
+    ASSERT_EQ(static_cast<int>(Halvern::TableConfig::preLoadTableArray().size()), TableModule::kPreloadTableCount);
+    EXPECT_FALSE(module->isTableLoadFinish());
+    FinishBatches();  // the worker reads all 42; the frame after it puts them live
+    ASSERT_TRUE(module->isTableLoadFinish());
+    EXPECT_EQ(module->m_FinishThread, std::this_thread::get_id());
+    const Halvern::TableReadReport& report = module->lastReadReport();
+    EXPECT_EQ(report.tableCount, 42);
+    for (const Halvern::TableReadFailure& failure : report.failures) ADD_FAILURE() << failure.tableName;
+    // The tables of every layer are live.
+    EXPECT_EQ(Halvern::TDGuideTable::count(), 2);
+    EXPECT_EQ(Halvern::TDGuideStepTable::count(), 3);
+    EXPECT_EQ(Halvern::TDSocialAdapterTable::count(), 3);
+    EXPECT_EQ(Halvern::TDAdConfigTable::count(), 3);
+    EXPECT_EQ(Halvern::TDAdPlacementTable::count(), 2);
+    EXPECT_EQ(Halvern::TDAdNativeViewTable::count(), 2);
+    EXPECT_EQ(TDStrategyTable::count(), 3);
+    EXPECT_EQ(TDCashoutTable::count(), 4);
+    EXPECT_EQ(TDFriendConfigTable::count(), 4);
+    EXPECT_FLOAT_EQ(TDDataDefineConfigTable::GetValue("Star_HP_3"), 0.8f);
+    EXPECT_EQ(Halvern::TDLanguageTable::Get("common_ok"), "OK");
+    EXPECT_EQ(Halvern::TDConstTable::QueryString(ConstType::SOUND_MAINBGM, ""), "main_bgm");
+}
+
+}  // namespace
+}  // namespace Fenmark::Game::Testing

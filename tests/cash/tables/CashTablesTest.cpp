@@ -1,0 +1,121 @@
+#include "cash/tables/TDCashoutTable.h"
+#include "cash/tables/TDStrategyTable.h"
+
+#include "framework/core/EventSystem.h"
+#include "framework/core/SDKEventID.h"
+#include "framework/data/TableConfig.h"
+#include "framework/data/TablePreloadGate.h"
+
+#include "tests/game/tables/GameTableTest.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace Fenmark::Game::Testing {
+namespace {
+
+using Kind = SmallCashoutTaskKind;
+
+constexpr std::string_view kCloudStrategy =
+    "Strategies\t\t\t\n"
+    "string\tstring\tstring\tint\n"
+    "Id\tKey\tSymbol\tMaxWithdraw\n"
+    "BR\t909\tR$\t50\n";
+
+class CashTablesTest : public GameTableTest {
+protected:
+    void TearDown() override {
+        Halvern::TableConfig::preLoadTableArray().clear();
+        GameTableTest::TearDown();
+    }
+};
+
+TEST_F(CashTablesTest, TiersPairEachTaskKindWithTheGoalAtItsPosition) {
+    ASSERT_TRUE(Load<TDCashoutTable>());
+    struct Case {
+        int position;
+        std::vector<std::pair<Kind, float>> tasks;
+    };
+    const Case cases[] = {
+        {1, {{Kind::sign, 3.f}, {Kind::star, 10.f}}},
+        {2, {}},
+        {3, {{Kind::sign, 5.f}, {Kind::cash, 7.f}}},  // "moon" names no kind
+        {4, {{Kind::star, 4.f}}},                      // a kind given twice
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        const TDCashout* tier = TDCashoutTable::GetCashItemInfoById(c.position);
+        ASSERT_NE(tier, nullptr);
+        EXPECT_EQ(tier->smallCashoutTaskAndValueDict(), c.tasks);
+        EXPECT_EQ(static_cast<int>(tier->smallCashoutTaskKindList().size()), static_cast<int>(c.tasks.size()));
+        EXPECT_EQ(TDCashoutTable::GetTaskAllNumById(c.position), static_cast<int>(c.tasks.size()));
+    }
+    EXPECT_TRUE(HasError("cashout row 9: condition \"moon\" names no task kind; it is left out"));
+    EXPECT_TRUE(HasError("cashout row 10: task kind star is given twice; the first stays"));
+}
+
+TEST_F(CashTablesTest, TiersAreFoundByPositionAndByWithdrawTask) {
+    ASSERT_TRUE(Load<TDCashoutTable>());
+    EXPECT_EQ(TDCashoutTable::GetCashItemInfoById(1)->id(), 7);  // position 1 is the first row whatever its Id
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->GetCashNum(), 0.3f);
+    EXPECT_EQ(TDCashoutTable::GetAllRowIdList(), (std::vector<int>{7, 8, 9, 10}));
+    EXPECT_EQ(TDCashoutTable::GetCashItemIdByWithDrawId("wd_3"), 9);
+    EXPECT_EQ(TDCashoutTable::GetCashItemIdByWithDrawId("wd_9"), -1);
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetTaskGoalNumByIdAndKind(1, Kind::star), 10.f);
+    Log().Clear();
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetTaskGoalNumByIdAndKind(1, Kind::cash), 0.f);
+    EXPECT_EQ(TDCashoutTable::GetCashItemInfoById(0), nullptr);
+    EXPECT_EQ(TDCashoutTable::GetCashItemInfoById(5), nullptr);
+    EXPECT_EQ(TDCashoutTable::GetTaskAllNumById(5), 0);
+    EXPECT_TRUE(HasError("cashout: tier 1 has no task cash"));
+    EXPECT_TRUE(HasError("cashout: no tier 5 (there are 4)"));
+}
+
+TEST_F(CashTablesTest, TheCountrysStrategyIsFoundWithoutLetterCaseElseTheFirstRow) {
+    ASSERT_TRUE(Load<TDStrategyTable>());
+    EXPECT_EQ(TDStrategyTable::GetCurStrategy(CountryCodeISO::BR)->key(), "202");  // written "br"
+    EXPECT_EQ(TDStrategyTable::GetCurStrategy(CountryCodeISO::ID)->symbol(), "Rp");
+    EXPECT_EQ(TDStrategyTable::GetCurStrategy(CountryCodeISO::JP)->id(), "US");
+    EXPECT_EQ(static_cast<int>(CountryCodeISO::BR), 30);
+    EXPECT_EQ(static_cast<int>(CountryCodeISO::PNG), 163);
+    ASSERT_TRUE(ParseText<TDStrategyTable>("Strategies\t\nstring\tstring\nId\tKey\n"));
+    EXPECT_EQ(TDStrategyTable::GetCurStrategy(CountryCodeISO::BR), nullptr);
+}
+
+TEST_F(CashTablesTest, TheCashOutFileIsTheCountrysWhenItExistsElseTheBaseOne) {
+    EXPECT_EQ(TDCashoutTable::GetCashoutMetaData().tableName, "cashout");  // no cashout_unknown
+    WriteTable("cashout_unknown", "Small cash-outs\t\nint\tfloat\nId\tCash\n1\t0.5\n");
+    const Halvern::TDTableMetaData table = TDCashoutTable::GetCashoutMetaData();
+    EXPECT_EQ(table.tableName, "cashout_unknown");
+    ASSERT_TRUE(Halvern::TableReadThreadWork::ReadSync(table.onParse, table.tableName));
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->cash(), 0.5f);
+    EXPECT_EQ(TDStrategyTable::GetStrategyMetaData().tableName, "strategy");
+    EXPECT_EQ(TDCashoutTable::FormatTableName("cashout", "br"), "cashout_br");
+}
+
+TEST_F(CashTablesTest, ACloudCopyArrivingDuringTheStartUpReadIsAppliedAfterIt) {
+    int switched = 0;
+    Halvern::OnEvent listener([&](int, const Halvern::EventParam&) { ++switched; });
+    Halvern::EventSystem::S().Register(Halvern::SDKEventID::OnStrategyTableSwitchFinish, listener);
+    Halvern::TableConfig::preLoadTableArray() = {m_Gate.Gated<TDStrategyTable>()};
+    Start(Halvern::TableMgr::S().PreReadAll(Halvern::Run<>([] {})));
+    ASSERT_TRUE(m_Gate.WaitArrived(1));
+    // The copy comes while the worker is still inside the local file's parse.
+    TDStrategyTable::OnGetCloudTextSuccess(std::string(kCloudStrategy));
+    EXPECT_EQ(Halvern::TablePreloadGate::heldCount(), 1);
+    EXPECT_EQ(switched, 0);
+    m_Gate.OpenAll();
+    FinishBatches();
+    EXPECT_EQ(switched, 1);
+    ASSERT_EQ(TDStrategyTable::count(), 1);  // the cloud's rows, not the local file's three
+    EXPECT_EQ(TDStrategyTable::GetCurStrategy(CountryCodeISO::BR)->key(), "909");
+    // After the start-up read a copy goes live at once.
+    TDCashoutTable::OnGetCloudTextSuccess("Small cash-outs\t\nint\tfloat\nId\tCash\n1\t2\n");
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->cash(), 2.f);
+    Halvern::EventSystem::S().UnRegister(Halvern::SDKEventID::OnStrategyTableSwitchFinish, listener);
+}
+
+}  // namespace
+}  // namespace Fenmark::Game::Testing
