@@ -79,8 +79,10 @@ bool TableMgr::WaitForWorkers(std::chrono::milliseconds timeout) {
 }
 
 void TableMgr::FinishBatch(TableReadThreadWork& work, const Run<>& onLoadFinish, bool isPreload) {
-    m_LastReport = work.CommitAll();
+    // Readers stop waiting first: a table's own hook that looks up a table while the batch
+    // commits must not wait for the batch it is part of.
     if (isPreload) TablePreloadGate::MarkLive();
+    m_LastReport = work.CommitAll();
     for (const TableReadFailure& failure : m_LastReport.failures) {
         Log::w("Table {0} failed to read ({1})", failure.tableName, failure.filePath);
     }

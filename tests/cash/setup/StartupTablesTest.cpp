@@ -82,6 +82,8 @@ TEST_F(StartupTablesTest, AllFortyTwoTablesReadOnTheWorkerAndGoLiveOnTheMainThre
     EXPECT_FLOAT_EQ(TDDataDefineConfigTable::GetValue("Star_HP_3"), 0.8f);
     EXPECT_EQ(Halvern::TDLanguageTable::Get("common_ok"), "OK");
     EXPECT_EQ(Halvern::TDConstTable::QueryString(ConstType::SOUND_MAINBGM, ""), "main_bgm");
+    // Nothing looked a table up before the read was live (the tables' own hooks included).
+    EXPECT_FALSE(Log().Contains(Engine::LogKind::kInfo, "a look-up before the start-up tables were live"));
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include "cash/tables/TDCashoutTable.h"
 #include "cash/tables/TDStrategyTable.h"
 
+#include "engine/assets/FolderResourceProvider.h"
+#include "engine/assets/Resources.h"
+#include "engine/net/FakeHttpClient.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Application.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/SDKEventID.h"
+#include "framework/data/AppConfig.h"
+#include "framework/data/ProjectPathConfig.h"
 #include "framework/data/TableConfig.h"
 #include "framework/data/TablePreloadGate.h"
 
@@ -10,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,6 +125,68 @@ TEST_F(CashTablesTest, ACloudCopyArrivingDuringTheStartUpReadIsAppliedAfterIt) {
     TDCashoutTable::OnGetCloudTextSuccess("Small cash-outs\t\nint\tfloat\nId\tCash\n1\t2\n");
     EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->cash(), 2.f);
     Halvern::EventSystem::S().UnRegister(Halvern::SDKEventID::OnStrategyTableSwitchFinish, listener);
+}
+
+// The cloud cash-out switch on, answers from a scripted HTTP client.
+class CashCloudTest : public CashTablesTest {
+protected:
+    static constexpr const char* kCloud = "https://cloud.example/t/com.fenmark.game/";
+
+    void SetUp() override {
+        CashTablesTest::SetUp();
+        const std::string resources = m_Written.Path() + "/Resources";
+        std::filesystem::create_directories(resources + "/Config");
+        PlatformTest::WriteFile(resources + "/Config/ProjectConfig.txt", "{}");
+        PlatformTest::WriteFile(resources + "/Config/AppConfig.txt",
+                                R"({"m_CloudUtl": "https://cloud.example/t", "m_IsCloudCashout": true})");
+        m_SavedProvider = Engine::Resources::GetProvider();
+        Engine::Resources::SetProvider(std::make_shared<Engine::FolderResourceProvider>(resources));
+        Forget();
+        Engine::Application::SetIdentifier("com.fenmark.game");
+        Engine::Application::SetVersion("1.2.0");
+        Engine::Http::SetClient(m_Http);
+        Halvern::EventSystem::S().Register(Halvern::SDKEventID::OnCashoutTableSwitchFinish, m_Listener);
+    }
+    void TearDown() override {
+        Halvern::EventSystem::S().UnRegister(Halvern::SDKEventID::OnCashoutTableSwitchFinish, m_Listener);
+        Engine::Http::SetClient(nullptr);
+        Forget();
+        Engine::Resources::SetProvider(m_SavedProvider);
+        CashTablesTest::TearDown();
+    }
+    static void Forget() {
+        Engine::Resources::ClearCache();
+        Halvern::AppConfig::Reset();
+        Halvern::ProjectPathConfig::Reset();
+    }
+    std::vector<std::string> RequestedFiles() const {
+        std::vector<std::string> files;
+        for (const auto& request : m_Http->GetRequests()) files.push_back(request.url.substr(std::string(kCloud).size()));
+        return files;
+    }
+
+    std::shared_ptr<Engine::FakeHttpClient> m_Http = std::make_shared<Engine::FakeHttpClient>();
+    std::shared_ptr<Engine::ResourceProvider> m_SavedProvider;
+    int m_CashoutSwitched = 0;
+    Halvern::OnEvent m_Listener{[this](int, const Halvern::EventParam&) { ++m_CashoutSwitched; }};
+};
+
+TEST_F(CashCloudTest, AMissingVersionedCashOutCopyFallsBackToTheBaseCopyOnce) {
+    m_Http->Answer(std::string(kCloud) + "1.2.0/cashout_unknown.txt", 204, "", "No Content");
+    m_Http->Answer(std::string(kCloud) + "cashout.txt", 200, "Small cash-outs\t\nint\tfloat\nId\tCash\n4\t9\n");
+    EXPECT_EQ(TDCashoutTable::GetCashoutMetaData().tableName, "cashout");  // the local file is read as well
+    StepFrames(4);
+    EXPECT_EQ(RequestedFiles(), (std::vector<std::string>{"1.2.0/cashout_unknown.txt", "cashout.txt"}));
+    EXPECT_EQ(m_CashoutSwitched, 1);
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->cash(), 9.f);
+}
+
+TEST_F(CashCloudTest, AMissingStrategyCopyIsAskedForOnceMoreThenLogged) {
+    m_Http->Answer(std::string(kCloud) + "1.2.0/strategy.txt", 204, "", "No Content");
+    EXPECT_EQ(TDStrategyTable::GetStrategyMetaData().tableName, "strategy");
+    StepFrames(4);
+    EXPECT_EQ(RequestedFiles(), (std::vector<std::string>{"1.2.0/strategy.txt", "1.2.0/strategy.txt"}));
+    EXPECT_TRUE(HasError("Download TDStrategyTable Failed!!!"));
 }
 
 }  // namespace
