@@ -47,6 +47,9 @@ Engine::Coroutine TableMgr::RunBatch(std::vector<TDTableMetaData> tables, Run<> 
         guard.isGateOpen = true;
     }
     work->Start();
+    // The first look is in the next frame: the finish never runs inside the call that started
+    // the batch, however fast the worker is.
+    co_await Engine::WaitForNextFrame{};
     while (!work->IsDone()) {
         if (isTracked && work->readMaxCount() > 0) {
             m_TableReadProgress = static_cast<float>(work->finishedCount()) / static_cast<float>(work->readMaxCount());
