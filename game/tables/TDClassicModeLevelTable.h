@@ -8,6 +8,7 @@
 
 namespace Fenmark::Game {
 
+// A row of the "ClassicModeLevel" table; nothing reads these tables yet (they are not among the start-up tables).
 class TDClassicModeLevel : public Halvern::TDRow<TDClassicModeLevel> {
 public:
     static constexpr auto Columns() {

@@ -8,6 +8,7 @@
 
 namespace Fenmark::Game {
 
+// A row of the "CubeLevels" table; nothing reads these tables yet (they are not among the start-up tables).
 class TDCubeLevels : public Halvern::TDRow<TDCubeLevels> {
 public:
     static constexpr auto Columns() {

@@ -8,6 +8,7 @@
 
 namespace Fenmark::Game {
 
+// A row of the "Cubes" table; nothing reads these tables yet (they are not among the start-up tables).
 class TDCubes : public Halvern::TDRow<TDCubes> {
 public:
     static constexpr auto Columns() {

@@ -8,6 +8,7 @@
 
 namespace Fenmark::Game {
 
+// A row of the "dropCoinStage" table; nothing reads these tables yet (they are not among the start-up tables).
 class TDDropCoinStage : public Halvern::TDRow<TDDropCoinStage> {
 public:
     static constexpr auto Columns() {

@@ -8,6 +8,7 @@
 
 namespace Fenmark::Game {
 
+// A row of the "notificator" table; nothing reads these tables yet (they are not among the start-up tables).
 class TDNotificator : public Halvern::TDRow<TDNotificator> {
 public:
     static constexpr auto Columns() {

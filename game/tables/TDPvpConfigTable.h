@@ -8,6 +8,7 @@
 
 namespace Fenmark::Game {
 
+// A row of the "PvpConfig" table; nothing reads these tables yet (they are not among the start-up tables).
 class TDPvpConfig : public Halvern::TDRow<TDPvpConfig> {
 public:
     static constexpr auto Columns() {

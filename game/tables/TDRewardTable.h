@@ -8,6 +8,7 @@
 
 namespace Fenmark::Game {
 
+// A row of the "Reward" table; nothing reads these tables yet (they are not among the start-up tables).
 class TDReward : public Halvern::TDRow<TDReward> {
 public:
     static constexpr auto Columns() {

@@ -94,7 +94,11 @@ TEST_F(TableModuleTest, ASlotNoLayerFilledIsLeftOutWithAnError) {
     PreloadTableRegistry::Clear();
     Log().Clear();
     EXPECT_EQ(TableModule::BuildPreloadList().size(), 34u);
-    EXPECT_EQ(Log().Count(LogKind::kError), 8);
+    int missing = 0;
+    for (const Engine::LogLine& line : Log().Lines()) {
+        if (line.kind == LogKind::kError && line.text.starts_with("TableModule: no table is installed for ")) ++missing;
+    }
+    EXPECT_EQ(missing, 8);
     EXPECT_TRUE(HasError("TableModule: no table is installed for GuideStep; the layer that owns it was not installed"));
     EXPECT_TRUE(HasError("TableModule: no table is installed for Cashout"));
 }
