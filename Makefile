@@ -1,9 +1,14 @@
-# make run   - install what is missing, build Release, start the game
+# make run   - install what is missing, build the game in Release (no tests), start it
 # make test  - install what is missing, build with ASan+UBSan, run every test
 # make bench - install what is missing, build Release, run the benchmarks
 # make test-tsan - the tests under ThreadSanitizer
 
-JOBS ?= $(shell nproc)
+# One compile job per core, but no more than one per 2 GB of free memory (sanitizer builds of
+# this code take about that much per job).
+ifndef JOBS
+JOBS := $(shell n=$$(nproc); m=$$(awk '/^MemAvailable:/ { print int($$2 / 2000000) }' /proc/meminfo); \
+                [ "$${m:-0}" -lt 1 ] && m=1; [ "$$m" -lt "$$n" ] && n=$$m; echo $$n)
+endif
 CMAKE_GEN := -G Ninja
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
 
@@ -14,7 +19,7 @@ deps:
 
 build-release: deps
 	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build build/release -j $(JOBS)
+	@cmake --build build/release -j $(JOBS) --target fm_game
 
 run: build-release
 	./build/release/app/fenmark $(ARGS)
