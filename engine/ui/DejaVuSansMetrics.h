@@ -6,8 +6,9 @@ namespace Engine {
 
 // The built-in metrics of the DejaVu Sans font the game ships: advance widths of
 // ASCII and Latin-1 from the font's own tables (regular and bold; the oblique
-// faces share them), one em for every other code point (CJK and the rest), all
-// scaled by the font size. Any font name measures with this table.
+// faces share them), one em for every other code point (the CJK face's ideographs,
+// kana, hangul and full-width forms are one em wide; other scripts are estimates),
+// all scaled by the font size. Any font name measures with this table.
 class DejaVuSansMetrics final : public IFontMetrics {
 public:
     static constexpr float kUnitsPerEm = 2048.f;

@@ -27,7 +27,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -682,8 +681,7 @@ void SceneRenderer::DrawText(const Text& text, const UIDrawItem& item) {
             }
             TextureCache::Entry* entry = TextTexture(segment.text, pixels, isBold, isItalic, color);
             if (!entry || !entry->texture) continue;
-            TTF_Font* font = m_Fonts->Get(pixels, isBold, isItalic);
-            const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) / scale : size;
+            const float ascent = static_cast<float>(entry->ascent) / scale;
             const float top = line.baseline + ascent;
             const float w = static_cast<float>(entry->width) / scale;
             const float h = static_cast<float>(entry->height) / scale;
@@ -727,11 +725,11 @@ TextureCache::Entry* SceneRenderer::TextTexture(const std::string& text, int pix
     const std::string key = "text:" + std::to_string(pixelSize) + (isBold ? "b" : "-") + (isItalic ? "i" : "-") + ":" +
                             std::to_string(rgb) + ":" + text;
     if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry;
-    TTF_Font* font = m_Fonts ? m_Fonts->Get(pixelSize, isBold, isItalic) : nullptr;
-    const SDL_Color ink{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
-    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), ink) : nullptr;
-    TextureCache::Entry* entry = m_Textures.Add(key, surface);
-    if (surface) SDL_FreeSurface(surface);
+    const FontLibrary::DrawnText drawn =
+        m_Fonts ? m_Fonts->Draw(text, pixelSize, isBold, isItalic, rgb) : FontLibrary::DrawnText{};
+    TextureCache::Entry* entry = m_Textures.Add(key, drawn.surface);
+    if (entry) entry->ascent = drawn.ascent;
+    if (drawn.surface) SDL_FreeSurface(drawn.surface);
     return entry;
 }
 

@@ -22,6 +22,7 @@ public:
         SDL_Texture* texture = nullptr;  // owned; null for a remembered failure
         int width = 0;
         int height = 0;
+        int ascent = 0;  // a text's pixel rows above its baseline
         long long lastUsedFrame = 0;
     };
 

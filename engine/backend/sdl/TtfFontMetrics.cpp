@@ -24,15 +24,7 @@ float TtfFontMetrics::GetAdvance(std::string_view fontName, char32_t codePoint, 
     const int pixelSize = PixelSize(size);
     TTF_Font* font = m_Fonts ? m_Fonts->Get(pixelSize, isBold, isItalic) : nullptr;
     if (!font) return m_Fallback.GetAdvance(fontName, codePoint, size, isBold, isItalic);
-    const std::uint64_t key = (static_cast<std::uint64_t>(codePoint) << 24) | (static_cast<std::uint64_t>(pixelSize) << 2) |
-                              (isBold ? 2u : 0u) | (isItalic ? 1u : 0u);
-    auto it = m_Advances.find(key);
-    if (it == m_Advances.end()) {
-        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), &minX, &maxX, &minY, &maxY, &advance) != 0) advance = 0;
-        it = m_Advances.emplace(key, static_cast<float>(advance)).first;
-    }
-    return it->second * Ratio(size);
+    return static_cast<float>(m_Fonts->GetAdvance(codePoint, pixelSize, isBold, isItalic)) * Ratio(size);
 }
 
 float TtfFontMetrics::GetLineHeight(std::string_view fontName, float size) const {

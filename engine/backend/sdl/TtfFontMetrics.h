@@ -3,9 +3,7 @@
 #include "engine/ui/DejaVuSansMetrics.h"
 #include "engine/ui/FontMetrics.h"
 
-#include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace Engine {
 
@@ -13,8 +11,8 @@ class FontLibrary;
 
 // Text metrics read from the font files the desktop draws with, so that layout
 // (line breaks, alignment, preferred sizes) measures exactly what is drawn: glyph
-// advances and line heights of the face at the nearest whole pixel size, scaled to
-// a fractional size. Without a usable font it answers with the built-in table.
+// advances (in the face that draws each code point, the CJK one included) and line
+// heights of the face at the nearest whole pixel size, scaled to a fractional size. Without a usable font it answers with the built-in table.
 // Installed into FontMetrics by the desktop driver. Main thread only.
 class TtfFontMetrics final : public IFontMetrics {
 public:
@@ -28,7 +26,6 @@ public:
 private:
     std::shared_ptr<const FontLibrary> m_Fonts;
     DejaVuSansMetrics m_Fallback;
-    mutable std::unordered_map<std::uint64_t, float> m_Advances;  // by code point, pixel size and style
 };
 
 }  // namespace Engine

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/DejaVuSansMetrics.h"
+#include "engine/base/StringUtil.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/IMeshModifier.h"
 #include "engine/ui/RawImage.h"
@@ -132,6 +133,39 @@ TEST_P(SceneRendererTest, ScreenFollowsTheTargetAndTheFontMetricsAreTheRealOnes)
     EXPECT_EQ(Screen::GetHeight(), 480);
     EXPECT_NE(FontMetrics::GetVersion(), versionBefore) << "the desktop must install its font metrics";
     EXPECT_EQ(dynamic_cast<const DejaVuSansMetrics*>(&FontMetrics::Get()), nullptr);
+}
+
+// A label in Chinese mixed with Latin, centred: the glyphs are drawn (the CJK face, not
+// empty boxes) and centred where layout measured them, so the ink is as wide as measured
+// and balanced about the label's centre.
+TEST_P(SceneRendererTest, CjkLabelsDrawCentredOnTheirMeasuredWidth) {
+    if (!Open(GetParam())) GTEST_SKIP() << "no " << SdlTargetName(GetParam()) << " target here";
+    Write("UI/Cjk.json", CanvasTemplate(R"(
+        { "name": "Label", "layer": 5, "rect": { "pos": [0, 0], "size": [500, 80] },
+          "components": [ { "type": "Text", "text": "确定 OK 取消", "fontSize": 40,
+                            "alignment": "MiddleCenter", "color": "#FFFFFF" } ] })"));
+    ASSERT_NE(InstantiateTemplate("UI/Cjk"), nullptr);
+    Desktop().StepFrames(2);
+    const std::string file = TempFile("cjk.png");
+    ASSERT_TRUE(Desktop().SaveScreenshot(file));
+    const PngImage png(file);
+    ASSERT_TRUE(png.IsValid());
+    int left = 540, right = -1, ink = 0;
+    for (int y = 440; y < 520; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            if (!PngImage::IsNear(png.At(x, y), 0xFFFFFF, 100)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            ++ink;
+        }
+    }
+    float measured = 0.f;
+    for (char32_t codePoint : DecodeUtf8("确定 OK 取消")) {
+        measured += FontMetrics::Get().GetAdvance("DejaVuSans", codePoint, 40.f, false, false);
+    }
+    EXPECT_GT(ink, 1500) << "four ideographs and two letters leave more ink than boxes";
+    EXPECT_NEAR(static_cast<float>(right - left + 1), measured, 6.f);
+    EXPECT_NEAR(static_cast<float>(left + right + 1) * 0.5f, 270.f, 3.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SceneRendererTest, ::testing::Values(SdlTarget::kWindowless, SdlTarget::kDummyWindow),
