@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -225,9 +226,10 @@ void SdlDriver::Pause(bool isPaused) { World::Get().NotifyPause(isPaused); }
 void SdlDriver::Focus(bool hasFocus) { World::Get().NotifyFocus(hasFocus); }
 
 void SdlDriver::Quit() {
-    World::Get().NotifyQuit();
+    World::Get().NotifyQuit();  // quit listeners, then the shutdown line and the preferences saved
     World::Get().Reset();
-    Application::Shutdown();
+    // What objects stored as they went reaches the file too, without a second shutdown line.
+    Preferences::Save();
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/backend/sdl/SdlDriver.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -30,6 +32,12 @@ protected:
     void OnDestroy() override { s_Notes.push_back("destroy"); }
 };
 
+// Stores a preference as it goes, as a panel that remembers its last tab would.
+class SavesOnDestroy : public Behaviour {
+protected:
+    void OnDestroy() override { Preferences::SetInt("last_tab", 3); }
+};
+
 class SdlDriverTest : public SdlTestFixture, public ::testing::WithParamInterface<SdlTarget> {
 protected:
     void SetUp() override {
@@ -55,6 +63,25 @@ TEST_P(SdlDriverTest, ARunEndsWithQuitThenTheObjectsGoThenTheScreenshotIsThere) 
     const PngImage png(shot);
     EXPECT_TRUE(png.IsValid());
     EXPECT_GT(s_RealSeconds, 0.f) << "a run steps the clocks by the wall clock";
+    Application::ResetForTest();
+}
+
+// A run logs one shutdown line, and a preference stored while the scene goes still reaches
+// the file.
+TEST_P(SdlDriverTest, ARunShutsDownOnceAndSavesWhatTheObjectsStoredAsTheyWent) {
+    if (!Open(GetParam())) GTEST_SKIP() << "no " << SdlTargetName(GetParam()) << " target here";
+    Preferences::ResetForTest(TempFile("prefs"));
+    GameObject::Create("Tabs")->AddComponent<SavesOnDestroy>();
+    int shutdownLines = 0;
+    {
+        LogCapture log;
+        EXPECT_EQ(Desktop().Run({2, {}}), 0);
+        for (const LogLine& line : log.Lines()) shutdownLines += line.text == "Application: shutting down" ? 1 : 0;
+    }
+    EXPECT_EQ(shutdownLines, 1);
+    Preferences::ReloadForTest();
+    EXPECT_EQ(Preferences::GetInt("last_tab", 0), 3);
+    Preferences::ResetForTest({});
     Application::ResetForTest();
 }
 
