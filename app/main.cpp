@@ -1,7 +1,6 @@
 // The desktop game's entry point. Until the game exists it shows a small demo scene:
-// in a window when there is a display, else headless with a screenshot.
-//   fenmark [--headless] [--frames N] [--screenshot <file.png>] [--template <resource path>]
-//           [--data-dir <folder>] [--package <package.zip>]
+// in a window when there is a display, else headless with a screenshot. `fenmark --help`
+// lists the options.
 #include "app/DemoScene.h"
 #include "cash/setup/CashSetup.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -28,29 +27,59 @@ namespace {
 
 constexpr int kHeadlessFrames = 120;  // two seconds of the demo before the headless screenshot
 
+constexpr const char* kUsage =
+    "usage: fenmark [options]\n"
+    "  --headless             run without a window even when there is a display\n"
+    "  --frames N             stop after N frames (headless: 120 unless given)\n"
+    "  --screenshot FILE.png  write the last frame to FILE.png (headless: screenshot.png beside\n"
+    "                         the package unless given)\n"
+    "  --template PATH        the panel template to show (default UI/Demo/DemoPanel)\n"
+    "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
+    "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
+    "  -h, --help             show this text and exit\n";
+
 struct Options {
+    enum class Outcome { kRun, kHelp, kInvalid };
+    Outcome outcome = Outcome::kRun;
+    std::string problem;  // why the command line was refused
     bool isHeadless = false;
     int frames = 0;
     std::string screenshotPath;
     std::string templatePath = DemoScene::kTemplate;
-    bool isValid = true;
 };
 
 Options ReadOptions(int argc, char** argv) {
     Options options;
+    auto refuse = [&options](std::string problem) {
+        options.outcome = Options::Outcome::kInvalid;
+        options.problem = std::move(problem);
+        return options;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        if (arg == "-h" || arg == "--help") {
+            options.outcome = Options::Outcome::kHelp;
+            return options;
+        }
         if (arg == "--headless") {
             options.isHeadless = true;
-        } else if (arg == "--frames" && hasValue) {
-            if (!Engine::TryParseInt(argv[++i], options.frames) || options.frames < 0) options.isValid = false;
-        } else if (arg == "--screenshot" && hasValue) {
-            options.screenshotPath = argv[++i];
-        } else if (arg == "--template" && hasValue) {
-            options.templatePath = argv[++i];
-        } else if ((arg == "--data-dir" || arg == "--package") && hasValue) {
-            ++i;  // read by their owners
+            continue;
+        }
+        // --data-dir and --package are read by their owners, in either form.
+        if (arg.starts_with("--data-dir=") || arg.starts_with("--package=")) continue;
+        const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--template" ||
+                                arg == "--data-dir" || arg == "--package";
+        if (!takesValue) return refuse("unknown option '" + std::string(arg) + "'");
+        if (i + 1 >= argc) return refuse(std::string(arg) + " needs a value");
+        const std::string_view value = argv[++i];
+        if (arg == "--frames") {
+            if (!Engine::TryParseInt(value, options.frames) || options.frames < 0) {
+                return refuse("--frames needs a whole number of frames, not '" + std::string(value) + "'");
+            }
+        } else if (arg == "--screenshot") {
+            options.screenshotPath = value;
+        } else if (arg == "--template") {
+            options.templatePath = value;
         }
     }
     return options;
@@ -66,13 +95,17 @@ std::string DefaultScreenshotPath() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Engine::Application::Initialize(argc, argv);
-    Engine::ApplicationPackage::Initialize(argc, argv);
     const Options options = ReadOptions(argc, argv);
-    if (!options.isValid) {
-        std::fprintf(stderr, "usage: fenmark [--headless] [--frames N] [--screenshot file.png] [--template path]\n");
+    if (options.outcome == Options::Outcome::kHelp) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (options.outcome == Options::Outcome::kInvalid) {
+        std::fprintf(stderr, "fenmark: %s\n%s", options.problem.c_str(), kUsage);
         return 2;
     }
+    Engine::Application::Initialize(argc, argv);
+    Engine::ApplicationPackage::Initialize(argc, argv);
     if (!Engine::PackageResourceProvider::UseApplicationPackage()) {
         std::fprintf(stderr, "Fenmark: no application package (build it with the game); nothing to show.\n");
         return 1;
