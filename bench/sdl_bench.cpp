@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,14 +35,14 @@ RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 posi
     return rect;
 }
 
-Sprite MakeSprite(const char* name, SpriteShape shape, Color color, const char* label = "") {
+Sprite MakeSprite(std::string name, SpriteShape shape, Color color, std::string label = {}) {
     Sprite sprite;
-    sprite.name = name;
+    sprite.name = std::move(name);
     sprite.atlas = "bench";
     sprite.size = {48.f, 48.f};
     sprite.shape = shape;
     sprite.color = color;
-    sprite.label = label;
+    sprite.label = std::move(label);
     return sprite;
 }
 

@@ -145,8 +145,11 @@ private:
         return self.LoadBytes<R (*)(Args...)>()(std::forward<Args>(args)...);
     }
 
+    // Out of line: it is called through m_Invoke anyway, and where a call is inlined whole GCC
+    // checks the virtual-call branch of the member pointer against the bound object, which may
+    // be smaller than a table pointer, and warns of a read out of bounds that never happens.
     template <class C, class M>
-    static R InvokeMember(const Delegate& self, Args... args) {
+    [[gnu::noinline]] static R InvokeMember(const Delegate& self, Args... args) {
         if (!self.m_Object) throw NullReferenceException("delegate bound to a null object");
         return (static_cast<C*>(self.m_Object)->*self.LoadBytes<M>())(std::forward<Args>(args)...);
     }

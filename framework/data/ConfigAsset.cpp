@@ -117,7 +117,10 @@ bool ConfigAsset::ReadChoice(std::string_view field, std::initializer_list<std::
         }
     }
     std::string expected = "one of";
-    for (std::string_view name : names) expected += " " + std::string(name);
+    for (std::string_view name : names) {
+        expected += ' ';
+        expected += name;
+    }
     WarnType(field, expected);
     return false;
 }

@@ -10,7 +10,7 @@ namespace {
 // A language table stand-in: unit words in brackets, so the tests see which key was asked.
 std::string Bracketed(std::string_view key) {
     if (key == "UI_Summon_Days") return "in {0} days";
-    return "<" + std::string(key) + ">";
+    return std::string("<").append(key) + ">";
 }
 
 class DateFormatHelperTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "framework/core/DebugLogger.h"
 
+#include "engine/base/Format.h"
 #include "engine/platform/Application.h"
 #include "framework/core/DebugSetting.h"
 #include "framework/core/Log.h"
@@ -59,7 +60,7 @@ TEST_F(DebugLoggerTest, KeepsTheLastWarningsAndErrorsWithTheirContextForTheScree
     Engine::LogSink::Write(Engine::LogKind::kException, "NullReferenceException: panel", "at MsgBoxPanel");
     EXPECT_EQ(m_Logger->GetScreenLines(), (std::vector<std::string>{"NullReferenceException: panel", "at MsgBoxPanel"}));
 
-    for (int i = 0; i < 30; ++i) Engine::LogSink::Write(Engine::LogKind::kWarning, "w" + std::to_string(i), "s");
+    for (int i = 0; i < 30; ++i) Engine::LogSink::Write(Engine::LogKind::kWarning, Engine::Format("w{0}", i), "s");
     const std::vector<std::string> lines = m_Logger->GetScreenLines();
     ASSERT_EQ(lines.size(), DebugLogger::kMaxScreenLines + 1);
     EXPECT_EQ(lines.back(), "s");

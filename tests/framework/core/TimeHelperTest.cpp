@@ -37,7 +37,7 @@ TEST_F(TimeHelperTest, PassSecondCountsWholeSecondsSinceTheStoredTicks) {
         {"90.5 s ago", std::to_string(Now().AddSeconds(-90.5).Ticks()), 90},
         {"now", TimeHelper::ToTicksText(Now()), 0},
         {"ahead", std::to_string(Now().AddSeconds(10.7).Ticks()), -10},
-        {"with blanks", " " + std::to_string(Now().AddSeconds(-5).Ticks()) + " ", 5},
+        {"with blanks", std::string(" ").append(std::to_string(Now().AddSeconds(-5).Ticks())).append(" "), 5},
         {"empty", "", 2147483647},
     };
     for (const Case& c : cases) {

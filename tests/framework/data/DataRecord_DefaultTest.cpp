@@ -1,5 +1,6 @@
 #include "framework/data/DataRecord_Default.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
 #include "framework/data/DataRecord.h"
@@ -65,14 +66,14 @@ TEST_F(DataRecordDefaultTest, ValuesWithTheSeparatorsSurviveASaveAndReload) {
     };
     DataRecord_Default record;
     record.Init();
-    for (std::size_t i = 0; i < std::size(values); ++i) record.SetString("k" + std::to_string(i), values[i]);
+    for (std::size_t i = 0; i < std::size(values); ++i) record.SetString(Engine::Format("k{0}", i), values[i]);
     record.SetInt("after", 7);
     record.Save();
 
     DataRecord_Default next = Reload();
     for (std::size_t i = 0; i < std::size(values); ++i) {
         SCOPED_TRACE(values[i]);
-        EXPECT_EQ(next.GetString("k" + std::to_string(i), "<missing>"), values[i]);
+        EXPECT_EQ(next.GetString(Engine::Format("k{0}", i), "<missing>"), values[i]);
     }
     EXPECT_EQ(next.GetInt("after", 0), 7) << "no cell leaks into the next";
     EXPECT_EQ(next.ToRecordText(), record.ToRecordText());

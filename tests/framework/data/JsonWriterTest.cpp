@@ -41,7 +41,7 @@ TEST(JsonWriterTest, TextsAreEscapedAndAlwaysParseAgain) {
         SCOPED_TRACE(c.name);
         JsonWriter writer;
         writer.String(c.text);
-        EXPECT_EQ(writer.Text(), "\"" + std::string(c.written) + "\"");
+        EXPECT_EQ(writer.Text(), std::string("\"") + c.written + "\"");
         Note note{c.text};
         Note back;
         std::string error;

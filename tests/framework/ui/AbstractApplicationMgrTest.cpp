@@ -92,7 +92,10 @@ protected:
 
     void OnLifecycle(int key, const EventParam& param) {
         std::string entry = std::to_string(key);
-        for (const Engine::Value& v : param) entry += " " + v.ToString();
+        for (const Engine::Value& v : param) {
+            entry += ' ';
+            entry += v.ToString();
+        }
         if (key == static_cast<int>(EngineEventID::OnApplicationQuit)) {
             entry += ComponentSingleton::isApplicationQuit() ? " quitFlag" : " noQuitFlag";
         }

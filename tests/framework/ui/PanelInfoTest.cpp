@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/Format.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "tests/framework/ui/UIFixture.h"
 
@@ -193,7 +194,7 @@ TEST_F(PanelInfoTest, EachPanelsCanvasesFollowTheOnesBelow) {
 TEST_F(PanelInfoTest, PanelsOfEqualIndexKeepTheirOrderFromPassToPass) {
     // Enough bottom panels (all at 0) that an unstable sort would shuffle them.
     constexpr int kCount = 40;
-    for (int id = 1; id <= kCount; ++id) WriteAndRegister(id, "B" + std::to_string(id));
+    for (int id = 1; id <= kCount; ++id) WriteAndRegister(id, Engine::Format("B{0}", id));
     for (int id = 1; id <= kCount; ++id) Mgr().OpenBottomPanel(id);
     StepFrames(2);
     std::vector<int> expected;

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Instantiator.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Format.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
 #include "framework/res/IRes.h"
@@ -66,7 +67,7 @@ TEST_F(UIMgrTest, EachLayerHandsOutItsOwnSortIndices) {
     int id = 1;
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.label);
-        WriteAndRegister(id, "P" + std::to_string(id));
+        WriteAndRegister(id, Engine::Format("P{0}", id));
         Mgr().OpenPanel(id, c.type, nullptr);
         ASSERT_NE(InfoOf(id), nullptr);
         EXPECT_EQ(InfoOf(id)->sortIndex(), c.expected);
@@ -95,7 +96,7 @@ TEST_F(UIMgrTest, OnlyTheTopMostAutoCloseGivesItsIndexBack) {
         Engine::Object::Destroy(Mgr().GetGameObject());
         Engine::Object::Destroy(Mgr().uiRoot()->GetGameObject());
         Step();
-        for (int i = 0; i < 3; ++i) WriteAndRegister(10 + i, "R" + std::to_string(i));
+        for (int i = 0; i < 3; ++i) WriteAndRegister(10 + i, Engine::Format("R{0}", i));
         for (int i = 0; i < 3; ++i) Mgr().OpenPanel(10 + i);
         Step();
         for (int index : c.closeOrder) Mgr().ClosePanel(Mgr().FindPanel(10 + index));
@@ -156,7 +157,7 @@ TEST_F(UIMgrTest, APanelOpeningAnotherInItsOpenHookRestartsThePassAndIsNotOpened
 // --- masters
 
 TEST_F(UIMgrTest, AMaskHeldByTwoPanelsFollowsTheHigherOneAndClosesWithTheLast) {
-    for (int id = 1; id <= 4; ++id) WriteAndRegister(id, "P" + std::to_string(id));
+    for (int id = 1; id <= 4; ++id) WriteAndRegister(id, Engine::Format("P{0}", id));
     WriteAndRegister(9, "Mask");
     for (int id = 1; id <= 4; ++id) Mgr().OpenPanel(id);  // 20, 30, 40, 50
     const int at40 = InfoOf(3)->panelID();
@@ -351,7 +352,7 @@ TEST_F(UIMgrTest, APanelDestroyedFromOutsideDropsItsRecordAndItsDependents) {
 
 TEST_F(UIMgrTest, FindTopPanelWalksDownFromTheTop) {
     EXPECT_EQ(Mgr().FindTopPanel(), -1);
-    for (int id = 1; id <= 3; ++id) WriteAndRegister(id, "P" + std::to_string(id));
+    for (int id = 1; id <= 3; ++id) WriteAndRegister(id, Engine::Format("P{0}", id));
     for (int id = 1; id <= 3; ++id) Mgr().OpenPanel(id);
     Step();
     struct Case {
