@@ -20,6 +20,9 @@ execute_process(COMMAND "${RSVG}" --format=png --output "${temporary}" "${SVG}"
 if(NOT result EQUAL 0 OR NOT EXISTS "${temporary}")
   file(REMOVE "${temporary}" "${PNG}")
   string(STRIP "${errors}" errors)
-  message(FATAL_ERROR "${SVG}: the drawing cannot be drawn: ${errors}")
+  # The reason on one line as librsvg gave it (a fatal error's text is wrapped at the width of
+  # a terminal, wherever the path's length puts the breaks), then the failure itself.
+  message(NOTICE "${SVG}: the drawing cannot be drawn: ${errors}")
+  message(FATAL_ERROR "${SVG}: not drawn")
 endif()
 file(RENAME "${temporary}" "${PNG}")
