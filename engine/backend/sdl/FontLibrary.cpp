@@ -105,8 +105,8 @@ TTF_Font* FontLibrary::Open(Face face, int pixelSize, bool isBold, bool isItalic
         style = (isBold ? TTF_STYLE_BOLD : 0) | (isItalic ? TTF_STYLE_ITALIC : 0);
         if (!font && !m_HasReportedMissingCjk) {
             m_HasReportedMissingCjk = true;
-            LogSink::Write(LogKind::kWarning, "FontLibrary: cannot open " + m_CjkFile + ": " + TTF_GetError() +
-                                                  " (install fonts-wqy-microhei); CJK texts show empty boxes");
+            LOG_W("FontLibrary: cannot open {0}: {1} (install fonts-wqy-microhei); CJK texts show empty boxes",
+                  m_CjkFile, TTF_GetError());
         }
     } else {
         const std::string path = (std::filesystem::path(m_Folder) / FaceFile(isBold, isItalic)).string();
