@@ -1,0 +1,62 @@
+#include "game/save/AchievementDatas.h"
+
+#include "framework/core/Log.h"
+#include "game/tables/TDAchievementConfigTable.h"
+
+#include <unordered_set>
+
+namespace Fenmark::Game {
+
+const Halvern::JsonFieldTable<AchievementDatas>& AchievementDatas::JsonFields() {
+    static const Halvern::JsonFieldTable<AchievementDatas> table{
+        HALVERN_JSON_FIELD(AchievementDatas, saveDatas),
+    };
+    return table;
+}
+
+void AchievementDatas::AddNewRecord(int subId, int lv) {
+    AchievementData& record = saveDatas.emplace_back();
+    BindDirtyChild(record);
+    record.Init(subId, lv);
+    SetDataDirty();
+}
+
+void AchievementDatas::InitDatas() {
+    m_DataMap.clear();
+    const std::vector<const TDAchievementConfig*> lines = TDAchievementConfigTable::GetListDefaultConf();
+    if (saveDatas.empty()) {
+        for (const TDAchievementConfig* first : lines) {
+            if (first->CanAddToAchievement()) AddNewRecord(first->subId(), first->lv());
+        }
+    } else {
+        std::unordered_set<int> saved;
+        for (AchievementData& record : saveDatas) {
+            BindDirtyChild(record);
+            saved.insert(record.id);
+        }
+        for (const TDAchievementConfig* first : lines) {
+            if (!saved.contains(first->subId())) AddNewRecord(first->subId(), first->lv());
+        }
+    }
+    for (std::size_t i = 0; i < saveDatas.size(); ++i) {
+        AchievementData& record = saveDatas[i];
+        if (m_DataMap.contains(record.id)) continue;
+        const TDAchievementConfig* conf = TDAchievementConfigTable::GetConfig(record.id, record.lv);
+        if (conf == nullptr) {
+            Halvern::Log::w("AchievementDatas: line {0} level {1} has no row; the record is kept as saved", record.id,
+                            record.lv);
+            continue;
+        }
+        record.BindConf(conf);
+        m_DataMap.emplace(record.id, i);
+    }
+}
+
+void AchievementDatas::StartAchievs() { SetDataDirty(); }
+
+AchievementData* AchievementDatas::GetAchieveRecorder(int subId) {
+    const auto it = m_DataMap.find(subId);
+    return it == m_DataMap.end() ? nullptr : &saveDatas[it->second];
+}
+
+}  // namespace Fenmark::Game

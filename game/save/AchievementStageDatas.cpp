@@ -1,0 +1,77 @@
+#include "game/save/AchievementStageDatas.h"
+
+#include "framework/core/Log.h"
+#include "game/tables/TDAchievementConfigTable.h"
+#include "game/tables/TDAchievementMainConfigTable.h"
+#include "game/tables/TDAchievementStageConfigTable.h"
+
+namespace Fenmark::Game {
+
+const Halvern::JsonFieldTable<AchievementStageDatas>& AchievementStageDatas::JsonFields() {
+    static const Halvern::JsonFieldTable<AchievementStageDatas> table{
+        HALVERN_JSON_FIELD(AchievementStageDatas, stageDatas),
+    };
+    return table;
+}
+
+void AchievementStageDatas::InitDatas() {
+    m_DataMap.clear();
+    const bool isFresh = stageDatas.empty();
+    for (const TDAchievementMainConfig& mainConf : TDAchievementMainConfigTable::dataList()) {
+        if (!mainConf.CanAddToAchivList()) continue;
+        bool hasRecord = false;
+        for (AchievementStageData& record : stageDatas) {
+            if (isFresh || record.mainId != mainConf.id()) continue;
+            hasRecord = true;
+            for (const TDAchievementConfig* row : TDAchievementConfigTable::GetListConfByType(mainConf.type())) {
+                if (AchievementData* line = record.GetAchieveRecorder2(row->subId())) {
+                    BindDirtyChild(*line);
+                } else {
+                    record.AddNewAchievement(*row);
+                    SetDataDirty();
+                }
+            }
+            BindDirtyChild(record);
+        }
+        if (!hasRecord) AddNewAchievementMain(mainConf);
+    }
+    for (std::size_t i = 0; i < stageDatas.size(); ++i) {
+        AchievementStageData& record = stageDatas[i];
+        if (m_DataMap.contains(record.mainId)) continue;
+        record.BindConf();
+        record.RefreshAchievesDataMap();
+        m_DataMap.emplace(record.mainId, i);
+    }
+}
+
+void AchievementStageDatas::AddNewAchievementMain(const TDAchievementMainConfig& mainConf) {
+    int stage = 1;
+    int subStage = 1;
+    int lv = 1;
+    if (const TDAchievementStageConfig* start = TDAchievementStageConfigTable::GetStartConfByType(mainConf.type())) {
+        stage = start->stage();
+        subStage = start->subStage();
+        lv = start->lv();
+    } else {
+        Halvern::Log::e("找不到类型为{0}的段位1数据", mainConf.type());
+    }
+    AchievementStageData& record = stageDatas.emplace_back();
+    BindDirtyChild(record);
+    record.Init(mainConf.id(), stage, subStage, lv);
+    record.BindConf();
+    record.InitAchieves(mainConf.type());
+    record.SetDataDirty();
+    SetDataDirty();
+}
+
+void AchievementStageDatas::StartAchievs() {
+    for (AchievementStageData& record : stageDatas) record.StartAchievs();
+    SetDataDirty();
+}
+
+AchievementStageData* AchievementStageDatas::GetAchieveRecorder(int mainId) {
+    const auto it = m_DataMap.find(mainId);
+    return it == m_DataMap.end() ? nullptr : &stageDatas[it->second];
+}
+
+}  // namespace Fenmark::Game
