@@ -599,6 +599,8 @@ int GameData::GetPropNum(int _PropId) {
 bool GameData::CanFriendUpgrade(int _FriendId, bool _ShowMsg) {
     FriendSaveData* hero = friendsDatas.GetFriendSaveData(_FriendId);
     CHECK_OR_WARN_RETURN(hero != nullptr, false, "GameData: no hero {0} to level up", _FriendId);
+    // A hero not yet owned is unlocked by its summon, never bought up from level 0.
+    CHECK_OR_WARN_RETURN(hero->IsUnlock(), false, "GameData: hero {0} is not owned; it cannot level up", _FriendId);
     if (hero->lv >= hero->GetMaxLvOfCurStarLv()) {
         if (_ShowMsg && !hero->IsStarMax()) ShowMessage("Awaken to break lv limit!");
         return false;
@@ -618,6 +620,8 @@ bool GameData::CanFriendUpgrade(int _FriendId, bool _ShowMsg) {
 bool GameData::CanFriendBreakThrough(int _FriendId, bool _ShowMsg) {
     FriendSaveData* hero = friendsDatas.GetFriendSaveData(_FriendId);
     CHECK_OR_WARN_RETURN(hero != nullptr, false, "GameData: no hero {0} to break through", _FriendId);
+    CHECK_OR_WARN_RETURN(hero->IsUnlock(), false, "GameData: hero {0} is not owned; it cannot break through",
+                         _FriendId);
     const auto refuse = [&](const char* message) {
         if (_ShowMsg) ShowMessage(message);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/base/WallClock.h"
 #include "framework/core/EventSystem.h"
@@ -175,6 +176,14 @@ protected:
             if (e.id == id) found.push_back(e.args);
         }
         return found;
+    }
+    // The log holds an error line with that text, or no error at all when it is null.
+    void ExpectOnlyError(const char* error) {
+        if (error != nullptr) {
+            EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, error)) << error;
+        } else {
+            EXPECT_EQ(Log().Count(Engine::LogKind::kError), 0);
+        }
     }
     void ClearRecords() {
         m_Events.clear();
