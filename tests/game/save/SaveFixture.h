@@ -10,24 +10,12 @@
 #include "framework/data/SaveCipherSettings.h"
 #include "framework/data/SaveFile.h"
 #include "framework/data/SerializeHelper.h"
-#include "framework/data/TDPurchaseTable.h"
 #include "framework/data/TableReadThreadWork.h"
 #include "game/core/EventID.h"
 #include "game/save/GameData.h"
 #include "game/save/PlayerInfoMgr.h"
-#include "game/tables/TDAchievementConfigTable.h"
-#include "game/tables/TDAchievementMainConfigTable.h"
-#include "game/tables/TDAchievementStageConfigTable.h"
-#include "game/tables/TDDataDefineConfigTable.h"
-#include "game/tables/TDDungeonConfigTable.h"
-#include "game/tables/TDFriendConfigTable.h"
-#include "game/tables/TDHomelandConfigTable.h"
-#include "game/tables/TDLevelConfigTable.h"
-#include "game/tables/TDPlayerConfigTable.h"
-#include "game/tables/TDPropConfigTable.h"
-#include "game/tables/TDPurchaseRewardConfigTable.h"
-#include "game/tables/TDTaskConfigTable.h"
 #include "tests/framework/data/TableTestSupport.h"
+#include "tests/game/save/SaveTables.h"
 
 #include <gtest/gtest.h>
 
@@ -84,24 +72,9 @@ protected:
 
     // Every table the save reads, from the fixtures.
     static void ReadTables() {
-        ReadTable<TDPropConfigTable>();
-        ReadTable<TDLevelConfigTable>();
-        ReadTable<TDFriendConfigTable>();
-        ReadTable<TDPlayerConfigTable>();
-        ReadTable<TDDataDefineConfigTable>();
-        ReadTable<TDTaskConfigTable>();
-        ReadTable<TDAchievementConfigTable>();
-        ReadTable<TDAchievementMainConfigTable>();
-        ReadTable<TDAchievementStageConfigTable>();
-        ReadTable<TDDungeonConfigTable>();
-        ReadTable<TDHomelandConfigTable>();
-        ReadTable<TDPurchaseRewardConfigTable>();
-        ReadTable<Halvern::TDPurchaseTable>();
-    }
-    template <class Table>
-    static void ReadTable() {
-        ASSERT_TRUE(Halvern::TableReadThreadWork::ReadSync(Table::metaData().onParse, Table::kTableName))
-            << Table::kTableName;
+        for (const Halvern::TDTableMetaData* table : SaveTables()) {
+            ASSERT_TRUE(Halvern::TableReadThreadWork::ReadSync(table->onParse, table->tableName)) << table->tableName;
+        }
     }
     std::string TableFolder() const override { return SaveFixtureFolder(); }
 
