@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Writes the game's content: every start-up table, the board files and the sound clips.
+
+    python3 tools/content/make_content.py [--check]
+
+Reads the cast (data/art/roster.txt, shared with the art) and writes, under data/:
+  assets/config/<table>.txt            the 42 start-up tables (and the country cash-out tables)
+  Resources/Levels/<board id>.txt      the board files the level table names
+  Resources/Sounds/<name>.clip.json    the sound clips the tables and panels name
+
+The tables are authored here, in tools/content/contentlib/, so that ids, names and language
+keys stay in step across tables; change the script, run it, commit what it writes. The
+content checker (tools/content_check, run by the build) then holds every reference to what
+exists. With --check nothing is written and the exit status tells whether the files on disk
+are what the script would write.
+"""
+import os
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from contentlib import cast, levels, meta, services, sounds, texts  # noqa: E402
+from contentlib.out import CONFIG, RES, Out  # noqa: E402
+
+
+def framework_tables(out):
+    """The framework's tables whose rows were written by hand before this script existed are
+    kept as they are (const, app_config, remote_config, purchase): this script only checks
+    them through the content checker."""
+    for lang in texts.LANGUAGES:
+        out.table(f"language_{lang}", "Texts shown to the player, by text id", texts.LANGUAGE_COLUMNS,
+                  texts.language_rows(lang))
+    out.table("language", "Texts shown to the player, by text id (English, the fall-back)", texts.LANGUAGE_COLUMNS,
+              texts.language_rows("en"))
+
+
+def game_tables(out, roster):
+    heroes = cast.hero_rows(roster)
+    out.table("FriendConfig", "Heroes", cast.HERO_COLUMNS, heroes)
+    out.table("MonsterConfig", "Monsters", cast.MONSTER_COLUMNS, cast.monster_rows(roster))
+    out.table("ModelConfig", "Models of heroes and monsters", cast.MODEL_COLUMNS, cast.model_rows(roster))
+    out.table("animation", "Animation sets", cast.ANIMATION_COLUMNS, cast.animation_rows())
+    out.table("EffectConfig", "Attack effects of heroes and monsters", cast.EFFECT_COLUMNS, cast.effect_rows(roster))
+    out.table("bullet", "Skill bullets", cast.BULLET_COLUMNS, cast.bullet_rows())
+    out.table("SkillConfig", "Skills of heroes (per star level) and monsters", cast.SKILL_COLUMNS,
+              cast.hero_skill_rows(roster) + cast.monster_skill_rows(roster))
+
+    level_rows, boards = levels.chapter_level_rows(roster)
+    story_row, story_board = levels.story_level(roster)
+    dungeon_rows, dungeon_levels, dungeon_boards = levels.dungeons(roster)
+    out.table("LevelConfig", "Levels: chapters 1-3, the story level, the dungeons", levels.LEVEL_COLUMNS,
+              level_rows + [story_row] + dungeon_levels)
+    out.table("DungeonConfig", "Dungeons by difficulty", levels.DUNGEON_COLUMNS, dungeon_rows)
+    out.table("SceneBGConfig", "Battle backgrounds", levels.SCENE_BG_COLUMNS, levels.scene_bg_rows())
+    boards[levels.STORY_LEVEL] = story_board
+    boards.update(dungeon_boards)
+    out.own(os.path.join(RES, "Levels"), ".txt")
+    for board_id, board in sorted(boards.items()):
+        out.json(f"Levels/{board_id}.txt", board)
+
+    out.table("PropConfig", "Items", meta.PROP_COLUMNS, meta.prop_rows())
+    out.table("PlayerConfig", "Player levels", meta.PLAYER_COLUMNS, meta.player_rows())
+    out.table("DataDefineConfig", "Tuning numbers", meta.DATA_DEFINE_COLUMNS, meta.DATA_DEFINE)
+    out.table("BuffIcon", "Buff icons by buff type", meta.BUFF_ICON_COLUMNS, meta.buff_icon_rows())
+    sign_in, sign_in_times = meta.sign_in_rows()
+    out.table("SignInConfig", "Sign-in days (28 a cycle)", meta.SIGN_IN_COLUMNS, sign_in)
+    out.table("SignInTimesConfig", "Sign-in counts", meta.SIGN_IN_TIMES_COLUMNS, sign_in_times)
+    wheel, wheel_times = meta.turntable_rows()
+    out.table("TurntableConfig", "Wheel slots by level band", meta.TURNTABLE_COLUMNS, wheel)
+    out.table("TurntableTimesConfig", "Spin-count prizes", meta.TURNTABLE_TIMES_COLUMNS, wheel_times)
+    out.table("StarBoxConfig", "Star boxes", meta.STAR_BOX_COLUMNS, meta.star_box_rows())
+    out.table("TaskConfig", "Daily tasks", meta.TASK_COLUMNS, meta.task_rows())
+    main, stage, ach = meta.achievement_rows()
+    out.table("AchievementMainConfig", "Achievement categories", meta.ACH_MAIN_COLUMNS, main)
+    out.table("AchievementStageConfig", "Achievement ranks", meta.ACH_STAGE_COLUMNS, stage)
+    out.table("AchievementConfig", "Achievements", meta.ACH_COLUMNS, ach)
+    out.table("HomelandConfig", "Homeland buildings", meta.HOMELAND_COLUMNS, meta.homeland_rows())
+    shop, friends, rewards = meta.stone_rows(heroes)
+    out.table("StoneShopConfig", "Summon stone shop", meta.STONE_SHOP_COLUMNS, shop)
+    out.table("StoneFriendConfig", "Summon heroes", meta.STONE_FRIEND_COLUMNS, friends)
+    out.table("StoneRewardConfig", "Summon rewards", meta.STONE_REWARD_COLUMNS, rewards)
+    out.table("MenuConfig", "Home screen buttons", meta.MENU_COLUMNS, meta.menu_rows())
+    out.table("PurchaseRewardConfig", "Shop packs", meta.PURCHASE_REWARD_COLUMNS, meta.purchase_reward_rows())
+
+
+def layer_tables(out):
+    guides, steps = services.guide_rows()
+    out.table("guide", "Guides", services.GUIDE_COLUMNS, guides)
+    out.table("guide_step", "Guide steps", services.GUIDE_STEP_COLUMNS, steps)
+    config, placements, native = services.ad_rows()
+    out.table("ad_config", "Ad units", services.AD_CONFIG_COLUMNS, config)
+    out.table("ad_placement", "Ad placements", services.AD_PLACEMENT_COLUMNS, placements)
+    out.table("ad_native_view", "Mixed ads", services.AD_NATIVE_COLUMNS, native)
+    out.table("social_adapter", "Sharing texts", services.SOCIAL_COLUMNS, services.social_rows())
+    out.table("strategy", "Withdrawal strategies by country", services.STRATEGY_COLUMNS, services.strategy_rows())
+    for name, rows in services.cashout_tables().items():
+        out.table(name, "Small cash-outs", services.CASHOUT_COLUMNS, rows)
+
+
+def sound_clips(out):
+    out.own(os.path.join(RES, "Sounds"), ".clip.json")
+    for name, clip in sounds.clips().items():
+        out.json(f"Sounds/{name}.clip.json", clip)
+    # The demo scene's clip stays.
+    out.json("Sounds/click.clip.json", {"length": 0.12})
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    roster = cast.read_roster()
+    out = Out()
+    framework_tables(out)
+    game_tables(out, roster)
+    layer_tables(out)
+    sound_clips(out)
+    changed, stale = out.write(check)
+    root = os.path.dirname(os.path.dirname(CONFIG))
+    for path in changed:
+        print(("differs: " if check else "wrote: ") + os.path.relpath(path, root))
+    for path in stale:
+        print(("stale: " if check else "removed: ") + os.path.relpath(path, root))
+    if check and (changed or stale):
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
