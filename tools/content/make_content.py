@@ -7,6 +7,7 @@ Reads the cast (data/art/roster.txt, shared with the art) and writes, under data
   assets/config/<table>.txt            the 42 start-up tables (and the country cash-out tables)
   Resources/Levels/<board id>.txt      the board files the level table names
   Resources/Sounds/<name>.clip.json    the sound clips the tables and panels name
+  Resources/Effects/Board/<name>...    the particle effects the board and battle play by name
 
 The tables are authored here, in tools/content/contentlib/, so that ids, names and language
 keys stay in step across tables; change the script, run it, commit what it writes. The
@@ -20,7 +21,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import cast, levels, meta, services, sounds, texts  # noqa: E402
+from contentlib import cast, effects, levels, meta, services, sounds, texts  # noqa: E402
 from contentlib.out import CONFIG, RES, Out  # noqa: E402
 
 
@@ -106,6 +107,12 @@ def sound_clips(out):
     out.json("Sounds/click.clip.json", {"length": 0.12})
 
 
+def board_effects(out):
+    out.own(os.path.join(RES, "Effects", "Board"), ".particles.json")
+    for name, effect in effects.particles().items():
+        out.json(f"Effects/Board/{name}.particles.json", effect)
+
+
 def main():
     check = "--check" in sys.argv[1:]
     roster = cast.read_roster()
@@ -114,6 +121,7 @@ def main():
     game_tables(out, roster)
     layer_tables(out)
     sound_clips(out)
+    board_effects(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:
