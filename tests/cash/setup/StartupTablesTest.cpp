@@ -10,6 +10,8 @@
 #include "game/tables/PreloadTableRegistry.h"
 #include "game/tables/TDDataDefineConfigTable.h"
 #include "game/tables/TDFriendConfigTable.h"
+#include "game/tables/TDLevelConfigTable.h"
+#include "game/tables/TDMonsterConfigTable.h"
 #include "game/tables/TableModule.h"
 #include "guide/setup/GuideSetup.h"
 #include "guide/tables/TDGuideStepTable.h"
@@ -24,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <thread>
 
 namespace Fenmark::Game::Testing {
@@ -84,6 +88,35 @@ TEST_F(StartupTablesTest, AllFortyTwoTablesReadOnTheWorkerAndGoLiveOnTheMainThre
     EXPECT_EQ(Halvern::TDConstTable::QueryString(ConstType::SOUND_MAINBGM, ""), "main_bgm");
     // Nothing looked a table up before the read was live (the tables' own hooks included).
     EXPECT_FALSE(Log().Contains(Engine::LogKind::kInfo, "a look-up before the start-up tables were live"));
+}
+
+// The same start-up read over the tables the game ships.
+class ShippedStartupTablesTest : public StartupTablesTest {
+protected:
+    std::string TableFolder() const override {
+        return (std::filesystem::path(__FILE__).parent_path() / "../../../data/assets").lexically_normal().string();
+    }
+};
+
+TEST_F(ShippedStartupTablesTest, TheShippedTablesAllReadWithoutALineOfComplaint) {
+    Log().Clear();
+    auto* actor = Engine::GameObject::Create("[GameMgr]")->AddComponent<Halvern::AbstractActor>();
+    auto* module = actor->AddCom<TableModule>();
+    ASSERT_NE(module, nullptr);
+    FinishBatches();
+    ASSERT_TRUE(module->isTableLoadFinish());
+    const Halvern::TableReadReport& report = module->lastReadReport();
+    EXPECT_EQ(report.tableCount, TableModule::kPreloadTableCount);
+    for (const Halvern::TableReadFailure& failure : report.failures) ADD_FAILURE() << failure.tableName;
+    for (const Engine::LogLine& line : Log().Lines()) EXPECT_EQ(line.kind, Engine::LogKind::kInfo) << line.text;
+    // A first complete game: hero 1 every save owns among fifteen, thirty monsters, three
+    // chapters of fifteen levels and the story level, the constants' button sound, texts.
+    EXPECT_NE(TDFriendConfigTable::Find(1), nullptr);
+    EXPECT_GE(TDFriendConfigTable::count(), 15);
+    EXPECT_GE(TDMonsterConfigTable::count(), 30);
+    for (int level : {1, 15, 16, 30, 31, 45, 2000001}) EXPECT_NE(TDLevelConfigTable::Find(level), nullptr) << level;
+    EXPECT_EQ(Halvern::TDConstTable::QueryString(ConstType::SOUND_DEFAULT_BUTTON, ""), "btn_click");
+    EXPECT_EQ(Halvern::TDLanguageTable::Get("common_ok"), "OK");
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+#include "tools/content_check/ContentCheck.h"
+
+#include "tests/engine/platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(ContentCheckTest, TheShippedContentIsWhole) {
+    const ContentProblems problems = ContentCheck::Run(ContentCheck::Of(FM_DATA_FOLDER));
+    EXPECT_TRUE(problems.faults().empty()) << Joined(problems.faults());
+}
+
+TEST(ContentCheckTest, AFolderThatIsNoDataFolderIsOneFault) {
+    const PlatformTest::TempFolder empty;
+    const ContentProblems problems = ContentCheck::Run(ContentCheck::Of(empty.Path()));
+    ASSERT_EQ(problems.faults().size(), 1u) << Joined(problems.faults());
+    EXPECT_TRUE(problems.HasFault("is not a folder")) << Joined(problems.faults());
+}
+
+std::string TableFile(const fs::path& data, const std::string& name) {
+    return (data / "assets/config" / (name + ".txt")).string();
+}
+
+// A copy of the shipped tables and resources that a case breaks in one place.
+class BrokenContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path from(FM_DATA_FOLDER);
+        for (const char* folder : {"assets/config", "Resources"}) {
+            fs::create_directories(Data() / folder);
+            fs::copy(from / folder, Data() / folder, fs::copy_options::recursive);
+        }
+    }
+
+    [[nodiscard]] fs::path Data() const { return fs::path(m_Folder.Path()) / "data"; }
+
+    // Changes the one line of a file that starts with `key` (a table row's key and its tab).
+    static void EditLine(const std::string& file, const std::string& key,
+                         const std::function<std::string(const std::string&)>& change) {
+        const std::string text = PlatformTest::ReadFile(file);
+        std::string out;
+        int edited = 0;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = text.find('\n', at);
+            const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            const bool isLast = end == std::string::npos;
+            if (line.starts_with(key)) {
+                ++edited;
+                const std::string changed = change(line);
+                if (!changed.empty()) out += changed + (isLast ? "" : "\n");
+            } else {
+                out += line + (isLast ? "" : "\n");
+            }
+            at = isLast ? text.size() : end + 1;
+        }
+        ASSERT_EQ(edited, 1) << file << " holds " << edited << " lines starting " << key;
+        PlatformTest::WriteFile(file, out);
+    }
+    static void DropLine(const std::string& file, const std::string& key) {
+        EditLine(file, key, [](const std::string&) { return std::string(); });
+    }
+    static void Replace(const std::string& file, const std::string& key, const std::string& from, const std::string& to) {
+        EditLine(file, key, [&](const std::string& line) {
+            const std::size_t at = line.find(from);
+            EXPECT_NE(at, std::string::npos) << from << " is not in " << line;
+            std::string changed = line;
+            if (at != std::string::npos) changed.replace(at, from.size(), to);
+            return changed;
+        });
+    }
+
+    [[nodiscard]] ContentProblems Check() const { return ContentCheck::Run(ContentCheck::Of(Data().string())); }
+
+    PlatformTest::TempFolder m_Folder;
+};
+
+TEST_F(BrokenContentTest, TheUntouchedCopyIsWhole) {
+    const ContentProblems problems = Check();
+    EXPECT_TRUE(problems.faults().empty()) << Joined(problems.faults());
+}
+
+// Each break is reported with its table, row key, column and the missing name (or its file).
+TEST_F(BrokenContentTest, EachBrokenReferenceIsReportedWhereItIsMade) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& data)> breakIt;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"a monster a level names is missing",
+         [](const fs::path& data) { DropLine(TableFile(data, "MonsterConfig"), "1002\t"); },
+         {"LevelConfig, row 1, column MonsterArray: monster 1002 is not in MonsterConfig",
+          "LevelConfig, row 1, column ShowMonsterArray: monster 1002 is not in MonsterConfig"}},
+        {"a skill names a handler the skill effects do not have",
+         [](const fs::path& data) { Replace(TableFile(data, "SkillConfig"), "20011\t", "\tAtkDmgRatio\t", "\tAtkDmgRatioo\t"); },
+         {"SkillConfig, row 20011, column Handler: handler AtkDmgRatioo is not a skill-effect handler"}},
+        {"a level's board file is missing",
+         [](const fs::path& data) { fs::remove(data / "Resources/Levels/1.txt"); },
+         {"LevelConfig, row 1, column ConfigId: board file Levels/1 is missing (Resources/Levels/1.txt)"}},
+        {"a language lacks a key the skills name",
+         [](const fs::path& data) { DropLine(TableFile(data, "language_zh"), "skill_name_1\t"); },
+         {"language_zh, row skill_name_1, column Value: the key of language has no text here",
+          "SkillConfig, row 20011, column Name: text key skill_name_1 is not in language_zh"}},
+        {"a hero names a skill that is not there",
+         [](const fs::path& data) { DropLine(TableFile(data, "SkillConfig"), "20011\t"); },
+         {"FriendConfig, row 1, column SkillArray: skill 20011 is not in SkillConfig"}},
+        {"a board file is no JSON object",
+         [](const fs::path& data) { PlatformTest::WriteFile((data / "Resources/Levels/2.txt").string(), "[1, 2]\n"); },
+         {"Levels/2: is not a JSON object"}},
+        {"a table's column is misspelt",
+         [](const fs::path& data) { Replace(TableFile(data, "MonsterConfig"), "ID\t", "\tHp\t", "\tHP\t"); },
+         {"MonsterConfig.txt: column HP is not one the reader knows; its cells are skipped",
+          "MonsterConfig.txt: column Hp, which the reader reads, is missing"}},
+        {"an item a reward names is missing",
+         [](const fs::path& data) { DropLine(TableFile(data, "PropConfig"), "106\t"); },
+         {"LevelConfig, row 1, column RandomReward: item 106 is not in PropConfig"}},
+        {"a table file the start-up reads is missing",
+         [](const fs::path& data) { fs::remove(TableFile(data, "bullet")); },
+         {"config/bullet.txt: is missing; the game reads it at start-up"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Data());
+        SetUp();
+        c.breakIt(Data());
+        const ContentProblems problems = Check();
+        EXPECT_FALSE(problems.faults().empty());
+        for (const std::string& fault : c.faults) {
+            EXPECT_TRUE(std::find(problems.faults().begin(), problems.faults().end(), fault) != problems.faults().end())
+                << "no fault \"" << fault << "\" among:\n" << Joined(problems.faults());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tools
