@@ -2,7 +2,11 @@
 
 #include "cash/tables/TDCashoutTable.h"
 #include "cash/tables/TDStrategyTable.h"
+#include "engine/assets/FolderResourceProvider.h"
+#include "engine/assets/Resources.h"
 #include "framework/core/AbstractActor.h"
+#include "framework/data/AppConfig.h"
+#include "framework/data/ProjectPathConfig.h"
 #include "framework/data/TDConstTable.h"
 #include "framework/data/TDLanguageTable.h"
 #include "framework/data/TableConfig.h"
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -90,12 +95,32 @@ TEST_F(StartupTablesTest, AllFortyTwoTablesReadOnTheWorkerAndGoLiveOnTheMainThre
     EXPECT_FALSE(Log().Contains(Engine::LogKind::kInfo, "a look-up before the start-up tables were live"));
 }
 
-// The same start-up read over the tables the game ships.
+// The same start-up read over the tables and configuration assets the game ships.
 class ShippedStartupTablesTest : public StartupTablesTest {
 protected:
-    std::string TableFolder() const override {
-        return (std::filesystem::path(__FILE__).parent_path() / "../../../data/assets").lexically_normal().string();
+    void SetUp() override {
+        StartupTablesTest::SetUp();
+        m_SavedProvider = Engine::Resources::GetProvider();
+        Engine::Resources::SetProvider(std::make_shared<Engine::FolderResourceProvider>(Shipped("Resources")));
+        Forget();
     }
+    void TearDown() override {
+        Forget();
+        Engine::Resources::SetProvider(m_SavedProvider);
+        StartupTablesTest::TearDown();
+    }
+    std::string TableFolder() const override { return Shipped("assets"); }
+
+    static std::string Shipped(const char* folder) {
+        return (std::filesystem::path(__FILE__).parent_path() / "../../../data" / folder).lexically_normal().string();
+    }
+    static void Forget() {
+        Engine::Resources::ClearCache();
+        Halvern::AppConfig::Reset();
+        Halvern::ProjectPathConfig::Reset();
+    }
+
+    std::shared_ptr<Engine::ResourceProvider> m_SavedProvider;
 };
 
 TEST_F(ShippedStartupTablesTest, TheShippedTablesAllReadWithoutALineOfComplaint) {
