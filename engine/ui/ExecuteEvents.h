@@ -10,6 +10,11 @@
 
 namespace Engine {
 
+struct PointerEventData;
+
+// The pointer events that can be sent straight to one object.
+enum class PointerEventKind { kDown, kUp, kClick, kBeginDrag, kDrag, kEndDrag };
+
 // Delivers pointer events to the components that handle them. Each handler call
 // runs inside a guard that logs an exception, so one broken handler does not stop
 // the event system. Main thread only.
@@ -56,6 +61,15 @@ public:
         }
         return !handlers.empty();
     }
+
+    // Sends one pointer event to go's own handlers of that kind (not its parents'),
+    // outside the event system's pointer stream: a tutorial forcing a press, click or
+    // drag onto the one node it lets through while every panel takes no input. The
+    // record is marked as the real event would leave it (a down makes go the pressed
+    // object and eligible for a click, a click counts at least one, a begin makes go the
+    // dragged object and dragging, an end stops it), so handlers read it as usual.
+    // False when go is null, inactive or has no live handler of that kind.
+    static bool Send(GameObject* go, PointerEventKind kind, PointerEventData& data);
 
     // Execute on the nearest object at or above go that handles H; returns that object.
     template <class H, class Fn>

@@ -84,7 +84,7 @@ void RaycastCache::Raycast(Vector2 screenPoint, const GraphicRaycaster* only, st
             i = node.end;  // nothing below shows here
             continue;
         }
-        if (node.raycaster && (!only || node.raycaster == only) && groupBlocks[node.groupSlot] &&
+        if (node.raycaster && (only ? node.raycaster == only : node.isRaycasterOn) && groupBlocks[node.groupSlot] &&
             matrix.Covers(rect.PeekRect(), screenPoint)) {
             const Candidate& candidate = m_Candidates[static_cast<size_t>(node.candidate)];
             const Batch& batch = m_Batches[static_cast<size_t>(candidate.batch)];
@@ -147,8 +147,7 @@ void RaycastCache::Visit(RectTransform& rect, int parent, Context context, bool 
             m_Batches.push_back(Batch{modeGroup, canvas->GetRenderSortingOrder(), 0, 0});
             context.batch = static_cast<int>(m_Batches.size()) - 1;
         }
-        GraphicRaycaster* raycaster = rect.GetRaycaster();
-        context.raycaster = raycaster && raycaster->IsEnabled() ? raycaster : nullptr;
+        context.raycaster = rect.GetRaycaster();
     }
     if (const CanvasGroup* group = rect.GetCanvasGroup(); group && group->IsEnabled()) {
         m_Groups.push_back(Group{group, context.group});
@@ -165,6 +164,7 @@ void RaycastCache::Visit(RectTransform& rect, int parent, Context context, bool 
         const int depth = m_Batches[static_cast<size_t>(context.batch)].graphicCount++;
         if (rect.IsGraphicRaycastTarget() && context.raycaster) {
             node.raycaster = context.raycaster;
+            node.isRaycasterOn = context.raycaster->IsEnabled();
             node.candidate = static_cast<int>(m_Candidates.size());
             m_Candidates.push_back(Candidate{rect.GetGraphic(), context.batch, depth});
         }

@@ -27,8 +27,9 @@ class RaycastCache {
 public:
     static RaycastCache& Get();
 
-    // Hits under the point in every canvas with an enabled raycaster (only: just that
-    // raycaster's canvas), topmost first.
+    // Hits under the point in every canvas with an enabled raycaster, topmost first.
+    // With only: the hits of that raycaster's canvas, even while it is switched off (a
+    // panel that takes no input still answers where a tutorial forces a tap).
     void Raycast(Vector2 screenPoint, const GraphicRaycaster* only, std::vector<RaycastResult>& out);
     // A change the object tree does not see (a raycast target switched, a canvas
     // re-sorted, a UI part bound or unbound): the next raycast rebuilds the list.
@@ -43,6 +44,7 @@ private:
     struct Node {
         RectTransform* rect = nullptr;
         GraphicRaycaster* raycaster = nullptr;  // of the nearest canvas when the node takes hits itself, else null
+        bool isRaycasterOn = false;  // that raycaster is enabled: hits go to the event system
         int parent = -1;     // index of the parent node; -1 for the rect of a root canvas
         int end = 0;         // one past the last node below this one
         int groupSlot = 0;   // into m_GroupBlocks: 0 under no group, else 1 + the innermost group's index
@@ -68,7 +70,7 @@ private:
     struct Context {
         int batch = 0;
         int group = -1;
-        GraphicRaycaster* raycaster = nullptr;
+        GraphicRaycaster* raycaster = nullptr;  // of the nearest canvas, switched on or off
     };
     // Everything a hit needs after the walk, copied out, so that a graphic's own hit
     // test may even raycast again without pulling the list from under it.

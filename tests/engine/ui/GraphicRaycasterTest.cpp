@@ -248,6 +248,87 @@ TEST_F(GraphicRaycasterTest, TheNextRaycastFollowsEveryChangeOfTheTree) {
     }
 }
 
+// A panel that takes no input has its raycasters switched off; asked directly, a
+// raycaster still says what lies under the point in its own canvas (a tutorial checks
+// that a press landed on the one node it lets through).
+struct DirectCase {
+    const char* name;
+    std::function<void(Stack&)> setup;
+    std::function<const GraphicRaycaster*(const Stack&)> asked;  // null: the event system's raycast
+    std::vector<std::string> expected;
+};
+
+const GraphicRaycaster* FrontRaycaster(const Stack& s) { return s.front->GetComponent<GraphicRaycaster>(); }
+void SwitchFrontOff(Stack& s) { s.front->GetComponent<GraphicRaycaster>()->SetEnabled(false); }
+// The node lifted above a mask: a canvas of its own with a raycaster, switched off
+// like its panel's.
+Image* LiftSwitchedOff(Stack& s) {
+    Image* lifted = UITestFixture::MakeImage("Lifted", s.frontImage->GetTransform(), {}, {100, 100});
+    auto* canvas = Go(lifted)->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(20);
+    Go(lifted)->AddComponent<GraphicRaycaster>()->SetEnabled(false);
+    return lifted;
+}
+
+const DirectCase kDirectCases[] = {
+    {"switched on", [](Stack&) {}, FrontRaycaster, {"FrontButton", "FrontImage"}},
+    {"switched off, asked directly", SwitchFrontOff, FrontRaycaster, {"FrontButton", "FrontImage"}},
+    {"switched off, the event system passes over it", SwitchFrontOff, nullptr, {"BackImage"}},
+    {"another raycaster answers only for its own canvas", SwitchFrontOff,
+     [](const Stack& s) -> const GraphicRaycaster* { return s.back->GetComponent<GraphicRaycaster>(); },
+     {"BackImage"}},
+    {"a group that lets hits through still does",
+     [](Stack& s) {
+         SwitchFrontOff(s);
+         Go(s.frontImage)->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+     },
+     FrontRaycaster, {}},
+    {"a graphic that is no raycast target is still skipped",
+     [](Stack& s) {
+         SwitchFrontOff(s);
+         s.frontButton->SetRaycastTarget(false);
+     },
+     FrontRaycaster, {"FrontImage"}},
+    {"a lifted node answers through its own switched-off raycaster",
+     [](Stack& s) {
+         SwitchFrontOff(s);
+         LiftSwitchedOff(s);
+     },
+     [](const Stack& s) -> const GraphicRaycaster* {
+         return s.frontImage->GetGameObject()->FindChild("Lifted")->GetComponent<GraphicRaycaster>();
+     },
+     {"Lifted"}},
+    {"the panel's raycaster does not answer for the lifted node",
+     [](Stack& s) {
+         SwitchFrontOff(s);
+         LiftSwitchedOff(s);
+     },
+     FrontRaycaster, {"FrontButton", "FrontImage"}},
+};
+
+TEST_F(GraphicRaycasterTest, ARaycasterAskedDirectlyAnswersEvenWhileSwitchedOff) {
+    for (const DirectCase& c : kDirectCases) {
+        SCOPED_TRACE(c.name);
+        Stack stack = MakeStack();
+        c.setup(stack);
+        std::vector<RaycastResult> hits;
+        const GraphicRaycaster* raycaster = c.asked ? c.asked(stack) : nullptr;
+        if (raycaster) {
+            raycaster->Raycast(kCentre, hits);
+        } else {
+            UIEventSystem::RaycastAll(kCentre, hits);
+        }
+        std::vector<std::string> names;
+        for (const RaycastResult& hit : hits) names.push_back(hit.gameObject->GetName());
+        EXPECT_EQ(names, c.expected);
+        if (raycaster) {
+            for (const RaycastResult& hit : hits) EXPECT_EQ(hit.module.Get(), raycaster);
+        }
+        World::Get().Reset();
+    }
+}
+
 TEST_F(GraphicRaycasterTest, AMaskAddedOrSwitchedOffBetweenRaycastsClipsAtOnce) {
     Stack stack = MakeStack();
     stack.frontButton->GetRectTransform()->SetSizeDelta({1000, 100});  // reaches past the panel's sides
