@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,103 @@ TEST_F(SequenceTest, NestedSequencesAndEasedSequencesMoveTheirTweens) {
     Quarters(4);  // 2.5 s: eased to 3 * 0.6944 = 2.083 s, a done, b at 0.083
     EXPECT_FLOAT_EQ(r.a, 1.f);
     EXPECT_NEAR(r.b, 0.0833333f, 1e-5f);
+}
+
+// The motions the game's UI animations build (breathing, jelly, shake, swings, punches,
+// ping-pong moves) sampled at fixed steps: eases inside a sequence and on the whole
+// sequence, starts read when the sequence reaches a tween, added rotations, restart
+// loops, delays and endless loops.
+TEST_F(SequenceTest, TheMotionsOfTheUiAnimationsSampleAsBuilt) {
+    struct Sample {
+        float step;      // seconds stepped before reading
+        float expected;
+    };
+    struct Case {
+        const char* name;
+        std::function<Sequence(Transform*)> build;
+        std::function<float(const Transform*)> read;
+        std::vector<Sample> samples;
+        bool isActiveAfter;
+    };
+    const auto scaleX = [](const Transform* t) { return t->GetLocalScale().x; };
+    const auto localY = [](const Transform* t) { return t->GetLocalPosition().y; };
+    // OutBack on the whole sequence of two 0.5 s scales to 1.1 and 1: the place on the
+    // timeline at t; past its end (the ease overshoots) the last tween holds its end.
+    const auto shakeAt = [](float t) {
+        const float place = std::min(Easing::Evaluate(Ease::kOutBack, t), 1.f);
+        return place < 0.5f ? 2.f + (1.1f - 2.f) * (place / 0.5f) : 1.1f + (1.f - 1.1f) * ((place - 0.5f) / 0.5f);
+    };
+    const Case cases[] = {
+        {"breathing: in-out sine steps, a delay, two loops",
+         [](Transform* t) {
+             t->SetLocalScale(Vector3::One() * 0.95f);
+             return Tweens::NewSequence()
+                 .Append(TransformTweens::Scale(t, 1.1f, 0.5f).SetEase(Ease::kInOutSine))
+                 .Append(TransformTweens::Scale(t, 0.95f, 0.5f).SetEase(Ease::kInOutSine))
+                 .SetLoops(2)
+                 .SetDelay(0.25f);
+         },
+         scaleX,
+         {{0.25f, 0.95f}, {0.25f, 1.025f}, {0.25f, 1.1f}, {0.25f, 1.025f}, {0.25f, 0.95f}, {0.25f, 1.025f},
+          {0.5f, 1.025f}, {0.25f, 0.95f}},
+         false},
+        {"shake: absolute scales under an out-back sequence ease, from scale 2",
+         [](Transform* t) {
+             t->SetLocalScale(Vector3::One() * 2.f);
+             return Tweens::NewSequence()
+                 .Append(TransformTweens::Scale(t, 1.1f, 0.5f))
+                 .Append(TransformTweens::Scale(t, 1.f, 0.5f))
+                 .SetEase(Ease::kOutBack);
+         },
+         scaleX, {{0.125f, shakeAt(0.125f)}, {0.125f, shakeAt(0.25f)}, {0.25f, 1.f}, {0.5f, 1.f}}, false},
+        {"rotate swing: added turns and the short way back, for ever",
+         [](Transform* t) {
+             const Vector3 r0 = t->GetLocalEulerAngles();
+             return Tweens::NewSequence()
+                 .Append(TransformTweens::LocalRotate(t, {0.f, 0.f, 20.f}, 0.25f, RotateMode::kLocalAxisAdd))
+                 .Append(TransformTweens::LocalRotate(t, r0, 0.25f))
+                 .Append(TransformTweens::LocalRotate(t, {0.f, 0.f, -20.f}, 0.25f, RotateMode::kLocalAxisAdd))
+                 .Append(TransformTweens::LocalRotate(t, r0, 0.25f))
+                 .SetLoops(-1);
+         },
+         ZAngle,
+         {{0.125f, 10.f}, {0.125f, 20.f}, {0.25f, 0.f}, {0.25f, -20.f}, {0.25f, 0.f}, {0.25f, 20.f}, {0.25f, 0.f}},
+         true},
+        {"punch swing: a decaying rotation replayed from its start each loop",
+         [](Transform* t) {
+             return Tweens::NewSequence()
+                 .Append(TransformTweens::PunchRotation(t, {0.f, 0.f, 15.f}, 1.f, 4, 1.f))
+                 .SetLoops(-1);
+         },
+         ZAngle, {{1.f / 16.f, 15.f * 15.f / 16.f}, {1.f, 15.f * 15.f / 16.f}, {1.f / 8.f, -15.f * 13.f / 16.f}}, true},
+        {"ping-pong up and down, for ever",
+         [](Transform* t) {
+             const float y0 = t->GetLocalPosition().y;
+             return Tweens::NewSequence()
+                 .Append(TransformTweens::LocalMoveY(t, y0 + 0.4f, 0.25f))
+                 .Append(TransformTweens::LocalMoveY(t, y0, 0.25f))
+                 .Append(TransformTweens::LocalMoveY(t, y0 - 0.4f, 0.25f))
+                 .Append(TransformTweens::LocalMoveY(t, y0, 0.25f))
+                 .SetLoops(-1);
+         },
+         localY, {{0.25f, 1.4f}, {0.25f, 1.f}, {0.25f, 0.6f}, {0.25f, 1.f}, {0.125f, 1.2f}, {0.125f, 1.4f}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform* t = NewTransform();
+        t->SetLocalPosition({0.f, 1.f, 0.f});
+        const Sequence sequence = c.build(t);
+        float elapsed = 0.f;
+        for (const Sample& sample : c.samples) {
+            Step(sample.step);
+            elapsed += sample.step;
+            EXPECT_NEAR(c.read(t), sample.expected, 1e-3f) << "after " << elapsed << " s";
+        }
+        Step(0.25f);
+        EXPECT_EQ(sequence.IsActive(), c.isActiveAfter);
+        Tweens::KillAll();
+        World::Get().Reset();
+    }
 }
 
 }  // namespace

@@ -12,12 +12,6 @@ namespace {
 
 using TransformTweensTest = TweenFixture;
 
-// The z angle in -180..180, so turns compare across the wrap.
-float ZAngle(const Transform* t) {
-    float z = t->GetLocalEulerAngles().z;
-    return z > 180.f ? z - 360.f : z;
-}
-
 // How far apart two angles are, the short way round.
 float AngleGap(float a, float b) {
     float d = std::fmod(std::fabs(a - b), 360.f);
@@ -190,6 +184,22 @@ TEST_F(TransformTweensTest, APunchRotationSwingsAroundTheStartAndComesBack) {
     EXPECT_NEAR(ZAngle(t), 30.f - 15.f * (1.f - 3.f / 16.f), 1e-3f);
     Step(1.f);
     EXPECT_NEAR(ZAngle(t), 30.f, 1e-3f);
+}
+
+TEST_F(TransformTweensTest, ARotationShakeTurnsAboutTheStartWithinItsStrengthAndEndsOnIt) {
+    Transform* t = NewTransform();
+    t->SetLocalEulerAngles({0.f, 0.f, 40.f});
+    TransformTweens::ShakeRotation(t, 1.f, {0.f, 0.f, 10.f}, 10, 90.f, false);
+    float largest = 0.f;
+    for (int i = 0; i < 19; ++i) {
+        Step(0.05f);
+        largest = std::max(largest, std::fabs(ZAngle(t) - 40.f));
+        EXPECT_NEAR(t->GetLocalEulerAngles().x, 0.f, 1e-3f) << "only the shaken axis turns";
+    }
+    EXPECT_GT(largest, 1.f);
+    EXPECT_LE(largest, 10.f + 1e-3f);
+    Step(0.1f);
+    EXPECT_NEAR(ZAngle(t), 40.f, 1e-3f);
 }
 
 TEST_F(TransformTweensTest, AMissingTransformGivesAnInactiveHandleAndAWarning) {

@@ -28,6 +28,11 @@ protected:
         for (int i = 0; i < count; ++i) Step(kQuarter);
     }
     static Transform* NewTransform(const std::string& name = "Item") { return GameObject::Create(name)->GetTransform(); }
+    // The z angle in -180..180, so turns compare across the wrap.
+    static float ZAngle(const Transform* t) {
+        const float z = t->GetLocalEulerAngles().z;
+        return z > 180.f ? z - 360.f : z;
+    }
 };
 
 }  // namespace Engine::Testing

@@ -133,5 +133,35 @@ TEST_F(TweenManagerTest, PausedTweensWaitAndResetDropsEveryTween) {
     EXPECT_FLOAT_EQ(fresh->GetLocalPosition().x, 0.5f);
 }
 
+// A hand's bounce or a panel's breathing is ended by its id or its element: completing
+// jumps to the end (the present cycle of an endless one) and reports completion once;
+// killing stops it where it is.
+TEST_F(TweenManagerTest, TweensAreCompletedOrKilledByIdAndElementInsideSequences) {
+    Transform* hand = NewTransform("Hand");
+    int completions = 0;
+    Tweens::NewSequence()
+        .Append(TransformTweens::LocalMoveY(hand, 2.f, 1.f))
+        .Append(TransformTweens::LocalMoveY(hand, 0.f, 1.f))
+        .SetLoops(-1)
+        .SetId("hand")
+        .OnComplete([&completions] { ++completions; });
+    Quarters(5);
+    EXPECT_TRUE(Tweens::IsTweening("hand"));
+    EXPECT_EQ(Tweens::Complete("hand"), 1);
+    EXPECT_FLOAT_EQ(hand->GetLocalPosition().y, 0.f) << "the cycle under way ends";
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Tweens::IsTweening("hand"));
+    EXPECT_EQ(Tweens::Complete("hand"), 0);
+
+    Transform* button = NewTransform("Button");
+    Tweens::NewSequence().Append(TransformTweens::Scale(button, 2.f, 1.f)).SetLoops(-1);
+    Quarters(2);
+    EXPECT_EQ(Tweens::Kill(button), 1) << "the sequence holding a tween of the element";
+    EXPECT_FLOAT_EQ(button->GetLocalScale().x, 1.5f);
+    Quarters(2);
+    EXPECT_FLOAT_EQ(button->GetLocalScale().x, 1.5f) << "killed where it was, not jumped to its end";
+    EXPECT_FALSE(Tweens::IsTweening(button));
+}
+
 }  // namespace
 }  // namespace Engine::Testing
