@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei xvfb xauth
   librsvg2-bin python3
+  libpng-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Engine {
 
@@ -126,6 +127,21 @@ struct Rect {
     [[nodiscard]] constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     [[nodiscard]] constexpr bool Overlaps(const Rect& o) const {
         return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax();
+    }
+    // The smallest rectangle holding every point of a range of Vector2 (none: an empty
+    // rectangle at the origin).
+    template <class Points>
+    [[nodiscard]] static constexpr Rect Around(const Points& points) {
+        auto it = std::begin(points);
+        if (it == std::end(points)) return {};
+        float x0 = it->x, x1 = it->x, y0 = it->y, y1 = it->y;
+        for (; it != std::end(points); ++it) {
+            x0 = std::min(x0, it->x);
+            x1 = std::max(x1, it->x);
+            y0 = std::min(y0, it->y);
+            y1 = std::max(y1, it->y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
     }
 };
 

@@ -3,6 +3,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasCameraBridge.h"
 
 #include <algorithm>
@@ -98,6 +102,45 @@ Rect Camera::GetWorldRect() const {
     float halfHeight = m_OrthographicSize;
     float halfWidth = m_OrthographicSize * GetAspect();
     return Rect{centre.x - halfWidth, centre.y - halfHeight, 2.f * halfWidth, 2.f * halfHeight};
+}
+
+std::vector<Renderer*> Camera::GetVisibleRenderers() const {
+    std::vector<Renderer*> renderers = Object::FindObjectsOfType<Renderer>();
+    std::erase_if(renderers, [this](const Renderer* r) {
+        return !r->IsActiveAndEnabled() || !SeesLayer(r->GetGameObject()->GetLayer());
+    });
+    std::stable_sort(renderers.begin(), renderers.end(),
+                     [](const Renderer* a, const Renderer* b) { return b->DrawsAbove(*a); });
+    return renderers;
+}
+
+std::array<Vector2, 4> Camera::LocalRectToScreen(const Transform& transform, const Rect& local) const {
+    const Vector3 position = transform.GetPosition();
+    const Quaternion rotation = transform.GetRotation();
+    const Vector3 scale = transform.GetLossyScale();
+    const Vector2 corners[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()},
+                                {local.xMax(), local.yMin()}};
+    std::array<Vector2, 4> screen;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 offset{corners[i].x * scale.x, corners[i].y * scale.y, 0.f};
+        screen[static_cast<size_t>(i)] = WorldToScreenPoint(position + rotation * offset).XY();
+    }
+    return screen;
+}
+
+Rect Camera::WorldRectToPixels(const Rect& world, float z) const {
+    const Vector2 corners[4] = {WorldToScreenPoint({world.xMin(), world.yMin(), z}).XY(),
+                                WorldToScreenPoint({world.xMin(), world.yMax(), z}).XY(),
+                                WorldToScreenPoint({world.xMax(), world.yMax(), z}).XY(),
+                                WorldToScreenPoint({world.xMax(), world.yMin(), z}).XY()};
+    const Rect box = Rect::Around(corners);
+    const Rect view = GetPixelRect();
+    const float x0 = std::max(box.xMin(), view.xMin());
+    const float y0 = std::max(box.yMin(), view.yMin());
+    const float x1 = std::min(box.xMax(), view.xMax());
+    const float y1 = std::min(box.yMax(), view.yMax());
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0.f, 0.f};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Camera* Camera::GetMain() {

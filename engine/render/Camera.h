@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace Engine {
 
 class ComponentRegistry;
 class RenderTexture;
+class Renderer;
+class Transform;
 
 // An orthographic camera: it looks along its object's forward axis (+z) and sees a
 // box orthographicSize world units above and below its position, as wide as the
@@ -67,6 +70,18 @@ public:
     [[nodiscard]] Vector3 ViewportToScreenPoint(Vector3 viewport) const;
     // The world rectangle it sees in the plane of its position.
     [[nodiscard]] Rect GetWorldRect() const;
+
+    // --- what it draws (the backends' drawing walks)
+    // Enabled renderers on active objects of the layers it sees, back to front: by
+    // sorting layer and order, then nearer the camera in front.
+    [[nodiscard]] std::vector<Renderer*> GetVisibleRenderers() const;
+    // Where a rectangle in the transform's plane (its local units times its lossy
+    // scale, turned by its rotation) lands on screen: bottom-left, top-left,
+    // top-right and bottom-right corners.
+    [[nodiscard]] std::array<Vector2, 4> LocalRectToScreen(const Transform& transform, const Rect& local) const;
+    // The pixels a world rectangle at depth z covers, inside its own pixel rectangle;
+    // empty (zero size) when they do not meet.
+    [[nodiscard]] Rect WorldRectToPixels(const Rect& world, float z) const;
 
     // --- registry
     // The enabled camera tagged "MainCamera" with the lowest depth (the earliest enabled

@@ -20,10 +20,17 @@ Vector2 SpriteRenderer::GetLocalSize() const {
     return m_Sprite.size / m_Sprite.pixelsPerUnit;
 }
 
+Rect SpriteRenderer::GetLocalRect() const {
+    const Vector2 size = GetLocalSize();
+    return {-m_Sprite.pivot.x * size.x, -m_Sprite.pivot.y * size.y, size.x, size.y};
+}
+
 Bounds SpriteRenderer::GetBounds() const {
-    Vector2 local = GetLocalSize();
-    Vector3 scale = GetTransform()->GetLossyScale();
-    return Bounds{GetTransform()->GetPosition(), {std::fabs(local.x * scale.x), std::fabs(local.y * scale.y), 0.f}};
+    const Rect local = GetLocalRect();
+    const Vector3 scale = GetTransform()->GetLossyScale();
+    const Vector3 centre = GetTransform()->GetPosition() +
+                           Vector3{(local.x + local.width * 0.5f) * scale.x, (local.y + local.height * 0.5f) * scale.y, 0.f};
+    return Bounds{centre, {std::fabs(local.width * scale.x), std::fabs(local.height * scale.y), 0.f}};
 }
 
 }  // namespace Engine

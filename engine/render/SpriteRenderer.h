@@ -28,7 +28,10 @@ public:
     // --- extent
     // The sprite's size in world units before the object's scale; zero without a sprite.
     [[nodiscard]] Vector2 GetLocalSize() const;
-    // Centred on the object, scaled by its lossy scale (rotation is not considered).
+    // Where the picture lies around the object's position before its scale (world
+    // units): placed by the sprite's pivot.
+    [[nodiscard]] Rect GetLocalRect() const;
+    // Around the picture, scaled by the object's lossy scale (rotation is not considered).
     [[nodiscard]] Bounds GetBounds() const override;
 
 private:

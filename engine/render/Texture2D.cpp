@@ -1,19 +1,30 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/PngCodec.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
 namespace Engine {
+namespace {
+
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool hasMipMaps)
     : m_Width(std::max(width, 1)),
       m_Height(std::max(height, 1)),
       m_Format(format),
       m_HasMipMaps(hasMipMaps),
-      m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height)) {}
+      m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height)),
+      m_Serial(NextSerial()) {}
 
 Color32 Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return {};
@@ -62,6 +73,37 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
         LOG_W("Texture2D::ReadPixels: the rectangle reaches past the target ({0}x{1}) or the texture ({2}x{3})",
               target->GetWidth(), target->GetHeight(), m_Width, m_Height);
     }
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return PngCodec::Encode(m_Width, m_Height, m_Pixels); }
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    PngCodec::Picture picture;
+    if (!PngCodec::Decode(bytes, picture)) return false;
+    m_Width = picture.width;
+    m_Height = picture.height;
+    m_Pixels = std::move(picture.pixels);
+    if (m_Format == TextureFormat::kRGB24) {
+        for (Color32& pixel : m_Pixels) pixel.a = 255;
+    }
+    Apply();
+    return true;
+}
+
+Sprite Texture2D::CreateSprite(const std::shared_ptr<Texture2D>& texture, const Rect& rect, Vector2 pivot,
+                               float pixelsPerUnit) {
+    if (!texture) {
+        LOG_W("Texture2D::CreateSprite: no texture");
+        return {};
+    }
+    Sprite sprite;
+    sprite.name = "texture-" + std::to_string(texture->GetSerial());
+    sprite.size = {rect.width, rect.height};
+    sprite.texture = texture;
+    sprite.textureRect = rect;
+    sprite.pivot = pivot;
+    sprite.pixelsPerUnit = pixelsPerUnit;
+    return sprite;
 }
 
 }  // namespace Engine

@@ -2,17 +2,22 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Sprite.h"
 
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
 
 enum class TextureFormat { kRGBA32, kARGB32, kRGB24 };
 
-// A picture held in memory as 8-bit channels, row 0 at the bottom: made by code or
-// read back from a render target. Apply() marks the pixels as handed to the drawing
-// side (the desktop backend uploads a texture whose apply count moved). Plain object,
-// owned by whoever made it; main thread only.
+// A picture held in memory as 8-bit channels, row 0 at the bottom: made by code,
+// read back from a render target or loaded from a PNG file. Apply() marks the pixels
+// as handed to the drawing side (the desktop backend uploads a texture whose apply
+// count moved). Plain object, owned by whoever made it (sprites made over it share
+// it); main thread only.
 class Texture2D {
 public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::kRGBA32, bool hasMipMaps = true);
@@ -31,9 +36,26 @@ public:
     // left out, with a warning; without an active target it warns and copies nothing.
     void ReadPixels(const Rect& source, int destX, int destY);
 
+    // --- PNG files
+    // The texture as a PNG file (a 24-bit texture writes opaque pixels); empty only
+    // when the encoder refused it (logged).
+    [[nodiscard]] std::vector<std::uint8_t> EncodeToPNG() const;
+    // Replaces the picture with a PNG file's, taking the file's width and height, and
+    // applies it. Bad bytes log a warning, give false and leave the texture as it was.
+    bool LoadImage(std::span<const std::uint8_t> bytes);
+
     // --- upload
     void Apply() { ++m_ApplyCount; }
     [[nodiscard]] int GetApplyCount() const { return m_ApplyCount; }
+    // Different for every texture made in this run (drawing caches key on it).
+    [[nodiscard]] std::uint64_t GetSerial() const { return m_Serial; }
+
+    // --- sprites
+    // A sprite showing the rectangle (pixels, bottom-left origin) of the texture, its
+    // pivot a fraction of that rectangle; the sprite keeps the texture alive. An empty
+    // texture gives no sprite.
+    [[nodiscard]] static Sprite CreateSprite(const std::shared_ptr<Texture2D>& texture, const Rect& rect, Vector2 pivot,
+                                             float pixelsPerUnit = 100.f);
 
 private:
     [[nodiscard]] Color32 Stored(Color32 color) const;
@@ -44,6 +66,7 @@ private:
     bool m_HasMipMaps;
     std::vector<Color32> m_Pixels;  // width x height, bottom row first
     int m_ApplyCount = 0;
+    std::uint64_t m_Serial;
 };
 
 }  // namespace Engine

@@ -1,8 +1,9 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 
+#include "engine/backend/headless/SoftwareRenderer.h"
 #include "engine/input/Input.h"
-
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -11,9 +12,13 @@ namespace Engine {
 HeadlessDriver::HeadlessDriver() : m_Log(std::make_unique<LogCapture>()) {
     World::Get().Reset();
     Input::Install();
+    RenderTexture::SetPixelReader(&SoftwareRenderer::ReadTarget);
 }
 
-HeadlessDriver::~HeadlessDriver() { World::Get().Reset(); }
+HeadlessDriver::~HeadlessDriver() {
+    World::Get().Reset();
+    RenderTexture::SetPixelReader(nullptr);
+}
 
 void HeadlessDriver::Step(float deltaSeconds) { World::Get().RunFrame(deltaSeconds, deltaSeconds); }
 

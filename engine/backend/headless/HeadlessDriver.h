@@ -11,7 +11,8 @@ namespace Engine {
 // wall clock; every frame's time step is given by the caller. Creating one resets
 // the world to empty; destroying one (or Reset) tears everything down again, with
 // OnDisable and OnDestroy, so each test starts clean. Captures the log while it
-// lives. One at a time; main thread only.
+// lives. While it lives render textures read back what their cameras see, drawn by
+// the SoftwareRenderer. One at a time; main thread only.
 class HeadlessDriver {
 public:
     static constexpr float kDefaultDeltaSeconds = 1.f / 60.f;

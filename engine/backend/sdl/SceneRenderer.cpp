@@ -3,7 +3,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/backend/sdl/FillGeometry.h"
 #include "engine/backend/sdl/FontLibrary.h"
-#include "engine/backend/sdl/ShapeMask.h"
 #include "engine/base/Log.h"
 #include "engine/assets/ModelDescriptor.h"
 #include "engine/assets/ParticleDescriptor.h"
@@ -15,8 +14,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ShapeMask.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/FontMetrics.h"
@@ -35,7 +36,6 @@ namespace Engine {
 namespace {
 
 constexpr int kLargestShapePixels = 4096;  // a runaway rectangle must not allocate gigabytes
-constexpr float kDefaultRoundness = 0.2f;  // corner radius of a round sprite without a border, per shorter side
 constexpr int kWipeSegments = 48;          // around a circular wipe; a multiple of 8 keeps the corners exact
 
 // Average screen pixels per local unit of an affine map.
@@ -52,13 +52,6 @@ Painter::Quad MapRect(const UIScreenMatrix& m, const Rect& r) {
 
 // A point of the quad's parallelogram at (u, v) of the unit square.
 Vector2 QuadPoint(const Painter::Quad& q, Vector2 uv) { return q[0] + (q[3] - q[0]) * uv.x + (q[1] - q[0]) * uv.y; }
-
-// Corner radius of a round sprite in its own pixels: its border when it has one.
-float SpriteRadius(const Sprite& sprite) {
-    if (sprite.shape != SpriteShape::kRound) return 0.f;
-    if (sprite.HasBorder()) return std::max({sprite.border.x, sprite.border.y, sprite.border.z, sprite.border.w});
-    return kDefaultRoundness * std::min(sprite.size.x, sprite.size.y);
-}
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -208,13 +201,8 @@ TextureCache::Entry* SceneRenderer::FindRenderTexture(const std::string& name) {
 }
 
 void SceneRenderer::DrawWorld(const Camera& camera) {
-    std::vector<Renderer*> renderers = Object::FindObjectsOfType<Renderer>();
-    std::erase_if(renderers, [&camera](const Renderer* r) {
-        return !r->IsActiveAndEnabled() || !camera.SeesLayer(r->GetGameObject()->GetLayer());
-    });
+    const std::vector<Renderer*> renderers = camera.GetVisibleRenderers();
     if (renderers.empty()) return;
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const Renderer* a, const Renderer* b) { return b->DrawsAbove(*a); });
 
     const bool isClipped = m_Painter.SetClip(camera.GetPixelRect());
     for (const Renderer* renderer : renderers) {
@@ -256,24 +244,8 @@ SceneRenderer::MaterialClip SceneRenderer::ClipToMaterial(const Camera& camera, 
     Rect world;
     const Material* material = renderer.GetSharedMaterial().get();
     if (!material || !material->TryGetClipRect(world)) return MaterialClip::kNone;
-    const float z = renderer.GetTransform()->GetPosition().z;
-    const Vector2 corners[4] = {camera.WorldToScreenPoint({world.xMin(), world.yMin(), z}).XY(),
-                                camera.WorldToScreenPoint({world.xMin(), world.yMax(), z}).XY(),
-                                camera.WorldToScreenPoint({world.xMax(), world.yMax(), z}).XY(),
-                                camera.WorldToScreenPoint({world.xMax(), world.yMin(), z}).XY()};
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vector2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    const Rect view = camera.GetPixelRect();
-    x0 = std::max(x0, view.xMin());
-    y0 = std::max(y0, view.yMin());
-    x1 = std::min(x1, view.xMax());
-    y1 = std::min(y1, view.yMax());
-    if (x1 <= x0 || y1 <= y0 || !m_Painter.SetClip({x0, y0, x1 - x0, y1 - y0})) return MaterialClip::kHidden;
+    const Rect pixels = camera.WorldRectToPixels(world, renderer.GetTransform()->GetPosition().z);
+    if (pixels.width <= 0.f || pixels.height <= 0.f || !m_Painter.SetClip(pixels)) return MaterialClip::kHidden;
     return MaterialClip::kClipped;
 }
 
@@ -349,22 +321,11 @@ void SceneRenderer::DrawWipedRawImage(const RawImage& raw, const UIDrawItem& ite
 }
 
 Painter::Quad SceneRenderer::WorldQuad(const Camera& camera, const Transform& transform, const Rect& local) {
-    const Vector3 position = transform.GetPosition();
-    const Quaternion rotation = transform.GetRotation();
-    const Vector3 scale = transform.GetLossyScale();
-    const Vector2 corners[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()},
-                                {local.xMax(), local.yMin()}};
-    Painter::Quad quad;
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 offset{corners[i].x * scale.x, corners[i].y * scale.y, 0.f};
-        quad[i] = camera.WorldToScreenPoint(position + rotation * offset).XY();
-    }
-    return quad;
+    return camera.LocalRectToScreen(transform, local);
 }
 
 void SceneRenderer::DrawWorldSprite(const Camera& camera, const SpriteRenderer& renderer) {
-    const Vector2 size = renderer.GetLocalSize();
-    Painter::Quad quad = WorldQuad(camera, *renderer.GetTransform(), {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y});
+    Painter::Quad quad = WorldQuad(camera, *renderer.GetTransform(), renderer.GetLocalRect());
     if (renderer.GetFlipX()) quad = {quad[3], quad[2], quad[1], quad[0]};
     if (renderer.GetFlipY()) quad = {quad[1], quad[0], quad[3], quad[2]};
 
@@ -375,7 +336,7 @@ void SceneRenderer::DrawWorldSprite(const Camera& camera, const SpriteRenderer& 
     draw.pixelSize = {Vector2::Distance(quad[0], quad[3]), Vector2::Distance(quad[0], quad[1])};
     if (sprite.size.x > 0.f && sprite.size.y > 0.f) {
         draw.radiusPixels =
-            SpriteRadius(sprite) * std::min(draw.pixelSize.x / sprite.size.x, draw.pixelSize.y / sprite.size.y);
+            sprite.GetShapeRadius() * std::min(draw.pixelSize.x / sprite.size.x, draw.pixelSize.y / sprite.size.y);
     }
     draw.color = renderer.GetColor();
     DrawSprite(draw);
@@ -395,7 +356,7 @@ void SceneRenderer::DrawModel(const Camera& camera, const SkeletonAnimation& mod
         draw.color = item.color;
         const Vector2 size = item.sprite.size;
         if (size.x > 0.f && size.y > 0.f) {
-            draw.radiusPixels = SpriteRadius(item.sprite) * std::min(draw.pixelSize.x / size.x, draw.pixelSize.y / size.y);
+            draw.radiusPixels = item.sprite.GetShapeRadius() * std::min(draw.pixelSize.x / size.x, draw.pixelSize.y / size.y);
         }
         DrawSprite(draw);
         if (item.flash.a > 0.f && item.color.a > 0.f) {
@@ -495,7 +456,7 @@ void SceneRenderer::DrawImage(const Image& image, const UIDrawItem& item) {
     if (sprite) {
         const float pixelsPerUnit = std::max(image.GetPixelsPerUnit(), 1e-4f);
         const float scale = ScaleOf(item.matrix);
-        float radius = SpriteRadius(*sprite) / pixelsPerUnit;  // canvas units
+        float radius = sprite->GetShapeRadius() / pixelsPerUnit;  // canvas units
         const bool keepsBorder = type == Image::Type::kSliced || type == Image::Type::kTiled;
         if (!keepsBorder && sprite->size.x > 0.f && sprite->size.y > 0.f) {
             // A stretched picture stretches its corners with it.
@@ -523,6 +484,12 @@ void SceneRenderer::DrawImage(const Image& image, const UIDrawItem& item) {
 SDL_Texture* SceneRenderer::SpriteTexture(const Sprite& sprite, Vector2 pixelSize, float radiusPixels, Color& color,
                                           bool* isBitmap) {
     if (isBitmap) *isBitmap = false;
+    if (sprite.texture) {
+        if (TextureCache::Entry* pixels = PixelTexture(sprite)) {
+            if (isBitmap) *isBitmap = true;
+            return pixels->texture;
+        }
+    }
     if (!sprite.pngPath.empty()) {
         if (TextureCache::Entry* png = PngTexture(sprite.pngPath)) {
             if (isBitmap) *isBitmap = true;
@@ -767,6 +734,34 @@ TextureCache::Entry* SceneRenderer::SilhouetteTexture(const std::string& file) {
             for (int x = 0; x < surface->w; ++x) row[x] |= 0x00FFFFFFu;  // white, keeping the alpha
         }
         SDL_UnlockSurface(surface);
+    }
+    TextureCache::Entry* entry = m_Textures.Add(key, surface);
+    if (surface) SDL_FreeSurface(surface);
+    return entry->texture ? entry : nullptr;
+}
+
+TextureCache::Entry* SceneRenderer::PixelTexture(const Sprite& sprite) {
+    const Texture2D& texture = *sprite.texture;
+    // The sprite's part of the texture, whole pixels inside it.
+    const int x0 = std::clamp(static_cast<int>(std::floor(sprite.textureRect.xMin())), 0, texture.GetWidth());
+    const int y0 = std::clamp(static_cast<int>(std::floor(sprite.textureRect.yMin())), 0, texture.GetHeight());
+    const int x1 = std::clamp(static_cast<int>(std::ceil(sprite.textureRect.xMax())), 0, texture.GetWidth());
+    const int y1 = std::clamp(static_cast<int>(std::ceil(sprite.textureRect.yMax())), 0, texture.GetHeight());
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    // A new upload whenever the texture was applied again.
+    const std::string key = "tex:" + std::to_string(texture.GetSerial()) + ":" + std::to_string(texture.GetApplyCount()) +
+                            ":" + std::to_string(x0) + "," + std::to_string(y0) + "," + std::to_string(x1) + "," +
+                            std::to_string(y1);
+    if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry->texture ? entry : nullptr;
+    const int width = x1 - x0;
+    const int height = y1 - y0;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        // Textures keep the bottom row first; surfaces the top row.
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<Color32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < width; ++x) row[x] = texture.GetPixel(x0 + x, y1 - 1 - y);
+        }
     }
     TextureCache::Entry* entry = m_Textures.Add(key, surface);
     if (surface) SDL_FreeSurface(surface);

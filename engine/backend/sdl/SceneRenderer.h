@@ -129,6 +129,8 @@ private:
     TextureCache::Entry* SilhouetteTexture(const std::string& file);
     // The decoded bitmap, or null after a warning; the caller frees it.
     static SDL_Surface* LoadBitmap(const std::string& file);
+    // The part of a run-time texture a sprite shows, uploaded as it was last applied.
+    TextureCache::Entry* PixelTexture(const Sprite& sprite);
     // The texture a camera drew into this frame under that render texture name, or nullptr.
     TextureCache::Entry* FindRenderTexture(const std::string& name);
 

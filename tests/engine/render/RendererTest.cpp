@@ -94,6 +94,15 @@ TEST_F(RendererTest, ASpriteCoversItsPixelSizeOverPixelsPerUnitTimesTheScale) {
     EXPECT_EQ(b.size, Vector3(4.f, 1.f, 0.f));
     EXPECT_TRUE(b.Contains2D({2.9f, 2.4f}));
     EXPECT_FALSE(b.Contains2D({3.1f, 2.f}));
+
+    // A pivot at the bottom-left corner puts the picture up and to the right of the
+    // position (to the left where the scale mirrors it).
+    sprite.pivot = {0.f, 0.f};
+    r->SetSprite(sprite);
+    EXPECT_EQ(r->GetLocalRect(), (Rect{0.f, 0.f, 2.f, 1.f}));
+    b = r->GetBounds();
+    EXPECT_EQ(b.center, Vector3(-1.f, 2.5f, 0.f));
+    EXPECT_EQ(b.size, Vector3(4.f, 1.f, 0.f));
 }
 
 }  // namespace

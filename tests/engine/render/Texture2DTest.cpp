@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/render/PngCodec.h"
 #include "tests/engine/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,59 @@ TEST_F(Texture2DTest, TheBackendsReadBackWinsOverStoredPixels) {
     EXPECT_EQ(m_Target->ReadPixels()[5], (Color32{9, 9, 9, 255}));
     const RenderTexture blank(2, 2);
     EXPECT_EQ(blank.ReadPixels(), std::vector<Color32>(4)) << "nothing drawn or stored reads as transparent black";
+}
+
+// A portrait's way: read back, written as a PNG file, loaded again into a texture of
+// another size, which takes the file's size.
+TEST_F(Texture2DTest, PngFilesKeepTheirSizeAndPixelsThroughATexture) {
+    auto target = std::make_shared<RenderTexture>(256, 128);
+    std::vector<Color32> drawn(256u * 128u, Color32{10, 20, 30, 255});
+    drawn[0] = {255, 0, 0, 255};                // bottom-left corner
+    drawn[127u * 256u + 255u] = {0, 0, 255, 128};  // top-right corner, half transparent
+    target->StorePixels(drawn);
+    RenderTexture::SetActive(target);
+    Texture2D captured(256, 128, TextureFormat::kARGB32, false);
+    captured.ReadPixels(Rect{0, 0, 256, 128}, 0, 0);
+    const std::vector<std::uint8_t> file = captured.EncodeToPNG();
+    ASSERT_FALSE(file.empty());
+
+    Texture2D loaded(512, 512);
+    const int applied = loaded.GetApplyCount();
+    ASSERT_TRUE(loaded.LoadImage(file));
+    EXPECT_EQ(loaded.GetWidth(), 256);
+    EXPECT_EQ(loaded.GetHeight(), 128);
+    EXPECT_EQ(loaded.GetPixels32(), drawn);
+    EXPECT_EQ(loaded.GetApplyCount(), applied + 1) << "a loaded picture is handed to the drawing side";
+
+    Texture2D opaque(2, 2, TextureFormat::kRGB24);
+    ASSERT_TRUE(opaque.LoadImage(file));
+    EXPECT_EQ(opaque.GetPixel(255, 127), (Color32{0, 0, 255, 255})) << "a 24-bit texture drops the alpha it loads";
+
+    const std::vector<std::uint8_t> junk{1, 2, 3};
+    EXPECT_FALSE(loaded.LoadImage(junk));
+    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "not a readable PNG"));
+    EXPECT_EQ(loaded.GetWidth(), 256) << "bad bytes leave the texture as it was";
+    EXPECT_EQ(loaded.GetPixel(0, 0), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(Texture2DTest, SpritesOverATextureShareItAndShowTheirRectangle) {
+    auto texture = std::make_shared<Texture2D>(64, 32);
+    const Sprite whole = Texture2D::CreateSprite(texture, Rect{0, 0, 64, 32}, {0.f, 0.f});
+    EXPECT_TRUE(whole.IsValid());
+    EXPECT_EQ(whole.size, (Vector2{64, 32}));
+    EXPECT_EQ(whole.pivot, (Vector2{0, 0}));
+    EXPECT_EQ(whole.texture, texture);
+    EXPECT_EQ(whole.textureRect, (Rect{0, 0, 64, 32}));
+    const Sprite part = Texture2D::CreateSprite(texture, Rect{8, 4, 16, 8}, {0.5f, 0.5f}, 50.f);
+    EXPECT_EQ(part.size, (Vector2{16, 8}));
+    EXPECT_EQ(part.pixelsPerUnit, 50.f);
+    EXPECT_NE(part.name, Texture2D::CreateSprite(std::make_shared<Texture2D>(1, 1), Rect{0, 0, 1, 1}, {}).name)
+        << "sprites of different textures have different names";
+    texture.reset();
+    EXPECT_EQ(whole.texture->GetWidth(), 64) << "the sprite keeps its texture alive";
+
+    EXPECT_FALSE(Texture2D::CreateSprite(nullptr, Rect{0, 0, 1, 1}, {}).IsValid());
+    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "no texture"));
 }
 
 }  // namespace

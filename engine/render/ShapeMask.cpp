@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/ShapeMask.h"
+#include "engine/render/ShapeMask.h"
 
 #include <algorithm>
 #include <cmath>
