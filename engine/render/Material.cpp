@@ -1,11 +1,21 @@
 #include "engine/render/Material.h"
 
 #include "engine/assets/MaterialDescriptor.h"
+#include "engine/ui/UIRenderQuery.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
+
+bool ReadOverlayHole(const Material& material, Vector2 screenSize, UIOverlayHole& hole) {
+    return material.TryGetOverlayHole(screenSize, hole);
+}
+
+// The UI's draw list reads overlay holes from materials through this module; every
+// program that sets a material property links this file, and so installs it.
+[[maybe_unused]] const bool s_IsHoleReaderInstalled = (UIRenderQuery::SetHoleReader(&ReadOverlayHole), true);
 
 template <class Map>
 auto Lookup(const Map& map, std::string_view name) -> typename Map::mapped_type {
@@ -50,6 +60,44 @@ bool Material::TryGetClipRect(Rect& worldRect) const {
                  std::max(maxY->second - minY->second, 0.f)};
     return true;
 }
+
+bool Material::TryGetOverlayHole(Vector2 screenSize, UIOverlayHole& hole) const {
+    const auto centreX = m_Floats.find(kHoleCenterX);
+    const auto centreY = m_Floats.find(kHoleCenterY);
+    const auto width = m_Floats.find(kHoleWidth);
+    const auto height = m_Floats.find(kHoleHeight);
+    if (centreX == m_Floats.end() || centreY == m_Floats.end() || width == m_Floats.end() || height == m_Floats.end()) {
+        return false;
+    }
+    UIOverlayHole out;
+    switch (m_Floats.contains(kHoleShape) ? GetInt(kHoleShape) : 1) {
+        case 0: out.shape = UIHoleShape::kNone; break;
+        case 2: out.shape = UIHoleShape::kCircle; break;
+        case 3: out.shape = UIHoleShape::kRounded; break;
+        default: out.shape = UIHoleShape::kSquare; break;
+    }
+    out.centre = {centreX->second * screenSize.x, centreY->second * screenSize.y};
+    // A size given backwards closes the hole rather than turning it inside out.
+    out.halfSize = {std::max(width->second, 0.f) * screenSize.x, std::max(height->second, 0.f) * screenSize.y};
+    if (out.shape == UIHoleShape::kCircle) {
+        out.cornerRadius = std::hypot(out.halfSize.x, out.halfSize.y);  // the whole box shows
+    } else if (out.shape == UIHoleShape::kRounded) {
+        out.cornerRadius = std::clamp(GetFloat(kHoleCornerRadius) * screenSize.y, 0.f,
+                                      std::min(out.halfSize.x, out.halfSize.y));
+    }
+    if (GetFloat(kHoleCheckEdge) > 0.f) {
+        const Vector4 edge = GetVector(kHoleEdge);
+        out.isLimited = true;
+        const Vector2 low{edge.x * screenSize.x, edge.y * screenSize.y};
+        const Vector2 high{edge.z * screenSize.x, edge.w * screenSize.y};
+        out.limit = {low.x, low.y, std::max(high.x - low.x, 0.f), std::max(high.y - low.y, 0.f)};
+    }
+    hole = out;
+    return true;
+}
+
+int Material::GetInt(std::string_view name) const { return static_cast<int>(std::lround(GetFloat(name))); }
+void Material::SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
 
 bool Material::HasProperty(std::string_view name) const {
     return m_Floats.contains(name) || m_Vectors.contains(name) || m_Colors.contains(name) || m_Textures.contains(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/ui/UIOverlayHole.h"
 
 #include <map>
 #include <memory>
@@ -37,6 +38,10 @@ public:
     [[nodiscard]] bool HasProperty(std::string_view name) const;
     [[nodiscard]] float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
+    // Whole numbers ("_Shape"): shaders read them as floats, so they are stored as floats
+    // and read back rounded.
+    [[nodiscard]] int GetInt(std::string_view name) const;
+    void SetInt(std::string_view name, int value);
     [[nodiscard]] Vector4 GetVector(std::string_view name) const;
     void SetVector(std::string_view name, Vector4 value);
     [[nodiscard]] Color GetColor(std::string_view name) const;
@@ -59,6 +64,25 @@ public:
     static constexpr std::string_view kClipMaxY = "_MaxY";
     // The radius of the circular wipe of a UI picture, in fractions of its rectangle.
     static constexpr std::string_view kWipeRadius = "_Radium";
+
+    // A dark overlay with a hole where one node of the UI shows through (the tutorial's
+    // highlight mask), for a screen of that size (pixels): the hole's centre "_CenterX",
+    // "_CenterY" and half extents "_Width", "_Height" in fractions of the screen (the
+    // four must be set), its shape "_Shape" (0 none, 1 box, 2 circle round the box,
+    // 3 box with corners of radius "_Radium", in fractions of the screen's height; other
+    // values draw the box), and with "_CheckEdge" above 0 only inside "_Edge" (min x,
+    // min y, max x, max y in fractions of the screen). "_Radio", the screen's height
+    // over its width, is implied by the screen size. False unless it is such an overlay.
+    [[nodiscard]] bool TryGetOverlayHole(Vector2 screenSize, UIOverlayHole& hole) const;
+    static constexpr std::string_view kHoleCenterX = "_CenterX";
+    static constexpr std::string_view kHoleCenterY = "_CenterY";
+    static constexpr std::string_view kHoleWidth = "_Width";
+    static constexpr std::string_view kHoleHeight = "_Height";
+    static constexpr std::string_view kHoleAspect = "_Radio";
+    static constexpr std::string_view kHoleShape = "_Shape";
+    static constexpr std::string_view kHoleCornerRadius = "_Radium";
+    static constexpr std::string_view kHoleCheckEdge = "_CheckEdge";
+    static constexpr std::string_view kHoleEdge = "_Edge";
 
 private:
     std::string m_Name;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/ui/UIMatrix.h"
+#include "engine/ui/UIOverlayHole.h"
 
 #include <array>
 #include <vector>
@@ -10,6 +11,7 @@ namespace Engine {
 
 class Canvas;
 class Graphic;
+class Material;
 class VertexHelper;
 
 // One graphic to draw this frame, with everything placed in screen pixels.
@@ -28,6 +30,9 @@ struct UIDrawItem {
     // graphic's colour), or null for the plain rectangle. Drawn times meshTint.
     const VertexHelper* mesh = nullptr;
     Color meshTint;                    // tint x canvas-group alpha
+    // What its material cuts out of it (a dark overlay around one lifted node), in
+    // screen pixels; shape kNone when nothing is.
+    UIOverlayHole hole;
 };
 
 // What the UI draws this frame, back to front: camera canvases, then overlays, each
@@ -37,6 +42,12 @@ class UIRenderQuery {
 public:
     static void Collect(std::vector<UIDrawItem>& out);
     [[nodiscard]] static std::vector<UIDrawItem> Collect();
+
+    // Reads the hole a graphic's material cuts out of it, for a screen of that size;
+    // false when the material cuts none. Materials live in the render module, which
+    // installs its reader when it is linked in.
+    using HoleReader = bool (*)(const Material& material, Vector2 screenSize, UIOverlayHole& hole);
+    static void SetHoleReader(HoleReader reader);
 };
 
 }  // namespace Engine

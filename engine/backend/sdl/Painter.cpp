@@ -81,6 +81,18 @@ void Painter::FillQuad(const Quad& corners, Color color) {
     DrawFan(nullptr, points, {}, color);
 }
 
+void Painter::FillRects(const std::vector<Rect>& screenRects, Color color) {
+    if (screenRects.empty() || color.a <= 0.f) return;
+    ++m_DrawCount;
+    const float h = static_cast<float>(m_Height);
+    std::vector<SDL_FRect> rects;
+    rects.reserve(screenRects.size());
+    for (const Rect& r : screenRects) rects.push_back(SDL_FRect{r.x, h - r.yMax(), r.width, r.height});
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectsF(m_Renderer, rects.data(), static_cast<int>(rects.size()));
+}
+
 void Painter::DrawTexture(SDL_Texture* texture, const Quad& corners, const Rect& uv, Color color) {
     if (!texture || color.a <= 0.f) return;
     float r[4];

@@ -40,6 +40,8 @@ public:
     void FillQuad(const Quad& corners, Color color);
     // The texture's uv rectangle (x, y = u0, v0; width, height = du, dv) mapped onto the quad.
     void DrawTexture(SDL_Texture* texture, const Quad& corners, const Rect& uv, Color color);
+    // Screen rectangles in one colour, in one draw call.
+    void FillRects(const std::vector<Rect>& screenRects, Color color);
     // A fan around points[0] (see FillGeometry); texture may be null for a flat colour.
     void DrawFan(SDL_Texture* texture, const std::vector<Vector2>& screenPoints, const std::vector<Vector2>& uvs,
                  Color color);

@@ -30,7 +30,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -52,6 +54,20 @@ Painter::Quad MapRect(const UIScreenMatrix& m, const Rect& r) {
 
 // A point of the quad's parallelogram at (u, v) of the unit square.
 Vector2 QuadPoint(const Painter::Quad& q, Vector2 uv) { return q[0] + (q[3] - q[0]) * uv.x + (q[1] - q[0]) * uv.y; }
+
+// Where the horizontal line at height y crosses a convex quad: from left to right.
+bool QuadRow(const Painter::Quad& q, float y, float& left, float& right) {
+    bool isCrossed = false;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector2 a = q[i], b = q[(i + 1) % 4];
+        if ((a.y <= y) == (b.y <= y)) continue;  // the edge does not cross the line (half-open at its ends)
+        const float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+        left = isCrossed ? std::min(left, x) : x;
+        right = isCrossed ? std::max(right, x) : x;
+        isCrossed = true;
+    }
+    return isCrossed && right > left;
+}
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -146,9 +162,12 @@ void SceneRenderer::Draw() {
         ++m_Stats.uiItems;
         const auto* raw = dynamic_cast<const RawImage*>(item.graphic);
         const Material* material = item.graphic->GetMaterial().get();
-        if (item.mesh) {
+        if (item.hole.IsOpen()) {
+            DrawHoledOverlay(item);
+        } else if (item.mesh) {
             DrawUIMesh(item);
-        } else if (raw && material && material->HasProperty(Material::kWipeRadius)) {
+        } else if (raw && material && material->HasProperty(Material::kWipeRadius) &&
+                   !material->HasProperty(Material::kHoleCenterX)) {  // a closed overlay's corner radius is no wipe
             DrawWipedRawImage(*raw, item, material->GetFloat(Material::kWipeRadius));
         } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             DrawImage(*image, item);
@@ -318,6 +337,53 @@ void SceneRenderer::DrawWipedRawImage(const RawImage& raw, const UIDrawItem& ite
         m_IndexScratch.insert(m_IndexScratch.end(), {inner, outer, nextOuter, inner, nextOuter, nextInner});
     }
     m_Painter.DrawGeometry(target ? target->texture : nullptr, m_FanScratch, m_UvScratch, {}, m_IndexScratch, item.color);
+}
+
+void SceneRenderer::DrawHoledOverlay(const UIDrawItem& item) {
+    // Row by row: the pixels of the overlay's quad on that row less those of the hole,
+    // rows that repeat the one below merged into one rectangle (a box hole on an upright
+    // overlay is four rectangles). Exact to the pixel, with no seams between pieces.
+    const Painter::Quad quad = ToQuad(item.corners);
+    const Rect box = Rect::Around(quad);
+    const int firstRow = std::max(0, static_cast<int>(std::ceil(box.yMin() - 0.5f)));
+    const int endRow = std::min(m_Painter.GetHeight(), static_cast<int>(std::ceil(box.yMax() - 0.5f)));
+    // Pixels whose centres lie in [from, to).
+    const auto pixels = [](float from, float to) {
+        return std::pair{static_cast<int>(std::ceil(from - 0.5f)), static_cast<int>(std::ceil(to - 0.5f))};
+    };
+    std::vector<Rect>& rects = m_RectScratch;
+    rects.clear();
+    std::array<std::pair<int, int>, 2> previous{};
+    int previousCount = -1;
+    for (int row = firstRow; row < endRow; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        std::array<std::pair<int, int>, 2> spans{};
+        int count = 0;
+        float left = 0.f, right = 0.f;
+        if (QuadRow(quad, y, left, right)) {
+            const auto [from, to] = pixels(left, right);
+            float holeLeft = 0.f, holeRight = 0.f;
+            if (item.hole.TryGetRow(y, holeLeft, holeRight)) {
+                const auto [holeFrom, holeTo] = pixels(holeLeft, holeRight);
+                if (std::min(to, holeFrom) > from) spans[static_cast<size_t>(count++)] = {from, std::min(to, holeFrom)};
+                if (to > std::max(from, holeTo)) spans[static_cast<size_t>(count++)] = {std::max(from, holeTo), to};
+            } else if (to > from) {
+                spans[static_cast<size_t>(count++)] = {from, to};
+            }
+        }
+        const bool isRepeat = count == previousCount && std::equal(spans.begin(), spans.begin() + count, previous.begin());
+        if (isRepeat) {
+            for (int i = 0; i < count; ++i) rects[rects.size() - static_cast<size_t>(count - i)].height += 1.f;
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const auto [from, to] = spans[static_cast<size_t>(i)];
+                rects.push_back({static_cast<float>(from), static_cast<float>(row), static_cast<float>(to - from), 1.f});
+            }
+        }
+        previous = spans;
+        previousCount = count;
+    }
+    m_Painter.FillRects(rects, item.color);
 }
 
 Painter::Quad SceneRenderer::WorldQuad(const Camera& camera, const Transform& transform, const Rect& local) {

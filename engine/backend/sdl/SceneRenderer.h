@@ -39,7 +39,8 @@ struct Sprite;
 // by the effect's clock; meshes of mesh filters as their triangles; a renderer whose
 // material names a clip rectangle "_MinX".."_MaxY" cut to it), then the UI's draw
 // list (geometry from mesh modifiers as triangles; a raw image whose material sets
-// "_Radium" with that circle cut out of it). Cameras with a named render
+// "_Radium" with that circle cut out of it; an overlay with the hole its material
+// cuts out, Material::TryGetOverlayHole). Cameras with a named render
 // texture draw first into a texture of that name, which raw images naming it
 // show (canvases by sorting order, masks as clip rectangles, group
 // alpha, the hidden-UI layer left out); while it lives it is the reader that gives
@@ -104,6 +105,9 @@ private:
     // A raw image under a circular wipe: its quad minus the centred circle of the radius
     // (fractions of the rectangle) its material gives.
     void DrawWipedRawImage(const RawImage& raw, const UIDrawItem& item, float radius);
+    // A dark overlay with the hole its material cuts out (the tutorial's highlight mask):
+    // its colour everywhere in its quad but the hole.
+    void DrawHoledOverlay(const UIDrawItem& item);
     // A world rectangle (local to the transform, in world units) on screen.
     [[nodiscard]] static Painter::Quad WorldQuad(const Camera& camera, const Transform& transform, const Rect& local);
     void DrawImage(const Image& image, const UIDrawItem& item);
@@ -143,6 +147,7 @@ private:
     std::vector<Vector2> m_UvScratch;
     std::vector<Color> m_ColorScratch;
     std::vector<int> m_IndexScratch;
+    std::vector<Rect> m_RectScratch;
     Stats m_Stats;
 };
 

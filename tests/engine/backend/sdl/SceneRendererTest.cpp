@@ -15,6 +15,7 @@
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/DejaVuSansMetrics.h"
 #include "engine/base/StringUtil.h"
@@ -23,10 +24,14 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/backend/sdl/SdlTestFixture.h"
+#include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <vector>
 
 namespace Engine::Testing {
@@ -257,6 +262,7 @@ protected:
     void ExpectPixels(const std::string& name, const std::vector<Probe>& probes) {
         const std::string file = TempFile(name);
         ASSERT_TRUE(Desktop().SaveScreenshot(file));
+        KeepPicture(file, name);
         const PngImage png(file);
         ASSERT_TRUE(png.IsValid());
         for (const Probe& probe : probes) {
@@ -544,6 +550,181 @@ TEST_F(WorldSpriteTest, EffectsClipBendAndWipeWhatTheyDraw) {
     wipe->SetFloat(Material::kWipeRadius, -0.1f);
     Desktop().Step();
     ExpectPixels("closed.png", {{"a closed wipe covers all", 420, 780, 0xFF0000, 2}});
+}
+
+// A texture made at run time (a captured portrait) shown by a UI image and a world
+// sprite; its PNG file reads the same in another decoder.
+TEST_F(WorldSpriteTest, RunTimeTexturesDrawAsTheirPixelsAndTheirPngFilesReadAlike) {
+    ASSERT_TRUE(Open(SdlTarget::kWindowless));
+    MakeCamera();
+    // Quarters: red bottom-left, green bottom-right, blue top-left, white top-right.
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    const Color32 quarters[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, quarters[(y / 2) * 2 + x / 2]);
+    }
+    texture->Apply();
+    Write("UI/Portrait.json", CanvasTemplate(R"(
+      { "name": "Portrait", "layer": 5, "rect": { "pos": [0, 300], "size": [200, 200] },
+        "components": [ { "type": "Image" } ] })"));
+    GameObject* panel = InstantiateTemplate("UI/Portrait");
+    ASSERT_NE(panel, nullptr);
+    panel->GetTransform()->Find("Portrait")->GetGameObject()->GetComponent<Image>()->SetSprite(
+        Texture2D::CreateSprite(texture, {0, 0, 4, 4}, {0.f, 0.f}));
+    // In the world its pivot is its bottom-left corner: 4 pixels at 2 per unit is 2 units
+    // from (-1, -3), the screen's (170, 180) to (370, 380).
+    GameObject* world = GameObject::Create("WorldPortrait");
+    world->GetTransform()->SetPosition({-1.f, -3.f, 0.f});
+    world->AddComponent<SpriteRenderer>()->SetSprite(Texture2D::CreateSprite(texture, {0, 0, 4, 4}, {0.f, 0.f}, 2.f));
+    Desktop().Step();
+    ExpectPixels("portrait.png", {
+        {"image: bottom-left quarter", 220, 730, 0xFF0000, 2},
+        {"image: bottom-right quarter", 320, 730, 0x00FF00, 2},
+        {"image: top-left quarter", 220, 830, 0x0000FF, 2},
+        {"image: top-right quarter", 320, 830, 0xFFFFFF, 2},
+        {"world: bottom-left quarter at its position", 190, 200, 0xFF0000, 2},
+        {"world: top-right quarter", 350, 360, 0xFFFFFF, 2},
+        {"world: nothing below its pivot", 190, 170, 0x000033, 2},
+    });
+
+    // Pixels set again show once applied again.
+    texture->SetPixel(0, 0, {255, 255, 0, 255});
+    texture->SetPixel(1, 0, {255, 255, 0, 255});
+    texture->SetPixel(0, 1, {255, 255, 0, 255});
+    texture->SetPixel(1, 1, {255, 255, 0, 255});
+    texture->Apply();
+    Desktop().Step();
+    ExpectPixels("applied.png", {{"the new bottom-left quarter", 220, 730, 0xFFFF00, 2}});
+
+    const std::vector<std::uint8_t> bytes = texture->EncodeToPNG();
+    const std::string file = TempFile("quarters.png");
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const PngImage png(file);
+    ASSERT_TRUE(png.IsValid());
+    EXPECT_EQ(png.At(0, 0), 0xFFFFFF00u) << "bottom row first in the texture, bottom row last in the file";
+    EXPECT_EQ(png.At(3, 0), 0xFF00FF00u);
+    EXPECT_EQ(png.At(0, 3), 0xFF0000FFu);
+    EXPECT_EQ(png.At(3, 3), 0xFFFFFFFFu);
+}
+
+// The tutorial's highlight mask over a demo panel: a dark overlay with a hole where
+// one node shows through, in each shape the mask's material names.
+class HighlightOverlayTest : public WorldSpriteTest {
+protected:
+    // The panel on the 540 x 960 screen: a backdrop, a header with a title, a Play
+    // button centred at (270, 280), an icon at (120, 630) and a coin at (420, 630), all
+    // 120 x 120 but the 300 x 100 button; over it the mask canvas with its overlay.
+    std::shared_ptr<Material> OpenPanelAndMask() {
+        Write("UI/Demo.json", CanvasTemplate(R"(
+          { "name": "Backdrop", "layer": 5, "rect": { "size": [540, 960] },
+            "components": [ { "type": "Image", "color": "#3A4A6A" } ] },
+          { "name": "Header", "layer": 5, "rect": { "pos": [0, 420], "size": [540, 120] },
+            "components": [ { "type": "Image", "color": "#22304A" } ],
+            "children": [ { "name": "Title", "layer": 5, "rect": { "size": [500, 80] },
+              "components": [ { "type": "Text", "text": "Demo panel", "fontSize": 44, "alignment": "MiddleCenter",
+                                "color": "#FFFFFF" } ] } ] },
+          { "name": "Play", "layer": 5, "rect": { "pos": [0, -200], "size": [300, 100] },
+            "components": [ { "type": "Image", "color": "#3CB371" } ],
+            "children": [ { "name": "Label", "layer": 5, "rect": { "size": [280, 80] },
+              "components": [ { "type": "Text", "text": "Play", "fontSize": 48, "alignment": "MiddleCenter",
+                                "color": "#FFFFFF" } ] } ] },
+          { "name": "Icon", "layer": 5, "rect": { "pos": [-150, 150], "size": [120, 120] },
+            "components": [ { "type": "Image", "color": "#4A90E2" } ] },
+          { "name": "Coin", "layer": 5, "rect": { "pos": [150, 150], "size": [120, 120] },
+            "components": [ { "type": "Image", "color": "#F5A623" } ] })"));
+        Write("UI/Mask.json", R"({ "name": "Mask", "layer": 5,
+            "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
+            "components": [ { "type": "Canvas", "sortingOrder": 10 } ],
+            "children": [ { "name": "Overlay", "layer": 5, "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
+              "components": [ { "type": "RawImage", "color": "#000000BF" } ] } ] })");
+        EXPECT_NE(InstantiateTemplate("UI/Demo"), nullptr);
+        GameObject* mask = InstantiateTemplate("UI/Mask");
+        EXPECT_NE(mask, nullptr);
+        auto material = std::make_shared<Material>("Halvern/GuideHighlightMask");
+        if (mask) mask->GetTransform()->Find("Overlay")->GetGameObject()->GetComponent<RawImage>()->SetMaterial(material);
+        return material;
+    }
+    // What the mask component sets for a node's screen rectangle: its centre and a
+    // little under half its size, in fractions of the screen.
+    static void Target(Material& material, Rect node) {
+        material.SetFloat(Material::kHoleCenterX, node.center().x / 540.f);
+        material.SetFloat(Material::kHoleCenterY, node.center().y / 960.f);
+        material.SetFloat(Material::kHoleWidth, node.width / 540.f * 0.49f);
+        material.SetFloat(Material::kHoleHeight, node.height / 960.f * 0.49f);
+        material.SetFloat(Material::kHoleAspect, 960.f / 540.f);
+    }
+};
+
+// Colours under the overlay: what a quarter of the light of each part looks like.
+constexpr Uint32 kBackdrop = 0x3A4A6A, kDarkBackdrop = 0x0F131B;
+constexpr Uint32 kPlay = 0x3CB371, kDarkPlay = 0x0F2D1C;
+constexpr Uint32 kIcon = 0x4A90E2, kCoin = 0xF5A623, kDarkCoin = 0x3D2A09;
+constexpr Rect kPlayRect{120, 230, 300, 100}, kIconRect{60, 570, 120, 120}, kCoinRect{360, 570, 120, 120};
+
+TEST_F(HighlightOverlayTest, TheOverlayDarkensAllButItsHoleInEachShape) {
+    ASSERT_TRUE(Open(SdlTarget::kWindowless));
+    MakeCamera();
+    const std::shared_ptr<Material> mask = OpenPanelAndMask();
+    struct Case {
+        const char* picture;
+        std::function<void(Material&)> set;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"overlay_square.png",
+         [](Material& m) {
+             Target(m, kPlayRect);
+             m.SetInt(Material::kHoleShape, 1);
+         },
+         {{"the button shows through", 270, 280, kPlay, 2},
+          {"near its side, inside the hole", 410, 280, kPlay, 2},
+          {"past its side", 425, 280, kDarkBackdrop, 3},
+          {"above it", 270, 333, kDarkBackdrop, 3},
+          {"far from it", 100, 100, kDarkBackdrop, 3},
+          {"the icon stays dark", 120, 630, 0x122439, 3}}},
+        {"overlay_circle.png",
+         [](Material& m) {
+             Target(m, kIconRect);
+             m.SetInt(Material::kHoleShape, 2);
+         },
+         {{"the icon shows through", 120, 630, kIcon, 2},
+          {"its corner inside the circle", 175, 685, kIcon, 2},
+          {"beside it, still inside the circle", 190, 630, kBackdrop, 2},
+          {"outside the circle", 210, 630, kDarkBackdrop, 3},
+          {"the button stays dark", 270, 280, kDarkPlay, 3}}},
+        {"overlay_rounded.png",
+         [](Material& m) {
+             Target(m, kPlayRect);
+             m.SetInt(Material::kHoleShape, 3);
+             m.SetFloat(Material::kHoleCornerRadius, 100.f / 960.f * 0.49f);  // the shorter half: round ends
+         },
+         {{"the button's middle", 270, 280, kPlay, 2},
+          {"inside a round end", 360, 325, kPlay, 2},
+          {"the button's corner, cut by the round end", 413, 325, kDarkPlay, 3},
+          {"past the round end", 425, 280, kDarkBackdrop, 3}}},
+        {"overlay_limited.png",
+         [](Material& m) {
+             Target(m, kCoinRect);
+             m.SetInt(Material::kHoleShape, 1);
+             m.SetFloat(Material::kHoleCheckEdge, 1.f);
+             m.SetVector(Material::kHoleEdge, {0.f, 630.f / 960.f, 1.f, 1.f});  // a list's view above y 630
+         },
+         {{"the coin's part inside the view", 420, 660, kCoin, 2},
+          {"the coin's part scrolled out of the view", 420, 600, kDarkCoin, 3}}},
+        {"overlay_closed.png",
+         [](Material& m) {
+             Target(m, kPlayRect);
+             m.SetInt(Material::kHoleShape, 0);
+         },
+         {{"nothing shows through", 270, 280, kDarkPlay, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        *mask = Material("Halvern/GuideHighlightMask");
+        c.set(*mask);
+        Desktop().Step();
+        ExpectPixels(c.picture, c.probes);
+    }
 }
 
 }  // namespace
