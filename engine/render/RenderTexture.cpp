@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -75,7 +76,9 @@ void RenderTexture::StorePixels(std::vector<Color32> pixels) {
     m_StoredPixels = std::move(pixels);
 }
 
-void RenderTexture::SetPixelReader(PixelReader reader) { Reader() = std::move(reader); }
+RenderTexture::PixelReader RenderTexture::SetPixelReader(PixelReader reader) {
+    return std::exchange(Reader(), std::move(reader));
+}
 
 const std::shared_ptr<RenderTexture>& RenderTexture::GetActive() { return Active(); }
 

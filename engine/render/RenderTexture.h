@@ -58,8 +58,9 @@ public:
     // Reads a drawn target's pixels into out (width x height, bottom row first); false
     // when the backend has nothing for it.
     using PixelReader = std::function<bool(const RenderTexture& target, std::vector<Color32>& out)>;
-    // Installed by the backend that draws targets (null removes it).
-    static void SetPixelReader(PixelReader reader);
+    // Installed by the backend that draws targets (null removes it); the one before is
+    // returned, so a backend that lives shorter can put it back.
+    static PixelReader SetPixelReader(PixelReader reader);
 
     // --- the active target (null: the screen)
     [[nodiscard]] static const std::shared_ptr<RenderTexture>& GetActive();

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SceneRenderer.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/backend/headless/SoftwareRenderer.h"
 #include "engine/backend/sdl/FillGeometry.h"
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/base/Log.h"
@@ -102,11 +103,13 @@ Rect FitAspect(const Rect& r, Vector2 spriteSize) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<const FontLibrary> fonts)
     : m_Painter(renderer), m_Textures(renderer), m_Fonts(std::move(fonts)) {
-    RenderTexture::SetPixelReader(
-        [this](const RenderTexture& target, std::vector<Color32>& out) { return ReadTarget(target, out); });
+    // A target this renderer did not draw (one without a name) is drawn in memory instead.
+    m_PreviousReader = RenderTexture::SetPixelReader([this](const RenderTexture& target, std::vector<Color32>& out) {
+        return ReadTarget(target, out) || SoftwareRenderer::ReadTarget(target, out);
+    });
 }
 
-SceneRenderer::~SceneRenderer() { RenderTexture::SetPixelReader(nullptr); }
+SceneRenderer::~SceneRenderer() { RenderTexture::SetPixelReader(std::move(m_PreviousReader)); }
 
 std::string SceneRenderer::TargetKey(const RenderTexture& target) {
     const int width = std::clamp(target.GetWidth(), 1, kLargestShapePixels);

@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/base/Math.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/UIRenderQuery.h"
 
 #include <memory>
@@ -20,13 +21,11 @@ class FontLibrary;
 class Image;
 class ParticleSystem;
 class RawImage;
-class RenderTexture;
 class Renderer;
 class SkeletonAnimation;
 class SpriteRenderer;
 class Text;
 class Transform;
-struct Color32;
 struct Mesh;
 struct Sprite;
 
@@ -44,7 +43,8 @@ struct Sprite;
 // texture draw first into a texture of that name, which raw images naming it
 // show (canvases by sorting order, masks as clip rectangles, group
 // alpha, the hidden-UI layer left out); while it lives it is the reader that gives
-// render textures back their drawn pixels. Sprites are drawn as their sets describe
+// render textures back their drawn pixels (targets without a name, which it does not
+// draw, through the SoftwareRenderer). Sprites are drawn as their sets describe
 // them: a PNG when there is one, else a rectangle, rounded rectangle or ellipse of
 // their colour with their label; images stretch, nine-slice PNGs by their border,
 // tile PNGs at their size, fill horizontally, vertically or radially; texts draw their measured lines run
@@ -149,6 +149,7 @@ private:
     std::vector<int> m_IndexScratch;
     std::vector<Rect> m_RectScratch;
     Stats m_Stats;
+    RenderTexture::PixelReader m_PreviousReader;  // put back when this renderer goes
 };
 
 }  // namespace Engine

@@ -408,6 +408,13 @@ TEST_F(WorldSpriteTest, RawImagesShowWhatTheirCameraDrewIntoTheRenderTexture) {
     auto undrawn = std::make_shared<RenderTexture>(2, 2);
     undrawn->SetName("nothing drew this");
     EXPECT_EQ(undrawn->ReadPixels(), std::vector<Color32>(4)) << "a target no camera drew has no pixels";
+
+    // A target without a name is not drawn in the window, but still reads what its camera sees.
+    auto unnamed = std::make_shared<RenderTexture>(100, 100);
+    preview->SetTargetTexture(unnamed);
+    const std::vector<Color32> seen = unnamed->ReadPixels();
+    EXPECT_EQ(seen[50 * 100 + 50], (Color32{255, 0, 0, 255})) << "the model in the middle";
+    EXPECT_EQ(seen[5 * 100 + 5], (Color32{0, 0, 255, 255})) << "the background in a corner";
 }
 
 TEST_F(WorldSpriteTest, SpritesDrawBySortingLayerAndOrderThroughTheMainCamera) {
