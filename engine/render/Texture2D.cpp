@@ -26,13 +26,41 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool hasMipMap
       m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height)),
       m_Serial(NextSerial()) {}
 
+std::shared_ptr<Texture2D> Texture2D::CreateExternalTexture(std::shared_ptr<RenderTexture> target,
+                                                          TextureFormat format, bool hasMipMaps) {
+    if (!target) {
+        LOG_W("Texture2D::CreateExternalTexture: no render target");
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>(1, 1, format, hasMipMaps);  // no pixels of its own to allocate
+    texture->m_Width = target->GetWidth();
+    texture->m_Height = target->GetHeight();
+    texture->m_Pixels.clear();
+    texture->m_External = std::move(target);
+    return texture;
+}
+
+bool Texture2D::RefuseWrite(const char* operation) const {
+    if (!m_External) return false;
+    LOG_W("Texture2D::{0}: the texture shows render target \"{1}\" and has no pixels of its own", operation,
+          m_External->GetName());
+    return true;
+}
+
+std::vector<Color32> Texture2D::ReadShownPixels() const {
+    if (!m_External) return m_Pixels;
+    return m_External->ReadPixels();  // render targets keep the size they were made with
+}
+
 Color32 Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return {};
+    if (m_External) return ReadShownPixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) +
+                                             static_cast<std::size_t>(x)];
     return m_Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)];
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 color) {
-    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height || RefuseWrite("SetPixel")) return;
     m_Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)] =
         Stored(color);
 }
@@ -43,6 +71,7 @@ Color32 Texture2D::Stored(Color32 color) const {
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    if (RefuseWrite("ReadPixels")) return;
     const std::shared_ptr<RenderTexture>& target = RenderTexture::GetActive();
     if (!target) {
         LOG_W("Texture2D::ReadPixels: no render target is active");
@@ -75,9 +104,13 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     }
 }
 
-std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return PngCodec::Encode(m_Width, m_Height, m_Pixels); }
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    if (m_External) return PngCodec::Encode(m_Width, m_Height, ReadShownPixels());
+    return PngCodec::Encode(m_Width, m_Height, m_Pixels);
+}
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    if (RefuseWrite("LoadImage")) return false;
     PngCodec::Picture picture;
     if (!PngCodec::Decode(bytes, picture)) return false;
     m_Width = picture.width;

@@ -146,8 +146,12 @@ void DrawPicture(Target& target, const Quad& quad, const Sprite& sprite, Color t
         if (shown.width <= 0.f || shown.height <= 0.f) {
             shown = {0.f, 0.f, static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())};
         }
+        // An external texture shows what its render target holds now.
+        std::vector<Color32> shownPixels;
+        if (texture->GetExternalTarget()) shownPixels = texture->ReadShownPixels();
+        const std::vector<Color32>& pixels = texture->GetExternalTarget() ? shownPixels : texture->GetPixels32();
         FillQuad(target, quad, [&](float u, float v, Color& out) {
-            out = TexelAt(texture->GetPixels32(), texture->GetWidth(), texture->GetHeight(), shown, u, v) * tint;
+            out = TexelAt(pixels, texture->GetWidth(), texture->GetHeight(), shown, u, v) * tint;
             return true;
         });
         return;
@@ -266,6 +270,11 @@ void SoftwareRenderer::DrawCamera(const Camera& camera, int width, int height, s
 }
 
 bool SoftwareRenderer::ReadTarget(const RenderTexture& target, std::vector<Color32>& out) {
+    // A camera that sees a sprite showing its own target would draw itself for ever:
+    // while a target is being drawn, reading it gives its stored pixels instead.
+    static std::vector<const RenderTexture*> s_Drawing;
+    if (std::find(s_Drawing.begin(), s_Drawing.end(), &target) != s_Drawing.end()) return false;
+    s_Drawing.push_back(&target);
     bool isDrawn = false;
     for (const Camera* camera : Camera::GetAllCameras()) {
         if (camera->GetTargetTexture().get() != &target) continue;
@@ -273,6 +282,7 @@ bool SoftwareRenderer::ReadTarget(const RenderTexture& target, std::vector<Color
         DrawCamera(*camera, target.GetWidth(), target.GetHeight(), out);
         isDrawn = true;
     }
+    s_Drawing.pop_back();
     return isDrawn;
 }
 

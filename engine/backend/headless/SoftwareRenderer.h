@@ -12,12 +12,14 @@ class Camera;
 // it is the reader of render textures, so a portrait captured from a camera's target
 // holds what the camera sees. Simple and exact, so tests can compare pixels: the
 // camera's pixel rectangle in its background colour, then its world renderers back
-// to front (by sorting layer and order): sprites as their run-time texture, their PNG
-// or their shape in their colour (without labels), skeletal models as their pose
-// picture or else a rounded card of their model's colour, meshes of mesh filters as their coloured triangles; a renderer
-// whose material names a clip rectangle is cut to it. Particles and texts are not
-// drawn. A pixel is inside a shape or not (no smoothing), blended over what is below
-// by its alpha. Decoded PNG files are kept until the world is reset. Main thread only.
+// to front (by sorting layer and order): sprites as their run-time texture (an
+// external one as what its target holds), their PNG or their shape in their colour
+// (without labels), skeletal models as their pose picture or else a rounded card of
+// their model's colour, meshes of mesh filters as their coloured triangles; a
+// renderer whose material names a clip rectangle is cut to it. Particles and texts
+// are not drawn. A pixel is inside a shape or not (no smoothing), blended over what
+// is below by its alpha. Decoded PNG files are kept until the world is reset. Main
+// thread only.
 class SoftwareRenderer {
 public:
     // Draws the camera into picture (width x height, bottom row first: the size of what

@@ -811,6 +811,11 @@ TextureCache::Entry* SceneRenderer::SilhouetteTexture(const std::string& file) {
 
 TextureCache::Entry* SceneRenderer::PixelTexture(const Sprite& sprite) {
     const Texture2D& texture = *sprite.texture;
+    // An external texture shows the whole picture its camera drew this frame, shared,
+    // not copied; a target the window does not draw (no name) leaves the colour.
+    if (const std::shared_ptr<RenderTexture>& target = texture.GetExternalTarget()) {
+        return target->GetName().empty() ? nullptr : FindRenderTexture(target->GetName());
+    }
     // The sprite's part of the texture, whole pixels inside it.
     const int x0 = std::clamp(static_cast<int>(std::floor(sprite.textureRect.xMin())), 0, texture.GetWidth());
     const int y0 = std::clamp(static_cast<int>(std::floor(sprite.textureRect.yMin())), 0, texture.GetHeight());

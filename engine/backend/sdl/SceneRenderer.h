@@ -133,7 +133,8 @@ private:
     TextureCache::Entry* SilhouetteTexture(const std::string& file);
     // The decoded bitmap, or null after a warning; the caller frees it.
     static SDL_Surface* LoadBitmap(const std::string& file);
-    // The part of a run-time texture a sprite shows, uploaded as it was last applied.
+    // The part of a run-time texture a sprite shows, uploaded as it was last applied;
+    // for an external texture, the whole picture its named target was drawn into.
     TextureCache::Entry* PixelTexture(const Sprite& sprite);
     // The texture a camera drew into this frame under that render texture name, or nullptr.
     TextureCache::Entry* FindRenderTexture(const std::string& name);

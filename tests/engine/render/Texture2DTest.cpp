@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -143,6 +144,59 @@ TEST_F(Texture2DTest, SpritesOverATextureShareItAndShowTheirRectangle) {
 
     EXPECT_FALSE(Texture2D::CreateSprite(nullptr, Rect{0, 0, 1, 1}, {}).IsValid());
     EXPECT_TRUE(Log().Contains(LogKind::kWarning, "no texture"));
+}
+
+// A texture over a render target: a sprite showing a model preview without copying
+// its pixels each frame. It reads what the target holds now and takes no writes.
+TEST_F(Texture2DTest, AnExternalTextureShowsWhatItsTargetHoldsNow) {
+    m_Target->SetName("Preview");
+    const std::shared_ptr<Texture2D> texture = Texture2D::CreateExternalTexture(m_Target);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetExternalTarget(), m_Target);
+    EXPECT_EQ(texture->GetWidth(), 4);
+    EXPECT_EQ(texture->GetHeight(), 2);
+    EXPECT_EQ(texture->GetFormat(), TextureFormat::kARGB32);
+    EXPECT_FALSE(texture->HasMipMaps());
+    EXPECT_TRUE(texture->GetPixels32().empty()) << "no pixels of its own";
+    EXPECT_EQ(texture->GetPixel(3, 1), (Color32{3, 1, 7, 128}));
+    EXPECT_EQ(texture->GetPixel(4, 0), Color32{}) << "outside reads transparent black";
+
+    // What the target holds later shows at once, also in the PNG file it makes.
+    m_Target->StorePixels(std::vector<Color32>(8, Color32{50, 60, 70, 255}));
+    EXPECT_EQ(texture->ReadShownPixels(), std::vector<Color32>(8, Color32{50, 60, 70, 255}));
+    PngCodec::Picture picture;
+    ASSERT_TRUE(PngCodec::Decode(texture->EncodeToPNG(), picture));
+    EXPECT_EQ(picture.width, 4);
+    EXPECT_EQ(picture.pixels, texture->ReadShownPixels());
+
+    const Sprite sprite = Texture2D::CreateSprite(texture, Rect{0, 0, 4, 2}, {0.5f, 0.5f});
+    EXPECT_EQ(sprite.size, (Vector2{4, 2}));
+    EXPECT_EQ(sprite.texture->GetExternalTarget(), m_Target);
+
+    // Writes would go nowhere: refused, each with a warning, and the target keeps its pixels.
+    struct Case {
+        const char* what;
+        std::function<void(Texture2D&)> write;
+    };
+    const std::vector<std::uint8_t> file = PngCodec::Encode(1, 1, std::vector<Color32>{Color32{1, 2, 3, 255}});
+    RenderTexture::SetActive(std::make_shared<RenderTexture>(4, 2));
+    const Case cases[] = {
+        {"SetPixel", [](Texture2D& t) { t.SetPixel(0, 0, Color32{255, 0, 0, 255}); }},
+        {"ReadPixels", [](Texture2D& t) { t.ReadPixels(Rect{0, 0, 4, 2}, 0, 0); }},
+        {"LoadImage", [&](Texture2D& t) { EXPECT_FALSE(t.LoadImage(file)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log().Clear();
+        c.write(*texture);
+        EXPECT_TRUE(Log().Contains(LogKind::kWarning, "shows render target \"Preview\""));
+        EXPECT_EQ(texture->GetWidth(), 4);
+        EXPECT_EQ(texture->GetPixel(0, 0), (Color32{50, 60, 70, 255}));
+    }
+
+    Log().Clear();
+    EXPECT_EQ(Texture2D::CreateExternalTexture(nullptr), nullptr);
+    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "no render target"));
 }
 
 }  // namespace

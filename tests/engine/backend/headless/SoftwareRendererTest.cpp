@@ -244,5 +244,42 @@ TEST_F(SoftwareRendererTest, AnyCameraCanBeDrawnIntoAPicture) {
     });
 }
 
+// A hero panel's way: a preview camera draws into its own target, and a sprite over
+// an external texture of that target shows it in another camera's picture, read at
+// the moment it is drawn. A camera seeing a sprite of its own target does not draw
+// itself for ever: that sprite shows what the target held before.
+TEST_F(SoftwareRendererTest, ASpriteOverAnExternalTextureShowsWhatAnotherCameraSees) {
+    auto preview = std::make_shared<RenderTexture>(48, 48);
+    preview->SetName("HeroPreview");
+    GameObject* previewGo = GameObject::Create("PreviewCamera");
+    previewGo->GetTransform()->SetPosition({100.f, 0.f, -10.f});  // far away from the portrait's scene
+    Camera* previewCamera = previewGo->AddComponent<Camera>();
+    previewCamera->SetOrthographicSize(0.5f);
+    previewCamera->SetBackgroundColor({0.f, 1.f, 0.f, 1.f});
+    previewCamera->SetTargetTexture(preview);
+    MakeSprite("Model", {100.f, 0.f, 0.f}, Shape("model", SpriteShape::kRect, {24, 24}, {1, 1, 1, 1}, 48.f))
+        ->SetColor({1.f, 0.f, 0.f, 1.f});
+
+    const std::shared_ptr<Texture2D> shown = Texture2D::CreateExternalTexture(preview);
+    MakeSprite("Shown", {0.f, 0.f, 0.f}, Texture2D::CreateSprite(shown, {0, 0, 48, 48}, {0.5f, 0.5f}, 48.f));
+    const std::vector<Probe> probes = {
+        {"the preview's model in the middle", 80, 48, kRed},
+        {"the preview's background around it", 62, 30, kGreen},
+        {"the portrait's own background past the sprite", 20, 48, kBlue},
+    };
+    ExpectPixels(m_Target->ReadPixels(), 160, probes);
+    GameObject::Find("Model")->GetComponent<SpriteRenderer>()->SetColor({1.f, 1.f, 0.f, 1.f});
+    ExpectPixels(m_Target->ReadPixels(), 160, {{"a changed model shows at once", 80, 48, kYellow}});
+
+    // The portrait camera now also sees a sprite of its own target, stored as cyan.
+    m_Target->StorePixels(std::vector<Color32>(160u * 96u, kCyan));
+    MakeSprite("Mirror", {-1.2f, 0.f, 0.f},
+               Texture2D::CreateSprite(Texture2D::CreateExternalTexture(m_Target), {0, 0, 160, 96}, {0.5f, 0.5f}, 480.f));
+    ExpectPixels(m_Target->ReadPixels(), 160, {
+        {"its own target shows what it held", 22, 48, kCyan},
+        {"the rest is drawn as before", 80, 48, kYellow},
+    });
+}
+
 }  // namespace
 }  // namespace Engine::Testing

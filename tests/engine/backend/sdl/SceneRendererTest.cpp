@@ -390,14 +390,22 @@ TEST_F(WorldSpriteTest, RawImagesShowWhatTheirCameraDrewIntoTheRenderTexture) {
       { "name": "Shown", "layer": 5, "rect": { "size": [200, 200] },
         "components": [ { "type": "RawImage", "texture": "preview" } ] },
       { "name": "Missing", "layer": 5, "rect": { "pos": [0, 300], "size": [100, 100] },
-        "components": [ { "type": "RawImage", "texture": "nothing drew this", "color": "#00FF00" } ] })"));
-    ASSERT_NE(InstantiateTemplate("UI/Preview"), nullptr);
+        "components": [ { "type": "RawImage", "texture": "nothing drew this", "color": "#00FF00" } ] },
+      { "name": "AsSprite", "layer": 5, "rect": { "pos": [0, -300], "size": [100, 100] },
+        "components": [ { "type": "Image" } ] })"));
+    GameObject* panel = InstantiateTemplate("UI/Preview");
+    ASSERT_NE(panel, nullptr);
+    // The same picture through a sprite over an external texture of the target, shared, not copied.
+    panel->GetTransform()->Find("AsSprite")->GetGameObject()->GetComponent<Image>()->SetSprite(
+        Texture2D::CreateSprite(Texture2D::CreateExternalTexture(texture), {0, 0, 100, 100}, {0.5f, 0.5f}));
     Desktop().Step();
     ExpectPixels("preview.png", {
         {"the model in the middle of the preview", 270, 480, 0xFF0000, 2},
         {"the preview camera's background around it", 180, 390, 0x0000FF, 2},
         {"outside the raw image: no camera draws the screen", 100, 100, 0x000000, 2},
         {"a texture nobody drew shows the image's colour", 270, 780, 0x00FF00, 2},
+        {"the sprite over the target: the model in its middle", 270, 180, 0xFF0000, 2},
+        {"the sprite over the target: the background at its edge", 227, 137, 0x0000FF, 2},
     });
 
     // What the camera drew reads back from the render texture, bottom row first.
