@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Fenmark::Game {
+
+// Registers the roles' scene components for templates (the depth sorter of a role's body).
+void RegisterRoleComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace Fenmark::Game
