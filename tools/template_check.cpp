@@ -13,6 +13,7 @@
 #include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/PanelList.h"
+#include "game/roles/RoleComponents.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     // Every layer's components, as the game registers them at start-up.
     Engine::RegisterAllEngineComponents(Engine::ComponentRegistry::Get());
     Halvern::RegisterFrameworkComponents(Engine::ComponentRegistry::Get());
+    Fenmark::Game::RegisterRoleComponents(Engine::ComponentRegistry::Get());
 
     Totals totals;
     const std::vector<Engine::TemplateChecker::RootRequirement> panels =

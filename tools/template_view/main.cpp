@@ -30,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
 #include "framework/ui/FrameworkComponents.h"
+#include "game/roles/RoleComponents.h"
 
 #include <cstdio>
 #include <memory>
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     }
     RegisterAllEngineComponents(ComponentRegistry::Get());
     Halvern::RegisterFrameworkComponents(ComponentRegistry::Get());  // the framework's panels too
+    Fenmark::Game::RegisterRoleComponents(ComponentRegistry::Get());     // the roles' and the world panel's
 
     const bool isWindowless = !options.pngPath.empty();
     if (!isWindowless && !SdlDriver::IsDisplayAvailable()) {

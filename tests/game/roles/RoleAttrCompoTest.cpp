@@ -16,13 +16,6 @@ namespace {
 // Hits and heals sent as events on roles whose models are loaded (one frame after building).
 class RoleAttrCompoTest : public RoleTest {
 protected:
-    static std::shared_ptr<RoleDmgPac> Pac(float value, RoleAttrType type = RoleAttrType::None, bool isCrit = false) {
-        auto pac = std::make_shared<RoleDmgPac>();
-        pac->dmgVal = value;
-        pac->dmgType = type;
-        pac->isCrit = isCrit;
-        return pac;
-    }
     static void Hit(RoleBase& target, const std::shared_ptr<RoleDmgPac>& pac, RoleBase* caster) {
         RoleEvents::Send(EventID::OnRoleNormalDmg, {target.entityID(), Engine::Value(pac), RoleEvents::RoleArg(caster)});
     }

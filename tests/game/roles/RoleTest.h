@@ -7,6 +7,7 @@
 #include "game/roles/EntityMgr.h"
 #include "game/roles/IRoleBattle.h"
 #include "game/roles/IRoleWorldUI.h"
+#include "game/roles/RoleDmgPac.h"
 #include "tests/game/roles/RoleTestSupport.h"
 #include "tests/support/EngineTest.h"
 
@@ -57,6 +58,15 @@ protected:
         auto player = EntityBase::New<PlayerBase>(TDPlayerConfigTable::GetData(level), friendsHp);
         m_Battle->player = player;
         return player;
+    }
+
+    // A hit (below 0) or a heal as the roles send them.
+    static std::shared_ptr<RoleDmgPac> Pac(float value, RoleAttrType type = RoleAttrType::None, bool isCrit = false) {
+        auto pac = std::make_shared<RoleDmgPac>();
+        pac->dmgVal = value;
+        pac->dmgType = type;
+        pac->isCrit = isCrit;
+        return pac;
     }
 
     // One battle frame: the entity tick, then the engine's frame (animations, tweens).
