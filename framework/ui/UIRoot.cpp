@@ -1,9 +1,12 @@
 #include "framework/ui/UIRoot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 
 namespace Halvern {
@@ -43,6 +46,18 @@ Engine::Vector3 UIRoot::RequireNextFreePos() {
 
 void UIRoot::ReleaseFreePos(Engine::Vector3 pos) {
     if (std::fabs(pos.y - m_NextFreePos.y) < kSamePlaceTolerance) m_NextFreePos.y -= kFreePosStep;
+}
+
+void UIRoot::FitUICamera() {
+    Engine::Camera* camera = m_UICamera.Get();
+    const Engine::Canvas* canvas = m_RootCanvas.Get();
+    if (!camera || !canvas || canvas->GetRenderMode() != Engine::RenderMode::kScreenSpaceOverlay) return;
+    const float width = static_cast<float>(std::max(1, Engine::Screen::GetWidth()));
+    const float height = static_cast<float>(std::max(1, Engine::Screen::GetHeight()));
+    camera->SetAspect(width / height);
+    camera->SetOrthographicSize(height * 0.5f);
+    Engine::Transform* trs = camera->GetTransform();
+    trs->SetPosition({width * 0.5f, height * 0.5f, trs->GetPosition().z});
 }
 
 void UIRoot::RegisterComponent(Engine::ComponentRegistry& registry) {

@@ -48,6 +48,16 @@ public:
 
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 
+    // --- UI camera
+    // Over a screen-space overlay root canvas, the UI camera is kept looking at the screen in
+    // canvas pixels (centred, half the screen height tall), so a viewport point it turns into a
+    // world point lands where the canvas draws it: what world-space bars and marks rely on.
+    void FitUICamera();
+
+protected:
+    void Awake() override { FitUICamera(); }
+    void LateUpdate() override { FitUICamera(); }
+
 private:
     Engine::Ref<Engine::Transform> m_PanelRoot;  // parent of every live panel
     Engine::Ref<Engine::Transform> m_HideRoot;   // parent under which templates are first made

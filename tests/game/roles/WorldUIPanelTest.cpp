@@ -1,6 +1,7 @@
 #include "game/roles/WorldUIPanel.h"
 
 #include "engine/effects/EffectPool.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/setup/EngineSetup.h"
 #include "engine/ui/Image.h"
@@ -158,6 +159,11 @@ TEST_F(WorldUIPanelTest, AMonsterBarShowsItsValuesFollowsHitsAndGoesWithTheMonst
     EXPECT_EQ(bar->txtNextAction()->GetText(), "3");
     EXPECT_FLOAT_EQ(bar->GetTransform()->GetLocalScale().x, 1.f);
     EXPECT_FLOAT_EQ(bar->sldHp()->GetValue(), 1.f);
+    // Over the overlay canvas the bar stands at the model's screen point (in pixels).
+    boar->SetPos({2.f, 1.f, 0.f});
+    Frame();
+    const Engine::Vector3 view = Engine::Camera::GetMain()->WorldToViewportPoint(boar->GetPos());
+    EXPECT_NEAR(bar->GetTransform()->GetPosition().x, view.x * static_cast<float>(Engine::Screen::GetWidth()), 0.5f);
 
     RoleEvents::Send(EventID::OnRoleNormalDmg, {boar->entityID(), Engine::Value(Pac(-450.f)), Engine::Value()});
     Frames(20);
