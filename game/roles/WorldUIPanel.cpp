@@ -14,6 +14,7 @@
 #include "framework/ui/UIRoot.h"
 #include "game/roles/RoleData.h"
 #include "game/roles/WorldUI_AttrInfo.h"
+#include "game/roles/WorldUI_PopCoin.h"
 #include "game/roles/WorldUI_RoleInfo.h"
 #include "game/roles/WorldUI_VaryInfo.h"
 #include "game/roles/WorldUI_WarningPoint.h"
@@ -57,6 +58,7 @@ void WorldUIPanel::RegisterComponent(Engine::ComponentRegistry& registry) {
     WorldUI_AttrInfo::RegisterComponent(registry);
     WorldUI_VaryInfo::RegisterComponent(registry);
     WorldUI_WarningPoint::RegisterComponent(registry);
+    WorldUI_PopCoin::RegisterComponent(registry);
     registry.Add<WorldUIPanel>()
         .Base<Halvern::AbstractPanel>()
         .Field("m_RoleInfo", &WorldUIPanel::m_RoleInfo)

@@ -1,10 +1,14 @@
 #include "game/roles/WorldUIPanel.h"
 
+#include "engine/assets/Instantiator.h"
+#include "engine/assets/Template.h"
 #include "engine/effects/EffectPool.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/setup/EngineSetup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Helper.h"
@@ -18,6 +22,7 @@
 #include "game/roles/RoleComponents.h"
 #include "game/roles/RoleDmgPac.h"
 #include "game/roles/RoleEvents.h"
+#include "game/roles/WorldUI_PopCoin.h"
 #include "game/roles/WorldUI_RoleInfo.h"
 #include "game/roles/WorldUI_VaryInfo.h"
 #include "game/roles/WorldUI_WarningPoint.h"
@@ -265,6 +270,37 @@ TEST_F(WorldUIPanelTest, TheFocusRingPopsAndPulsesAndClosingEmptiesEveryList) {
     Halvern::UIMgr::S()->ClosePanelAsUIID(UIID::WorldUIPanel);
     Step(kDt);
     EXPECT_EQ(m_Panel->roleInfoCount() + m_Panel->varyInfoCount() + m_Panel->warningPointCount(), 0);
+}
+
+TEST_F(WorldUIPanelTest, ACoinPopsBobsForEverAndDropsItsListenersWhenReturned) {
+    std::vector<Engine::TemplateProblem> problems;
+    const auto tmpl = Engine::Template::Parse("PopCoin", R"({
+        "name": "PopCoin", "layer": 5, "active": false, "rect": { "size": [60, 60] },
+        "components": [ { "type": "Image" }, { "type": "Button" },
+                        { "type": "WorldUI_PopCoin", "m_BtnCoin": { "ref": ":Button" } } ] })",
+                                              problems);
+    for (const auto& problem : problems) ADD_FAILURE() << problem.text;
+    ASSERT_NE(tmpl, nullptr);
+    Engine::GameObject* original = Engine::Instantiate(tmpl, m_Panel->GetTransform());
+    ASSERT_NE(original, nullptr);
+    Engine::GameObject* copy = Engine::EffectPool::Spawn(original, m_Panel->GetTransform());
+    auto* coin = copy->GetComponent<WorldUI_PopCoin>();
+    int clicks = 0;
+    ASSERT_NE(coin->btnCoin(), nullptr);
+    coin->btnCoin()->onClick.AddListener([&clicks] { ++clicks; });
+    const float y = coin->GetTransform()->GetLocalPosition().y;
+    coin->Show(30);
+    EXPECT_EQ(coin->reward(), 30);
+    StepFrames(30, kDt);  // popped
+    EXPECT_NEAR(coin->GetTransform()->GetLocalScale().x, 1.f, 1e-3f);
+    StepFrames(60, kDt);  // up
+    EXPECT_NEAR(coin->GetTransform()->GetLocalPosition().y, y + 20.f, 0.5f);
+    StepFrames(60, kDt);  // and back
+    EXPECT_NEAR(coin->GetTransform()->GetLocalPosition().y, y, 0.5f);
+    coin->Hide();
+    EXPECT_FALSE(copy->IsActiveSelf());
+    coin->btnCoin()->onClick.Invoke();
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace
