@@ -14,6 +14,8 @@
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/PanelList.h"
 #include "game/roles/RoleComponents.h"
+#include "game/boot/GameComponents.h"
+#include "game/boot/GamePanels.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -135,10 +137,11 @@ int main(int argc, char** argv) {
     Engine::RegisterAllEngineComponents(Engine::ComponentRegistry::Get());
     Halvern::RegisterFrameworkComponents(Engine::ComponentRegistry::Get());
     Fenmark::Game::RegisterRoleComponents(Engine::ComponentRegistry::Get());
+    Fenmark::Game::RegisterGameComponents(Engine::ComponentRegistry::Get());
 
     Totals totals;
-    const std::vector<Engine::TemplateChecker::RootRequirement> panels =
-        PanelRequirements(Halvern::FrameworkPanels::List());
+    std::vector<Engine::TemplateChecker::RootRequirement> panels = PanelRequirements(Halvern::FrameworkPanels::List());
+    for (auto& requirement : PanelRequirements(Fenmark::Game::GamePanels::List())) panels.push_back(std::move(requirement));
     std::vector<bool> seen(panels.size(), false);
     const auto builtIn = std::make_shared<Engine::FolderResourceProvider>(resources.string());
     Print(resources.string(), Engine::TemplateChecker::Check(builtIn), totals);

@@ -1,7 +1,11 @@
 #include "cash/setup/CashSetup.h"
 
+#include "cash/country/CountryMgr.h"
+#include "cash/rewards/RichOXMgr.h"
+#include "cash/rewards/SmallPaymentCtl.h"
 #include "cash/tables/TDCashoutTable.h"
 #include "cash/tables/TDStrategyTable.h"
+#include "game/boot/GameBootHooks.h"
 #include "game/tables/PreloadTableRegistry.h"
 
 namespace Fenmark::Game {
@@ -10,6 +14,12 @@ void InstallCashLayer() {
     using Slot = PreloadTableRegistry::Slot;
     PreloadTableRegistry::Install(Slot::Strategy, &TDStrategyTable::GetStrategyMetaData);
     PreloadTableRegistry::Install(Slot::Cashout, &TDCashoutTable::GetCashoutMetaData);
+
+    GameBootHooks& hooks = GameBootHooks::Get();
+    hooks.countryInit = [] { CountryMgr::S().Init(); };
+    hooks.richOXInit = [] { RichOXMgr::S().Init(); };
+    hooks.smallPaymentInit = [] { SmallPaymentCtl::S().Init(); };
+    hooks.setSmallPaymentActive = [](bool isActive) { SmallPaymentCtl::S().SetIsActive(isActive); };
 }
 
 }  // namespace Fenmark::Game

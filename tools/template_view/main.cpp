@@ -31,6 +31,7 @@
 #include "engine/ui/UIEventSystem.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "game/roles/RoleComponents.h"
+#include "game/boot/GameComponents.h"
 
 #include <cstdio>
 #include <memory>
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     RegisterAllEngineComponents(ComponentRegistry::Get());
     Halvern::RegisterFrameworkComponents(ComponentRegistry::Get());  // the framework's panels too
     Fenmark::Game::RegisterRoleComponents(ComponentRegistry::Get());     // the roles' and the world panel's
+    Fenmark::Game::RegisterGameComponents(ComponentRegistry::Get());  // and the game's
 
     const bool isWindowless = !options.pngPath.empty();
     if (!isWindowless && !SdlDriver::IsDisplayAvailable()) {

@@ -1,0 +1,18 @@
+#include "game/boot/GameComponents.h"
+
+#include "framework/ui/PanelList.h"
+#include "game/boot/AppLoader.h"
+#include "game/boot/GamePanels.h"
+#include "game/boot/SceneHomeCtrller.h"
+#include "game/boot/SceneLevelMapCtrller.h"
+
+namespace Fenmark::Game {
+
+void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+    AppLoader::RegisterComponent(registry);
+    SceneHomeCtrller::RegisterComponent(registry);
+    SceneLevelMapCtrller::RegisterComponent(registry);
+    GamePanels::List().RegisterComponents(registry);
+}
+
+}  // namespace Fenmark::Game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "framework/ui/AbstractPanel.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Fenmark::Game {
+
+// The home screen: its start button goes to the level map. The top, middle and bottom bars
+// hold the slots the home screen's widgets fill.
+class MainPanel : public Halvern::AbstractPanel {
+public:
+    // Asks for the level map and closes the panel.
+    void OnClickStart();
+
+    static void RegisterComponent(Engine::ComponentRegistry& registry);
+
+protected:
+    void OnUIInit() override;
+    void OnClose() override;
+
+private:
+    Engine::Ref<Engine::Button> m_BtnStart;  // from the template
+};
+
+}  // namespace Fenmark::Game
