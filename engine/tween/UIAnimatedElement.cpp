@@ -34,7 +34,7 @@ std::vector<UIAnimatedElement*> UIAnimatedElement::GetAll() { return Registry();
 
 void UIAnimatedElement::Awake() {
     Registry().push_back(this);
-    m_ShownScale = GetTransform()->GetLocalScale();
+    KeepShownScale();
     Group();
 }
 
@@ -52,7 +52,16 @@ CanvasGroup* UIAnimatedElement::Group() {
     return group ? group : GetGameObject()->AddComponent<CanvasGroup>();
 }
 
+void UIAnimatedElement::KeepShownScale() {
+    // Taken once, before anything hides the element: a panel sets up its sub-elements while
+    // it wakes, which can come before their own wake, and a hidden element's scale is 0.
+    if (m_IsShownScaleKept) return;
+    m_IsShownScaleKept = true;
+    m_ShownScale = GetTransform()->GetLocalScale();
+}
+
 void UIAnimatedElement::Initialise() {
+    KeepShownScale();
     m_IsInitialised = true;
     m_Running.Kill();
     if (m_IsStartHidden || m_IsAnimatedAtStart) {
@@ -66,6 +75,7 @@ void UIAnimatedElement::Initialise() {
 }
 
 void UIAnimatedElement::Show() {
+    KeepShownScale();
     m_IsInitialised = true;
     if (IsVisible()) return;
     m_Running.Kill();
@@ -81,6 +91,7 @@ void UIAnimatedElement::Show() {
 }
 
 void UIAnimatedElement::Hide(bool isInstant) {
+    KeepShownScale();
     m_IsInitialised = true;
     if (m_State == State::kHidden || (m_State == State::kHiding && !isInstant)) return;
     m_Running.Kill();

@@ -73,6 +73,7 @@ protected:
 
 private:
     CanvasGroup* Group();
+    void KeepShownScale();
     void ApplyHidden();
     void ApplyShown();
     void SetTouchable(bool isTouchable);
@@ -88,7 +89,8 @@ private:
     bool m_IsAnimatedAtStart = false;
     bool m_IsInitialised = false;
     State m_State = State::kVisible;
-    Vector3 m_ShownScale = Vector3::One();  // the scale it had when it woke
+    Vector3 m_ShownScale = Vector3::One();  // the scale it had when it woke (or was first set up)
+    bool m_IsShownScaleKept = false;        // m_ShownScale has been taken
     Tween m_Running;                        // the animation under way, if any
 };
 

@@ -28,10 +28,12 @@ void BuildFromTemplate(const std::string& name) {
 }  // namespace
 
 void GameScenes::RegisterAll() {
-    for (SceneEnum type : {SceneEnum::Home, SceneEnum::Gaming, SceneEnum::LevelMap}) {
-        const std::string name = Engine::EnumName(type);
-        Engine::SceneManager::RegisterScene(name, [name](Engine::Scene) { BuildFromTemplate(name); });
-    }
+    for (SceneEnum type : {SceneEnum::Home, SceneEnum::Gaming, SceneEnum::LevelMap}) Register(type);
+}
+
+void GameScenes::Register(SceneEnum type) {
+    const std::string name = Engine::EnumName(type);
+    Engine::SceneManager::RegisterScene(name, [name](Engine::Scene) { BuildFromTemplate(name); });
 }
 
 bool GameScenes::LoadFirstScene() { return Engine::SceneManager::LoadScene(Engine::EnumName(SceneEnum::Home)); }

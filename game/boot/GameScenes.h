@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/GameEnums.h"
+
 #include <string_view>
 
 namespace Fenmark::Game {
@@ -15,6 +17,8 @@ public:
 
     // Registers the three builders with the engine's scene manager (again after a world reset).
     static void RegisterAll();
+    // Registers the builder of one scene.
+    static void Register(SceneEnum type);
     // Opens the first scene at the start of the next frame; false when it is not registered.
     static bool LoadFirstScene();
 };

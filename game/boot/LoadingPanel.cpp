@@ -22,7 +22,7 @@ void LoadingPanel::RegisterComponent(Engine::ComponentRegistry& registry) {
 void LoadingPanel::OnUIInit() {
     m_LoadingTexts.clear();
     if (Engine::Transform* root = m_TrsRootTexts.Get()) {
-        for (Engine::Text* text : root->GetGameObject()->GetComponentsInChildren<Engine::Text>()) {
+        for (Engine::Text* text : root->GetGameObject()->GetComponentsInChildren<Engine::Text>(true)) {
             m_LoadingTexts.emplace_back(text);
         }
     }

@@ -45,7 +45,7 @@ void StoryPanel::OnUIInit() {
 
 void StoryPanel::OnPanelOpen(const Halvern::EventParam& /*args*/) {
     m_IsStarting = false;
-    OpenDependPanel(Halvern::EngineUI::MaskPanel);
+    OpenDependPanel(Halvern::EngineUI::MaskPanel, -1);  // the dimming mask lies behind the pages
     CancelTimerId(m_ShowTimer);
     if (Halvern::Timer* timer = Halvern::Timer::S()) {
         m_ShowTimer = timer->Post2Really(Halvern::Run<int>(this, &StoryPanel::ShowPages), kShowDelaySeconds);

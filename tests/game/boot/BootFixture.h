@@ -31,6 +31,7 @@
 #include "game/core/GameTempDataMgr.h"
 #include "game/core/UIID.h"
 #include "game/save/PlayerInfoMgr.h"
+#include "game/tables/TableModule.h"
 #include "tests/game/tables/GameTableTest.h"
 #include "tests/support/EngineTest.h"
 
@@ -77,7 +78,7 @@ protected:
         Engine::RegisterAllEngineComponents(registry);
         Halvern::RegisterFrameworkComponents(registry);
         RegisterGameComponents(registry);
-        GameScenes::RegisterAll();
+        RegisterScenes();
         for (int id : RecordedEvents()) Halvern::EventSystem::S().Register(id, m_Recorder);
     }
     void TearDown() override {
@@ -100,6 +101,9 @@ protected:
         Halvern::FilePath::ResetForTest();
     }
 
+    // The scenes this world has.
+    virtual void RegisterScenes() { GameScenes::RegisterAll(); }
+
     // The referrer as the boot sees it through its hooks.
     void ScriptReferrer(bool isAnswered, bool isNonOrganic) {
         m_IsReferrerAnswered = isAnswered;
@@ -116,7 +120,14 @@ protected:
     // Boots and runs until the home scene's main panel is open.
     bool BootToHome(int maxFrames = 600) {
         Boot();
+        if (!WaitForTables()) return false;
         return RunUntil([] { return IsPanelOpen(UIID::MainPanel); }, maxFrames);
+    }
+    // Runs until the table module is there and lets the worker finish its reading, so the
+    // frames that follow do not race the worker's real time.
+    bool WaitForTables() {
+        if (!RunUntil([] { return GameMgr::Find() && GameMgr::Find()->GetModule<TableModule>(); })) return false;
+        return Halvern::TableMgr::S().WaitForWorkers();
     }
 
     static Halvern::AbstractPanel* FindPanel(UIID id) {

@@ -47,6 +47,8 @@ TEST_F(BootFlowTest, AHeadlessBootLogsItsStepsInOrderReadsTheTablesAndReachesThe
             wasReadingSeen = true;
             EXPECT_EQ(gameMgr->GetModule<UIDataModule>(), nullptr) << "frame " << frame;
             EXPECT_TRUE(IsPanelOpen(UIID::LogoPanel)) << "frame " << frame;
+            // The frames after this one must not race the worker's real time.
+            ASSERT_TRUE(Halvern::TableMgr::S().WaitForWorkers());
         }
     }
     ASSERT_TRUE(IsPanelOpen(UIID::MainPanel));
@@ -97,8 +99,7 @@ TEST_P(BootPreconditionTest, TheGameplayStartsOnceWhicheverPreconditionFinishesF
     LogoPanel::SetShowTimeOverride(order.logoSeconds);
     Boot();
     // The tables are read on the worker in real time: let it finish, so frames decide the order.
-    ASSERT_TRUE(RunUntil([] { return GameMgr::Find() && GameMgr::Find()->GetModule<TableModule>(); }));
-    ASSERT_TRUE(Halvern::TableMgr::S().WaitForWorkers());
+    ASSERT_TRUE(WaitForTables());
     // Up to the first precondition: the other one is still open and nothing has started.
     ASSERT_TRUE(RunUntil([] { return GameMgr::Find() && GameMgr::Find()->gameplayInitSchedule() == 1; }));
     GameMgr* gameMgr = GameMgr::Find();
