@@ -1,6 +1,7 @@
-// The desktop game's entry point. Until the game exists it shows a small demo scene:
-// in a window when there is a display, else headless with a screenshot. `fenmark --help`
-// lists the options.
+// The desktop game's entry point: the game boots from its first scene, in a window when there
+// is a display, else headless up to the home screen, which it writes to a screenshot.
+// --template shows one template in the demo scene instead of the game.
+// `fenmark --help` lists the options.
 #include "app/DemoScene.h"
 #include "cash/setup/CashSetup.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -10,10 +11,14 @@
 #include "engine/package/ApplicationPackage.h"
 #include "engine/package/PackageResourceProvider.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/setup/EngineSetup.h"
+#include "framework/ui/AbstractPanel.h"
 #include "framework/ui/FrameworkComponents.h"
+#include "framework/ui/UIMgr.h"
+#include "game/boot/GameComponents.h"
+#include "game/boot/GameScenes.h"
+#include "game/core/UIID.h"
 #include "guide/setup/GuideSetup.h"
 #include "services/setup/ServicesSetup.h"
 
@@ -25,15 +30,17 @@
 
 namespace {
 
-constexpr int kHeadlessFrames = 120;  // two seconds of the demo before the headless screenshot
+constexpr int kHeadlessFrames = 120;        // two seconds of the demo before the headless screenshot
+constexpr int kHeadlessBootFrames = 1200;   // the longest a headless boot may take to reach home
+constexpr int kHomeSettleFrames = 30;       // the home screen's panels finish their entrance
 
 constexpr const char* kUsage =
     "usage: fenmark [options]\n"
     "  --headless             run without a window even when there is a display\n"
-    "  --frames N             stop after N frames (headless: 120 unless given)\n"
+    "  --frames N             stop after N frames (headless: when the home screen is up unless given)\n"
     "  --screenshot FILE.png  write the last frame to FILE.png (headless: screenshot.png beside\n"
     "                         the package unless given)\n"
-    "  --template PATH        the panel template to show (default UI/Demo/DemoPanel)\n"
+    "  --template PATH        show this panel template in the demo scene instead of the game\n"
     "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
     "  -h, --help             show this text and exit\n";
@@ -45,7 +52,7 @@ struct Options {
     bool isHeadless = false;
     int frames = 0;
     std::string screenshotPath;
-    std::string templatePath = DemoScene::kTemplate;
+    std::string templatePath;  // empty: the game
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -85,6 +92,12 @@ Options ReadOptions(int argc, char** argv) {
     return options;
 }
 
+bool IsHomeScreenUp() {
+    const Halvern::UIMgr* uiMgr = Halvern::UIMgr::Find();
+    const Halvern::AbstractPanel* panel = uiMgr ? uiMgr->FindPanel(Fenmark::Game::UIID::MainPanel) : nullptr;
+    return panel != nullptr && panel->hasOpen();
+}
+
 // Headless screenshots go beside the application package (the build folder) unless named.
 std::string DefaultScreenshotPath() {
     const std::filesystem::path package(Engine::ApplicationPackage::GetPath());
@@ -112,13 +125,11 @@ int main(int argc, char** argv) {
     }
     Engine::RegisterAllEngineComponents(Engine::ComponentRegistry::Get());
     Halvern::RegisterFrameworkComponents(Engine::ComponentRegistry::Get());
+    Fenmark::Game::RegisterGameComponents(Engine::ComponentRegistry::Get());
     // The layers above the game hand what they bring (their start-up tables) to the layers below.
     Fenmark::Game::InstallGuideLayer();
     Fenmark::Game::InstallServicesLayer();
     Fenmark::Game::InstallCashLayer();
-    // What the game asks of the platform at start-up: 60 frames a second, vertical sync off.
-    Engine::Application::SetTargetFrameRate(60);
-    Engine::Time::SetVSyncCount(0);
 
     bool isWindowed = !options.isHeadless && Engine::SdlDriver::IsDisplayAvailable();
     Engine::SdlDriverOptions driverOptions;
@@ -138,21 +149,43 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Fenmark: the desktop backend does not start.\n");
         return 1;
     }
-    if (!DemoScene::Build(options.templatePath)) {
+    const bool isGame = options.templatePath.empty();
+    if (isGame) {
+        Fenmark::Game::GameScenes::RegisterAll();
+        if (!Fenmark::Game::GameScenes::LoadFirstScene()) {
+            std::fprintf(stderr, "Fenmark: the first scene is not there.\n");
+            return 1;
+        }
+    } else if (!DemoScene::Build(options.templatePath)) {
         std::fprintf(stderr, "Fenmark: cannot build the demo scene from '%s'.\n", options.templatePath.c_str());
         return 1;
     }
 
     if (isWindowed) return driver->Run({options.frames, options.screenshotPath});
 
-    const int frames = options.frames > 0 ? options.frames : kHeadlessFrames;
     const std::string screenshot = options.screenshotPath.empty() ? DefaultScreenshotPath() : options.screenshotPath;
-    driver->StepFrames(frames);
+    int frames = 0;
+    if (isGame && options.frames <= 0) {
+        // Headless, the game runs up to its home screen.
+        while (frames < kHeadlessBootFrames && !IsHomeScreenUp()) {
+            driver->Step();
+            ++frames;
+        }
+        driver->StepFrames(kHomeSettleFrames);
+        frames += kHomeSettleFrames;
+    } else {
+        frames = options.frames > 0 ? options.frames : kHeadlessFrames;
+        driver->StepFrames(frames);
+    }
     const bool isSaved = driver->SaveScreenshot(screenshot);
-    std::printf("Fenmark (headless): engine layer, framework foundation and desktop backend built; the game itself\n");
-    std::printf("is not part of this build yet. Demo scene '%s': %d objects, %d frames.\n", options.templatePath.c_str(),
-                Engine::World::Get().GetGameObjectCount(), frames);
+    if (isGame) {
+        std::printf("Fenmark (headless): %s after %d frames.\n",
+                    IsHomeScreenUp() ? "the home screen is up" : "the home screen did not come up", frames);
+    } else {
+        std::printf("Fenmark (headless): demo scene '%s': %d objects, %d frames.\n", options.templatePath.c_str(),
+                    Engine::World::Get().GetGameObjectCount(), frames);
+    }
     if (isSaved) std::printf("Screenshot: %s\n", screenshot.c_str());
     driver->Quit();
-    return isSaved ? 0 : 1;
+    return isSaved && (!isGame || IsHomeScreenUp()) ? 0 : 1;
 }
