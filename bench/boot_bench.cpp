@@ -78,7 +78,9 @@ int RunChild(bool isGame, const char* package) {
         Fenmark::Game::LogoPanel::SetShowTimeOverride(0.f);
         Fenmark::Game::GameScenes::RegisterAll();
         if (!Fenmark::Game::GameScenes::LoadFirstScene()) return 1;
-        while (frames < 2000 && !IsHomeScreenUp()) {
+        // Frames cost next to nothing headless: the table worker's real time decides.
+        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
+        while (!IsHomeScreenUp() && Clock::now() < giveUp) {
             driver.Step();
             ++frames;
         }
