@@ -17,6 +17,7 @@ protected:
     // Runs the boot up to the organic gate (both preconditions done).
     bool RunToGate() {
         Boot();
+        if (!WaitForTables()) return false;
         return RunUntil([] { return GameMgr::Find() && GameMgr::Find()->gameplayInitSchedule() == 2; });
     }
     // The referrer answers on the main thread, as its manager hands it over.
