@@ -5,10 +5,12 @@
 #include "game/boot/GamePanels.h"
 #include "game/boot/SceneHomeCtrller.h"
 #include "game/boot/SceneLevelMapCtrller.h"
+#include "game/roles/RoleComponents.h"
 
 namespace Fenmark::Game {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+    RegisterRoleComponents(registry);
     AppLoader::RegisterComponent(registry);
     SceneHomeCtrller::RegisterComponent(registry);
     SceneLevelMapCtrller::RegisterComponent(registry);

@@ -6,8 +6,8 @@ class ComponentRegistry;
 
 namespace Fenmark::Game {
 
-// Registers the game's components for templates (the boot's scene components and every
-// declared game panel). The app, the template checker and viewer call it after the
+// Registers the game's components for templates (the roles', the boot's scene components and
+// every declared game panel). The app, the template checker and viewer call it after the
 // framework's entry.
 void RegisterGameComponents(Engine::ComponentRegistry& registry);
 
