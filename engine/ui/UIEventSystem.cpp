@@ -302,7 +302,8 @@ void UIEventSystem::OnDisable() {
     // Pointers held now are let go without clicks, so no control stays pressed.
     std::map<int, PointerEventData> pointers;
     pointers.swap(m_Pointers);
-    for (auto& [id, data] : pointers) {
+    for (auto& entry : pointers) {
+        PointerEventData& data = entry.second;  // a plain reference: lambdas below capture it
         if (GameObject* press = data.pointerPress.Get()) {
             ExecuteEvents::Execute<IPointerUpHandler>(press, [&data](IPointerUpHandler& h) { h.OnPointerUp(data); },
                                                       "OnPointerUp");

@@ -50,7 +50,8 @@ bool AbstractActor::HostCom(ICom* com, std::unique_ptr<AbstractCom> owned) {
 
 ICom* AbstractActor::GetCom(const std::type_info& type) const {
     for (auto it = m_ComponentList.rbegin(); it != m_ComponentList.rend(); ++it) {
-        if (typeid(**it) == type) return *it;
+        const ICom& com = **it;
+        if (typeid(com) == type) return *it;
     }
     return nullptr;
 }

@@ -304,11 +304,12 @@ std::vector<T> CustomExtensions::SubArray(const std::vector<T>& array, int index
 template <class M>
 typename M::key_type CustomExtensions::GetKey(const M& map, const typename M::mapped_type& value) {
     typename M::key_type key{};
-    for (const auto& [k, v] : map) {
+    for (const auto& entry : map) {
+        const auto& v = entry.second;  // a plain reference: the requires-expression below names it
         if constexpr (requires { v == nullptr; }) {
             if (v == nullptr) continue;  // a stored null never matches
         }
-        if (v == value) key = k;
+        if (v == value) key = entry.first;
     }
     return key;
 }

@@ -23,6 +23,9 @@ struct TableColumn {
     std::string_view name;
     TField TRow::*field;
 };
+// Spelled out for compilers without deduction for aggregates: TableColumn{"Id", &TDPropConfig::m_Id}.
+template <class TRow, class TField>
+TableColumn(std::string_view, TField TRow::*) -> TableColumn<TRow, TField>;
 
 // The reading half of every config row class. A row class lists its columns once, in its
 // own field order, and gets the column lookup and the row reader from here:

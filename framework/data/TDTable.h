@@ -75,7 +75,7 @@ public:
 
     // --- descriptor
     [[nodiscard]] static const TDTableMetaData& metaData() {
-        static const TDTableMetaData s_MetaData(DTableOnParse(&TTable::ParseNew), std::string(TTable::kTableName));
+        static const TDTableMetaData s_MetaData{DTableOnParse(&TTable::ParseNew), std::string(TTable::kTableName)};
         return s_MetaData;
     }
 

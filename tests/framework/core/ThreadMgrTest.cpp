@@ -83,7 +83,7 @@ TEST_F(ThreadMgrTest, StartUpCreatesTheMainThreadHandlerBesideAppLoopMgr) {
 TEST_F(ThreadMgrTest, WorkPostedFromAnotherThreadRunsOnTheMainThreadInTheNextFrame) {
     std::vector<std::string> trace;
     std::thread::id ranOn;
-    std::thread poster([this, &trace, &ranOn] {
+    std::thread poster([&trace, &ranOn] {
         IThreadHandler* main = ThreadMgr::S().mainThread();
         main->PostAction([&trace, &ranOn] {
             trace.push_back("first");
