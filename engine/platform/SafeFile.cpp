@@ -36,16 +36,6 @@ bool WriteFully(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable: without it a power cut may bring back the old name.
-void SyncFolder(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    const std::string folder = parent.empty() ? std::string(".") : parent.string();
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 std::string UtcStamp() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -56,6 +46,16 @@ std::string UtcStamp() {
 }
 
 }  // namespace
+
+// Makes a rename itself durable: without it a power cut may bring back the old name.
+void SafeFile::SyncParentFolder(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 std::string SafeFile::TempPathFor(const std::string& path) { return path + ".tmp"; }
 
@@ -145,7 +145,7 @@ bool SafeFile::WriteAtomically(const std::string& path, std::string_view bytes) 
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(path);
+    SyncParentFolder(path);
     return true;
 }
 
@@ -161,7 +161,7 @@ std::string SafeFile::MoveAside(const std::string& path) {
             rc = ::rename(path.c_str(), target.c_str());
         }
         if (rc == 0) {
-            SyncFolder(target);
+            SyncParentFolder(target);
             return target;
         }
         if (errno != EEXIST) break;

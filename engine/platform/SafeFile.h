@@ -30,6 +30,10 @@ public:
     // overwritten. Returns the new path, or empty (logged) when it failed.
     static std::string MoveAside(const std::string& path);
 
+    // Flushes the folder holding `path` to disk, so a rename or a new file there outlives a
+    // power cut; quietly nothing when the folder can't be opened.
+    static void SyncParentFolder(const std::string& path);
+
     // The temporary file WriteAtomically uses for `path`.
     static std::string TempPathFor(const std::string& path);
 };

@@ -11,13 +11,19 @@
 
 namespace Halvern {
 
-// Unpacks downloaded archives. Every entry goes below the output folder: an entry whose name
-// would leave it (absolute, a drive, "..") is refused and logged, and nothing outside the
-// folder is written or deleted. Each file is written beside its target and renamed over it,
-// so a fault never leaves a half-written file in place. The synchronous forms run on any
-// thread; UnZip extracts on its own thread and reports on the main thread.
+// Unpacks downloaded archives, all or nothing. Before anything is written the whole archive is
+// checked, and refused when an entry's name would leave the output folder (absolute, a drive,
+// ".."), repeats another name (letter case not counting), is both a file and a folder, is too
+// long, or meets an existing link or a file where a folder must be; or when an entry or the
+// whole claims more bytes than the limits. The entries are then streamed to disk into a
+// staging folder inside the output folder and flushed; only when every one is whole are they
+// renamed over their targets (a failure there puts the old files back). The synchronous forms
+// run on any thread; UnZip extracts on its own thread and reports on the main thread.
 class ZipMgr {
 public:
+    static constexpr std::uint64_t kMaxEntryBytes = std::uint64_t{256} << 20;   // one unpacked entry
+    static constexpr std::uint64_t kMaxArchiveBytes = std::uint64_t{1} << 30;   // all entries together
+
     using OnZipFinished = std::function<void(const std::string& zipFilePath, const std::string& outDirPath)>;
     using OnZipError =
         std::function<void(const std::string& zipFilePath, const std::string& outDirPath, const std::string& errorMsg)>;
@@ -50,8 +56,8 @@ public:
     ZipMgr() = delete;
 
     // Extracts the archive at zipFilePath into outDirPath, overwriting files there. False
-    // when the archive can't be read, an entry is refused or a file can't be written (the
-    // reason in errorMsg); the entries before the fault stay written.
+    // when the archive can't be read, is refused or a file can't be written (the reason in
+    // errorMsg); the output folder is then as it was.
     static bool UnZipFile(const std::string& zipFilePath, const std::string& outDirPath, std::string& errorMsg);
     // The same for an archive held in memory; logs "Unzip Data error: " and the reason.
     static bool UnZipData(std::span<const std::uint8_t> bytes, const std::string& outDirPath);
@@ -69,10 +75,15 @@ public:
     static void Clean();
     // Workers started and not yet finished or cleaned.
     [[nodiscard]] static std::size_t workerCount();
+    // Tests: the next unpacks fail when they move the entry at that position into place
+    // (-1: never), so the putting back of the old files can be watched.
+    static void FailPlacementForTest(int entry);
 
 private:
     static bool Extract(const std::string& zipFilePath, const std::string& outDirPath, std::string& errorMsg,
                         const std::shared_ptr<ZipWorker>& worker);
+    static bool GuardedExtract(const std::string& zipFilePath, const std::string& outDirPath, std::string& errorMsg,
+                               const std::shared_ptr<ZipWorker>& worker);
     // Writes the bytes to a temporary archive file, hands its path to use, then removes it.
     static bool WithStagedArchive(std::span<const std::uint8_t> bytes,
                                   const std::function<bool(const std::string& path, std::string& errorMsg)>& use);

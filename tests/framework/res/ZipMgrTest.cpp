@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,8 +29,182 @@ protected:
         EXPECT_TRUE(PackageTest::WriteTestZip(path, entries));
         return path;
     }
+    // Everything below the folder, as "path=bytes" lines ("path/" for a folder), sorted.
+    static std::vector<std::string> Tree(const std::string& folder) {
+        std::vector<std::string> found;
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+             it != std::filesystem::recursive_directory_iterator(); ++it) {
+            const std::string relative = std::filesystem::relative(it->path(), folder).string();
+            if (it->is_symlink()) {
+                found.push_back(relative + "@");
+                it.disable_recursion_pending();
+            } else if (it->is_directory()) {
+                found.push_back(relative + "/");
+            } else {
+                found.push_back(relative + "=" + ReadFile(it->path().string()));
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    // A folder with an old file, to see that a refused or failed unpack leaves it as it was.
+    std::string OutFolderWithOldFile() {
+        const std::string out = DataFolder() + "/Res/ui-" + std::to_string(++m_Count) + "/";
+        std::filesystem::create_directories(out + "common");
+        std::ofstream(out + "common/a") << "old";
+        return out;
+    }
     int m_Count = 0;
 };
+
+// A crafted archive of 4 KB claiming ever so many bytes is refused before anything is
+// allocated or written, in both the synchronous and the background form.
+TEST_F(ZipMgrTest, AZipBombIsRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, std::uint32_t>> claims;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"one entry claiming almost 4 GiB", {{"bomb.bin", 0xFFFFFFF0u}}, "refused archive entry bomb.bin: it claims 4294967280 bytes"},
+        {"entries within the entry limit, over the archive's",
+         {{"bomb.bin", 250u << 20}, {"b2", 250u << 20}, {"b3", 250u << 20}, {"b4", 250u << 20}, {"b5", 250u << 20}},
+         "refused the archive"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PackageTest::ZipEntry> entries{{"common/first", "1"}};
+        for (const auto& [name, claim] : c.claims) entries.push_back({name, std::string(4000 / c.claims.size(), 'b'), true});
+        const std::string zip = Zip(entries);
+        for (const auto& [name, claim] : c.claims) ASSERT_TRUE(PackageTest::ClaimSize(zip, name, claim));
+        EXPECT_LT(std::filesystem::file_size(zip), 6000u);
+        const std::string out = OutFolderWithOldFile();
+        const std::vector<std::string> before = Tree(out);
+        std::string error;
+        EXPECT_FALSE(ZipMgr::UnZipFile(zip, out, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(Tree(out), before);
+    }
+}
+
+// Whatever breaks the unpack, the folder is left exactly as it was: no first entries, no
+// staging folder, the old file untouched.
+TEST_F(ZipMgrTest, AFailedUnpackLeavesTheFolderAsItWas) {
+    const std::string damaged = Zip({{"common/a", "new a"}, {"table.txt", "id\tname\n1\tMARKER-BYTES\n", true}});
+    {
+        std::string bytes = ReadFile(damaged);
+        bytes[bytes.find("MARKER")] = 'N';  // the stored checksum no longer fits
+        std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    const std::string longName(300, 'n');
+    struct Case {
+        const char* name;
+        std::string zip;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"the second entry's checksum is wrong", damaged, "can't read the entry table.txt"},
+        {"a file, then a folder of its name", Zip({{"common/a", "new"}, {"x", "file"}, {"x/b.txt", "in folder"}}),
+         "refused archive entry x/b.txt: x is a file of the same archive"},
+        {"a folder, then a file of its name", Zip({{"common/a", "new"}, {"x/b.txt", "in folder"}, {"x", "file"}}),
+         "refused archive entry x/b.txt: x is a file of the same archive"},
+        {"a name part of 300 characters", Zip({{"common/a", "new"}, {"d/" + longName, "long"}}),
+         "a part of its name is longer than 255 bytes"},
+        {"an existing file where a folder must go", Zip({{"common/a/inside", "new"}}), "is not a folder"},
+        {"an existing folder where the file goes", Zip({{"common", "new"}}), "is not a plain file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = OutFolderWithOldFile();
+        const std::vector<std::string> before = Tree(out);
+        std::string error;
+        EXPECT_FALSE(ZipMgr::UnZipFile(c.zip, out, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(Tree(out), before);
+    }
+}
+
+// A failure while the entries are moved into place puts the old files back and takes the new
+// ones and their new folders away.
+TEST_F(ZipMgrTest, AFailureWhileMovingIntoPlacePutsTheOldFilesBack) {
+    const std::string zip = Zip({{"common/a", "new a"}, {"fresh/deep/b", "b"}, {"c", "c"}});
+    const std::string out = OutFolderWithOldFile();
+    const std::vector<std::string> before = Tree(out);
+    ZipMgr::FailPlacementForTest(2);
+    std::string error;
+    EXPECT_FALSE(ZipMgr::UnZipFile(zip, out, error));
+    ZipMgr::FailPlacementForTest(-1);
+    EXPECT_NE(error.find("can't move c into place"), std::string::npos) << error;
+    EXPECT_EQ(Tree(out), before);
+    ASSERT_TRUE(ZipMgr::UnZipFile(zip, out, error)) << error;
+    EXPECT_EQ(Tree(out), (std::vector<std::string>{"c=c", "common/", "common/a=new a", "fresh/", "fresh/deep/", "fresh/deep/b=b"}));
+}
+
+TEST_F(ZipMgrTest, ARepeatedEntryNameIsRefusedInAnyLetterCase) {
+    struct Case {
+        const char* name;
+        std::vector<PackageTest::ZipEntry> entries;
+        const char* renameTo;  // the second entry is given this name afterwards when set
+    };
+    const Case cases[] = {
+        {"the same name twice", {{"x.txt", "first"}, {"y.txt", "second"}}, "x.txt"},
+        {"names differing in case", {{"d/x.txt", "first"}, {"D/X.TXT", "second"}}, nullptr},
+        {"names equal once normalised", {{"d/x.txt", "first"}, {"d//x.txt", "second"}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string zip = Zip(c.entries);
+        if (c.renameTo) {
+            ASSERT_TRUE(PackageTest::RenameEntry(zip, c.entries[1].name, c.renameTo));
+        }
+        const std::string out = OutFolderWithOldFile();
+        const std::vector<std::string> before = Tree(out);
+        std::string error;
+        EXPECT_FALSE(ZipMgr::UnZipFile(zip, out, error));
+        EXPECT_NE(error.find("the name is in the archive twice"), std::string::npos) << error;
+        EXPECT_EQ(Tree(out), before);
+    }
+}
+
+// A link already in the folder would carry an entry outside it: the archive is refused.
+TEST_F(ZipMgrTest, ALinkOnTheWayToAnEntryIsRefused) {
+    const std::string outside = DataFolder() + "/outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside + "/kept.txt") << "kept";
+    struct Case {
+        const char* name;
+        const char* link;    // made in the output folder, pointing outside
+        const char* target;  // what it points at, below the outside folder
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"a linked folder", "sub", "", "sub/pwn.txt"},
+        {"a linked folder deeper down", "common/sub", "", "common/sub/pwn.txt"},
+        {"a linked file", "common/kept.txt", "/kept.txt", "common/kept.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = OutFolderWithOldFile();
+        std::filesystem::create_symlink(outside + c.target, out + c.link);
+        const std::vector<std::string> before = Tree(out);
+        std::string error;
+        EXPECT_FALSE(ZipMgr::UnZipFile(Zip({{"common/a", "new"}, {c.entry, "pwned"}}), out, error));
+        EXPECT_NE(error.find(" is a link"), std::string::npos) << error;
+        EXPECT_EQ(Tree(out), before);
+        EXPECT_EQ(Tree(outside), (std::vector<std::string>{"kept.txt=kept"}));
+    }
+}
+
+// A staging folder left by a run that ended mid-unpack goes with the next unpack there.
+TEST_F(ZipMgrTest, AStagingFolderLeftByAnEndedRunIsRemoved) {
+    const std::string out = OutFolderWithOldFile();
+    std::filesystem::create_directories(out + ".unzip-staging-0-1/common");
+    std::ofstream(out + ".unzip-staging-0-1/common/a") << "half";
+    std::string error;
+    ASSERT_TRUE(ZipMgr::UnZipFile(Zip({{"common/a", "new"}}), out, error)) << error;
+    EXPECT_EQ(Tree(out), (std::vector<std::string>{"common/", "common/a=new"}));
+}
 
 TEST_F(ZipMgrTest, EntriesLandBelowTheFolderOverwritingOldFiles) {
     const std::string out = DataFolder() + "/Res/ui/";
@@ -168,6 +343,8 @@ TEST_F(ZipMgrAsyncTest, AHostileOrDamagedArchiveReportsTheErrorAndWritesNothing)
     std::filesystem::create_directories(out);
     const std::string damaged = DataFolder() + "/damaged.zip";
     std::ofstream(damaged, std::ios::binary) << "PK\x03\x04 cut short";
+    const std::string bomb = Zip({{"common/first", "1"}, {"bomb.bin", std::string(4000, 'b'), true}});
+    ASSERT_TRUE(PackageTest::ClaimSize(bomb, "bomb.bin", 0xFFFFFFF0u));
     struct Case {
         const char* name;
         std::string zip;
@@ -176,6 +353,7 @@ TEST_F(ZipMgrAsyncTest, AHostileOrDamagedArchiveReportsTheErrorAndWritesNothing)
         {"climbs out", Zip({{"common/first", "1"}, {"../../outside.txt", "evil"}}), "refused"},
         {"absolute", Zip({{"common/first", "1"}, {"/tmp/abs-unzip-test.txt", "evil"}}), "refused"},
         {"damaged", damaged, "can't read"},
+        {"a zip bomb", bomb, "claims 4294967280 bytes"},
         {"missing", DataFolder() + "/nowhere.zip", "can't read"},
     };
     for (const Case& c : cases) {
