@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <unordered_set>
 
 namespace Engine {
 namespace {
@@ -21,10 +22,20 @@ std::vector<std::string>& ParsingStack() {
     return stack;
 }
 
+// Nested templates that failed to load during the outermost parse under way: a template
+// that names a broken one many times (or through many paths) reads it once.
+std::unordered_set<std::string>& FailedNested() {
+    static std::unordered_set<std::string> failed;
+    return failed;
+}
+
 class ParsingScope {
 public:
     explicit ParsingScope(const std::string& path) { ParsingStack().push_back(path); }
-    ~ParsingScope() { ParsingStack().pop_back(); }
+    ~ParsingScope() {
+        ParsingStack().pop_back();
+        if (ParsingStack().empty()) FailedNested().clear();
+    }
     ParsingScope(const ParsingScope&) = delete;
     ParsingScope& operator=(const ParsingScope&) = delete;
 };
@@ -64,7 +75,7 @@ public:
 
     bool Build(const TemplateValue& root) {
         BuildNode(root, -1);
-        if (m_Nodes.empty()) return false;
+        if (m_Nodes.empty() || m_IsTooLarge) return false;
         for (const LocalField& local : m_LocalFields) ResolveAndCheck(local);
         return !m_Reader.HasErrors();
     }
@@ -86,6 +97,15 @@ private:
 
     std::string ChildPlace(int parent, const std::string& name) const {
         return parent < 0 ? name : m_Places[static_cast<std::size_t>(parent)] + "/" + name;
+    }
+
+    // False (one problem) once the template would expand past kMaxNodes with count more nodes.
+    bool HasRoomFor(std::size_t count, const std::string& place) {
+        if (m_IsTooLarge) return false;
+        if (m_Nodes.size() + count <= Template::kMaxNodes) return true;
+        m_IsTooLarge = true;
+        Fail(place, "the template expands to more than " + std::to_string(Template::kMaxNodes) + " objects");
+        return false;
     }
 
     int AddNode(TemplateNode node, int parent) {
@@ -115,6 +135,7 @@ private:
         }
         TemplateNode node;
         node.name = NodeName(value);
+        if (!HasRoomFor(1, ChildPlace(parent, node.name))) return;
         int index = AddNode(std::move(node), parent);
         ReadNodeValues(value, index);
         if (const TemplateValue* components = value.Find("components")) ReadComponents(*components, index, false);
@@ -335,13 +356,22 @@ private:
             Fail(place, "template '" + path + "' includes itself (" + Join(stack, " -> ") + " -> " + path + ")");
             return;
         }
-        std::shared_ptr<const Template> nested = Resources::Load<Template>(path);
+        if (stack.size() >= Template::kMaxNesting) {
+            Fail(place, "templates nested more than " + std::to_string(Template::kMaxNesting) + " deep (" +
+                            Join(stack, " -> ") + " -> " + path + ")");
+            return;
+        }
+        if (m_IsTooLarge) return;
+        std::shared_ptr<const Template> nested =
+            FailedNested().count(path) != 0 ? nullptr : Resources::Load<Template>(path);
         if (!nested) {
+            FailedNested().insert(path);
             Fail(place, "nested template '" + path + "' could not be loaded");
             return;
         }
         int base = static_cast<int>(m_Nodes.size());
         const std::vector<TemplateNode>& nestedNodes = nested->GetNodes();
+        if (!HasRoomFor(nestedNodes.size(), place)) return;
         for (std::size_t i = 0; i < nestedNodes.size(); ++i) {
             TemplateNode node = nestedNodes[i];
             node.children.clear();
@@ -488,6 +518,7 @@ private:
     std::vector<std::string> m_Places;  // per node: "Root/Box/Title"
     std::vector<LocalField> m_LocalFields;
     CheckingReader m_Reader;  // collects every problem
+    bool m_IsTooLarge = false;  // past kMaxNodes: nothing more is added
 };
 
 }  // namespace

@@ -84,6 +84,12 @@ struct TemplateNode {
 // inside through "overrides" (path from the nested root) and add children.
 class Template final : public Asset {
 public:
+    // Most objects one template may expand to, nested templates counted in: a few small files
+    // that each name the one below twice would otherwise grow without bound.
+    static constexpr std::size_t kMaxNodes = 16384;
+    // Most templates nested inside one another, the outermost counted.
+    static constexpr std::size_t kMaxNesting = 32;
+
     // Reads a template. Problems are appended to problems; with any error the
     // template is refused (nullptr), warnings keep it. Nested templates are loaded
     // through Resources.

@@ -228,10 +228,24 @@ TEST_F(TemplateTest, AMissingSpriteOrAssetWarnsAndKeepsTheTemplate) {
     EXPECT_FALSE(root->GetComponent<FieldHolder>()->icon.IsValid());
 }
 
+// Nesting a reader would follow down the stack: 100,000 arrays inside a text field (200 KB),
+// and 20,000 nodes each the only child of the one before.
+std::string DeepArraysInAField() {
+    return R"({ "name": "Broken", "components": [ { "type": "TestLabel", "text": )" + std::string(100000, '[') +
+           std::string(100000, ']') + " } ] }";
+}
+std::string DeepChildren() {
+    std::string json;
+    for (int i = 0; i < 20000; ++i) json += R"({ "name": "N", "children": [ )";
+    json += "{}";
+    for (int i = 0; i < 20000; ++i) json += " ] }";
+    return json;
+}
+
 TEST_F(TemplateTest, ABrokenFileIsLoggedWithFileAndPlaceAndRefusedWithoutObjects) {
     struct Case {
         const char* name;
-        const char* json;
+        std::string json;
         const char* expected;
     };
     const Case cases[] = {
@@ -259,6 +273,10 @@ TEST_F(TemplateTest, ABrokenFileIsLoggedWithFileAndPlaceAndRefusedWithoutObjects
          "Broken.json: Broken/Ok: nested template 'Common/Nope' could not be loaded"},
         {"nested path climbing out", R"({ "name": "Broken", "children": [ { "template": "../secret" } ] })",
          "\"template\" must be a resource path: the path may not hold '.' or '..' parts"},
+        {"arrays nested too deep in a field", DeepArraysInAField(),
+         "Broken.json: malformed JSON: nesting deeper than 512 at line 1, column 577"},
+        {"children nested too deep", DeepChildren(),
+         "Broken.json: malformed JSON: nesting deeper than 512 at line 1, column 7425"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +284,7 @@ TEST_F(TemplateTest, ABrokenFileIsLoggedWithFileAndPlaceAndRefusedWithoutObjects
         Resources::ClearCache();
         Write("Broken.json", c.json);
         EXPECT_FALSE(Resources::Load<Template>("Broken"));
-        EXPECT_TRUE(Log().Contains(LogKind::kError, c.expected));
+        EXPECT_TRUE(Log().Contains(LogKind::kError, c.expected)) << (Log().Lines().empty() ? "" : Log().Lines().front().text);
         EXPECT_TRUE(Log().Contains(LogKind::kError, "Broken.json: not loaded"));
         EXPECT_EQ(World::Get().GetGameObjectCount(), 0);
     }
@@ -277,6 +295,40 @@ TEST_F(TemplateTest, ATemplateThatNestsItselfIsRefused) {
     Write("B.json", R"({ "name": "B", "children": [ { "template": "Resources/A" } ] })");
     EXPECT_FALSE(Resources::Load<Template>("A"));
     EXPECT_TRUE(Log().Contains(LogKind::kError, "B.json: B/A: template 'A' includes itself (A -> B -> A)"));
+}
+
+// Twenty small files, each naming the one below twice, would expand to 2,097,151 objects.
+TEST_F(TemplateTest, ATemplateExpandingPastTheObjectLimitIsRefused) {
+    Write("Grow/T19.json", R"({ "name": "Leaf" })");
+    std::size_t bytes = 0;
+    for (int i = 18; i >= 0; --i) {
+        const std::string below = "Grow/T" + std::to_string(i + 1);
+        const std::string json = R"({ "name": "T)" + std::to_string(i) + R"(", "children": [ { "template": ")" + below +
+                                 R"(" }, { "template": ")" + below + R"(" } ] })";
+        bytes += json.size();
+        Write("Grow/T" + std::to_string(i) + ".json", json);
+    }
+    EXPECT_LT(bytes, 2000u);
+    EXPECT_FALSE(Resources::Load<Template>("Grow/T0"));
+    // T6 below the top holds 16,383 objects; T5 would hold twice as many.
+    auto largest = Resources::Load<Template>("Grow/T6");
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->GetNodes().size(), 16383u);
+    EXPECT_TRUE(Log().Contains(LogKind::kError, "Grow/T5.json: T5/T6: the template expands to more than 16384 objects"));
+    EXPECT_TRUE(Log().Contains(LogKind::kError, "Grow/T0.json: not loaded"));
+}
+
+TEST_F(TemplateTest, TemplatesNestedPastTheNestingLimitAreRefused) {
+    const int files = static_cast<int>(Template::kMaxNesting) + 1;
+    Write("Chain/C" + std::to_string(files - 1) + ".json", R"({ "name": "Last" })");
+    for (int i = files - 2; i >= 0; --i) {
+        Write("Chain/C" + std::to_string(i) + ".json",
+              R"({ "name": "C", "children": [ { "template": "Chain/C)" + std::to_string(i + 1) + R"(" } ] })");
+    }
+    EXPECT_FALSE(Resources::Load<Template>("Chain/C0"));
+    EXPECT_TRUE(Log().Contains(LogKind::kError, "templates nested more than 32 deep (Chain/C0 -> Chain/C1"));
+    Resources::ClearCache();
+    EXPECT_TRUE(Resources::Load<Template>("Chain/C1")) << "one file fewer is within the limit";
 }
 
 TEST_F(TemplateTest, NodesKeepTheirValuesAndSiblingOrder) {
