@@ -106,9 +106,10 @@ void SetFromUnsigned(V& out, std::uint64_t value) {
 template <class V>
 void SetFromFloat(V& out, double value, std::string_view text) {
     if (std::trunc(value) != value) throw JsonMappingException("expected a whole number, found " + std::string(text));
-    // Both limits as doubles: the lowest is exact, 2^63 / 2^64 lie just past the highest.
+    // Both limits as exact doubles: the lowest value, and the power of two just past the
+    // highest (2^31 for int, 2^63 for int64, 2^32 and 2^64 for their unsigned kinds).
     constexpr double kLow = static_cast<double>(std::numeric_limits<V>::lowest());
-    constexpr double kPastHigh = std::is_signed_v<V> ? -2.0 * static_cast<double>(std::numeric_limits<V>::lowest())
+    constexpr double kPastHigh = std::is_signed_v<V> ? -kLow
                                                      : 2.0 * (static_cast<double>(std::numeric_limits<V>::max() / 2) + 1);
     if (value < kLow || value >= kPastHigh) OutOfRange(text);
     out = static_cast<V>(value);

@@ -309,6 +309,10 @@ TEST_F(DataClassHandlerTest, AnUnusableFileIsMovedAsideAndTheBackupIsLoaded) {
         {"not JSON", [](const std::string&) { return Encrypted("level=3"); }},
         {"another shape", [](const std::string&) { return Encrypted("{\"level\":\"three\"}"); }},
         {"its hook fails", [](const std::string&) { return Encrypted("{\"level\":666}"); }},
+        // Whole numbers written as floats past their kind's range.
+        {"an int past its range", [](const std::string&) { return Encrypted("{\"level\":4e9}"); }},
+        {"an int at 2^31", [](const std::string&) { return Encrypted("{\"level\":2147483648.0}"); }},
+        {"an int64 past its range", [](const std::string&) { return Encrypted("{\"coins\":1e19}"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -105,6 +105,17 @@ TEST(JsonFieldTableTest, NumbersReadAtTheirLimitsAndWholeFloats) {
     EXPECT_EQ(n.precise, 1e300);
     ASSERT_TRUE(SerializeHelper::FromJsonText(R"({"normal":3.0,"ratio":2})", n, error)) << error;
     EXPECT_EQ(n.normal, 3);
+    // The limits themselves, written as floats.
+    ASSERT_TRUE(SerializeHelper::FromJsonText(
+        R"({"tiny":-128.0,"normal":2147483647.0,"unsignedValue":4294967295.0,"big":-9223372036854775808.0})", n, error))
+        << error;
+    EXPECT_EQ(n.tiny, -128);
+    EXPECT_EQ(n.normal, 2147483647);
+    EXPECT_EQ(n.unsignedValue, 4294967295u);
+    EXPECT_EQ(n.big, INT64_MIN);
+    ASSERT_TRUE(SerializeHelper::FromJsonText(R"({"normal":-2147483648.0,"big":9223372036854774784.0})", n, error)) << error;
+    EXPECT_EQ(n.normal, INT32_MIN);
+    EXPECT_EQ(n.big, 9223372036854774784);
     EXPECT_EQ(n.ratio, 2.f);
 
     Numbers odd;
@@ -124,6 +135,12 @@ TEST(JsonFieldTableTest, AValueOfTheWrongKindFailsAndNamesItsPlace) {
         {R"({"level":"high"})", "level: expected a number, found a text"},
         {R"({"level":2147483648})", "level: number 2147483648 is out of range"},
         {R"({"level":1.5})", "level: expected a whole number"},
+        // Whole numbers written as floats, each just past its kind's range.
+        {R"({"level":4e9})", "level: number 4e9 is out of range"},
+        {R"({"level":2147483648.0})", "level: number 2147483648.0 is out of range"},
+        {R"({"level":-2147483649.0})", "level: number -2147483649.0 is out of range"},
+        {R"({"coins":1e19})", "coins: number 1e19 is out of range"},
+        {R"({"coins":9223372036854775808.0})", "coins: number 9223372036854775808.0 is out of range"},
         {R"({"isNoAds":1})", "isNoAds: expected a bool"},
         {R"({"heroes":{"a":1}})", "heroes: expected an array"},
         {R"({"heroes":[{},{"skills":[{"level":"x"}]}]})", "heroes[1].skills[0].level: expected a number"},
