@@ -3,6 +3,7 @@
 #include "engine/base/StringUtil.h"
 #include "engine/base/WallClock.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SafeFile.h"
 #include "framework/core/Log.h"
 
 #include <curl/curl.h>
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+
+#include <unistd.h>
 
 namespace Halvern {
 
@@ -28,23 +31,43 @@ struct Transfer {
     std::string reason;        // of the status line
     std::string contentRange;
     std::int64_t contentLength = -1;
+    std::int64_t total = -1;   // the whole file's length the answer announces; -1 when it doesn't
+    std::int64_t written = 0;  // body bytes written to the file
     bool isHeadDone = false;   // the headers of the final answer are in
     bool isStartOver = false;  // the answer does not continue the file: ask again from its first byte
     bool isStopped = false;    // stopped on purpose (too large for carrier data), not a failure
+    bool isTooLong = false;    // the body ran past the length the answer announced
+    std::string refusal;       // why the answer was refused, when it was
     std::function<bool(std::int64_t fileLength, std::int64_t start)> onBegin;  // false: stop here
     std::function<void(std::int64_t)> onBytes;
     std::function<bool()> isAborted;
 };
 
-// The first byte of "bytes <first>-<last>/<total>", or -1.
-std::int64_t RangeStart(const std::string& header) {
-    const std::string_view prefix = "bytes ";
-    if (header.rfind(prefix, 0) != 0) return -1;
+// "bytes <first>-<last>/<total>" with a known total, read whole.
+struct ContentRange {
     std::int64_t first = -1;
-    const char* begin = header.data() + prefix.size();
-    const auto [end, error] = std::from_chars(begin, header.data() + header.size(), first);
-    if (error != std::errc() || end == begin || end == header.data() + header.size() || *end != '-') return -1;
-    return first;
+    std::int64_t last = -1;
+    std::int64_t total = -1;
+};
+
+std::optional<ContentRange> ParseContentRange(std::string_view header) {
+    const std::string_view prefix = "bytes ";
+    if (!header.starts_with(prefix)) return std::nullopt;
+    ContentRange range;
+    const char* at = header.data() + prefix.size();
+    const char* end = header.data() + header.size();
+    const auto number = [&at, end](std::int64_t& out, char after) {
+        const auto [next, error] = std::from_chars(at, end, out);
+        if (error != std::errc() || next == at || out < 0) return false;
+        at = next;
+        if (after == '\0') return at == end;
+        if (at == end || *at != after) return false;
+        ++at;
+        return true;
+    };
+    if (!number(range.first, '-') || !number(range.last, '/') || !number(range.total, '\0')) return std::nullopt;
+    if (range.first > range.last || range.last >= range.total) return std::nullopt;
+    return range;
 }
 
 // The value of "name: value" when the line is that header (in any letter case), else nothing.
@@ -55,11 +78,16 @@ std::optional<std::string_view> HeaderValue(std::string_view line, std::string_v
 }
 
 // Once the final answer's headers are in: does it continue the file, start it over, or stop?
-// False ends the transfer.
+// A partial answer counts only when it runs to the end of the file: from the file's length
+// when resuming, from the first byte otherwise. False ends the transfer.
 bool DecideAnswer(Transfer& t) {
     t.isHeadDone = true;
-    // Only a partial answer that starts where the file ends continues it.
-    if (t.start > 0 && !(t.status == 206 && RangeStart(t.contentRange) == t.start)) {
+    const std::optional<ContentRange> range = t.status == 206 ? ParseContentRange(t.contentRange) : std::nullopt;
+    // The part from first to the file's last byte.
+    const auto isRestFrom = [&range](std::int64_t first) {
+        return range && range->first == first && range->last + 1 == range->total;
+    };
+    if (t.start > 0 && !isRestFrom(t.start)) {
         if (t.status != 200) {
             t.isStartOver = true;  // another range, or none the server can give: ask for the whole file
             return false;
@@ -69,10 +97,17 @@ bool DecideAnswer(Transfer& t) {
         if (!fresh) return false;
         t.file = fresh;
         t.start = 0;
+    } else if (t.start == 0 && t.status == 206 && !isRestFrom(0)) {
+        t.refusal = "#OnResponeCallback the answer holds \"" + t.contentRange + "\", not the file from its first byte to its end";
+        return false;
     }
     if (t.status >= 300) return true;  // an error page: read and dropped
-    const std::int64_t fileLength = t.start + std::max<std::int64_t>(t.contentLength, 0);
-    if (!t.onBegin(fileLength, t.start)) {
+    if (range) {
+        t.total = range->total;
+    } else if (t.contentLength >= 0) {
+        t.total = t.start + t.contentLength;
+    }
+    if (!t.onBegin(std::max<std::int64_t>(t.total, t.start), t.start)) {
         t.isStopped = true;
         return false;
     }
@@ -114,7 +149,12 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     if (t->isAborted()) return 0;
     const std::size_t bytes = size * count;
     if (!t->isHeadDone || t->status >= 300) return bytes;  // an error page is not written
+    if (t->total >= 0 && t->start + t->written + static_cast<std::int64_t>(bytes) > t->total) {
+        t->isTooLong = true;
+        return 0;
+    }
     if (std::fwrite(data, 1, bytes, t->file) != bytes) return 0;
+    t->written += static_cast<std::int64_t>(bytes);
     t->onBytes(static_cast<std::int64_t>(bytes));
     return bytes;
 }
@@ -226,6 +266,8 @@ void HttpDownloaderMgr::RunTransfer(std::string uri, std::string target, std::st
         if (start > 0) curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
         const CURLcode code = curl_easy_perform(curl);
         curl_easy_cleanup(curl);
+        // On disk before it can be renamed into place.
+        const bool isFlushed = std::fflush(t.file) == 0 && ::fsync(::fileno(t.file)) == 0;
         std::fclose(t.file);
         if (m_IsAborted || t.isStopped) return;
         if (t.isStartOver) {
@@ -233,6 +275,16 @@ void HttpDownloaderMgr::RunTransfer(std::string uri, std::string target, std::st
             // temporary file is of another version): the file starts over from its first byte.
             start = 0;
             continue;
+        }
+        std::error_code ec;
+        if (!t.refusal.empty()) {
+            Raise(DownloadEvent::Error, t.refusal);
+            return;
+        }
+        if (t.isTooLong) {
+            std::filesystem::remove(tmpFile, ec);  // not the file it claims to be: nothing to resume
+            Raise(DownloadEvent::Error, "#OnReadCallback: more bytes than the " + std::to_string(t.total) + " announced");
+            return;
         }
         if (code != CURLE_OK) {
             Raise(DownloadEvent::Error, std::string("#OnReadCallback:") + curl_easy_strerror(code));
@@ -244,14 +296,25 @@ void HttpDownloaderMgr::RunTransfer(std::string uri, std::string target, std::st
             Raise(DownloadEvent::Error, desc);
             return;
         }
-        std::error_code ec;
-        m_FileLength = static_cast<std::int64_t>(std::filesystem::file_size(tmpFile, ec));
-        std::filesystem::remove(target, ec);
+        const auto size = static_cast<std::int64_t>(std::filesystem::file_size(tmpFile, ec));
+        if (ec || !isFlushed) {
+            Raise(DownloadEvent::Error, "#OnReadCallback: can't write " + tmpFile);
+            return;
+        }
+        if (t.total >= 0 && size != t.total) {
+            // A short file stays to be resumed; it is never the target.
+            Raise(DownloadEvent::Error, "#OnReadCallback: the file has " + std::to_string(size) + " of its " +
+                                            std::to_string(t.total) + " bytes");
+            return;
+        }
+        m_FileLength = size;
+        // Renamed over the old file: at every moment the target is the old file or the new one.
         std::filesystem::rename(tmpFile, target, ec);
         if (ec) {
             Raise(DownloadEvent::Error, "#OnReadCallback:" + ec.message());
             return;
         }
+        Engine::SafeFile::SyncParentFolder(target);
         std::lock_guard<std::mutex> lock(m_EventLock);
         // The finish replaces what is still queued, apart from a begin not yet told.
         const bool isBeginQueued = !m_Event.empty() && m_Event.front().kind == DownloadEvent::Begin;

@@ -14,12 +14,16 @@
 
 namespace Halvern {
 
-// Downloads one file at a time into "<target>.temp" and moves it over the target when the
-// answer is whole. Events: begin (the whole length), progress, then finish or error. A temporary file left by an interrupted transfer is resumed from its
-// length: the answer is taken as the rest of the file only when it is a partial answer (206)
-// whose Content-Range starts there; a whole answer (200) or any other range starts the file
-// over. The transfer runs on a worker thread; its callbacks run on the main thread in the
-// frame after the event. A component; main thread apart from the worker.
+// Downloads one file at a time into "<target>.temp" and renames it over the target when the
+// answer is whole. Events: begin (the whole length), progress, then finish or error. A
+// temporary file left by an interrupted transfer is resumed from its length: the answer is
+// taken as the rest of the file only when it is a partial answer (206) whose Content-Range
+// starts there and runs to the file's end; a whole answer (200) or any other range starts the
+// file over. From the first byte only a whole answer, or a partial one from byte 0 to the end,
+// is taken. The file becomes the target only when its size is the length the answer
+// announced (a longer body is cut off as an error). The transfer runs on a worker thread; its
+// callbacks run on the main thread in the frame after the event. A component; main thread
+// apart from the worker.
 class HttpDownloaderMgr : public TComponentSingleton<HttpDownloaderMgr> {
 public:
     static constexpr std::string_view kAbsolutePath = SingletonPath::kHttpDownloaderMgr;

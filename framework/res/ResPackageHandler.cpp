@@ -1,5 +1,6 @@
 #include "framework/res/ResPackageHandler.h"
 
+#include "engine/platform/SafeFile.h"
 #include "framework/core/Log.h"
 #include "framework/core/Timer.h"
 #include "framework/data/FilePath.h"
@@ -246,13 +247,16 @@ void ResPackageHandler::OnPackageUpdateFinish() {
     }
     const bool isSuccess = m_Loader && m_Loader->IsAllResLoadSuccess();
     RetireLoader();
-    if (isSuccess) {
-        m_NeedUpdateFileList.clear();
-        m_UpdateUnitMap.clear();
-        MoveABConfig2Use();
-        if (m_Record) m_Record->Delete();
+    if (!isSuccess) {
+        EndUpdate(false);
+        return;
     }
-    EndUpdate(isSuccess);
+    m_NeedUpdateFileList.clear();
+    m_UpdateUnitMap.clear();
+    // Without the new index in place the record still tells the next check what landed.
+    const bool isMoved = MoveABConfig2Use();
+    if (isMoved && m_Record) m_Record->Delete();
+    EndUpdate(isMoved);
 }
 
 void ResPackageHandler::EndUpdate(bool isSuccess) {
@@ -264,13 +268,18 @@ void ResPackageHandler::EndUpdate(bool isSuccess) {
     if (told) told(this);
 }
 
-void ResPackageHandler::MoveABConfig2Use() {
+bool ResPackageHandler::MoveABConfig2Use() {
     const std::string target = FilePath::persistentDataPath4Res() + m_Package.configFile();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
-    std::filesystem::remove(target, ec);
+    // Renamed over the index in use: a crash at any moment leaves the old index or the new one.
     std::filesystem::rename(downloadedIndexPath(), target, ec);
-    if (ec) LOG_E("Move downloaded index to {0} failed: {1}", target, ec.message());
+    if (ec) {
+        LOG_E("Move downloaded index to {0} failed: {1}", target, ec.message());
+        return false;
+    }
+    Engine::SafeFile::SyncParentFolder(target);
+    return true;
 }
 
 }  // namespace Halvern

@@ -72,7 +72,7 @@ private:
     void OnResUpdateFinish(bool result, IRes* res);
     void OnPackageUpdateFinish();
     void EndUpdate(bool isSuccess);
-    void MoveABConfig2Use();
+    bool MoveABConfig2Use();  // false (logged) when the downloaded index could not be put in place
     // The loader goes back to the pool outside its own callbacks.
     void RetireLoader();
     void RecycleRetiredLoader();

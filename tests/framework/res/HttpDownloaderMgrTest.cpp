@@ -38,6 +38,7 @@ void SendWhole(httplib::Response& response, const std::string& bytes) {
 //  /file   honours byte ranges
 //  /whole  answers 200 with the whole file whatever range was asked
 //  /wrong  answers 206 with the whole file, labelled as starting at byte 0
+//  /short, /cutrange, /overlong  answer 206 with parts that are not the file's rest
 //  /big    1.5 MB
 //  /stall  holds its answer until the test lets it go
 class HttpDownloaderMgrTest : public ResTesting::ResTest {
@@ -54,12 +55,11 @@ protected:
             response.status = 200;
             SendWhole(response, kFile);
         });
-        server.Get("/wrong", [this](const httplib::Request& request, httplib::Response& response) {
-            Record(request);
-            response.status = 206;
-            response.set_header("Content-Range", "bytes 0-4999/5000");
-            SendWhole(response, kFile);
-        });
+        ServePart("/wrong", "bytes 0-4999/5000", kFile);
+        // Partial answers that are not the file's rest, whatever range was asked.
+        ServePart("/short", "bytes 1234-1299/5000", m_Short66);
+        ServePart("/cutrange", "bytes 1234-4999/5000", m_Tail100);
+        ServePart("/overlong", "bytes 1234-4999/5000", kFile);
         server.Get("/big", [this](const httplib::Request& request, httplib::Response& response) {
             Record(request);
             response.set_content(m_Big, "application/octet-stream");
@@ -78,6 +78,15 @@ protected:
         m_Server.Stop();
         Engine::WallClock::ResetForTest();
         ResTest::TearDown();
+    }
+    // A partial answer of that Content-Range carrying the bytes, whatever range was asked.
+    void ServePart(const char* path, const char* range, const std::string& bytes) {
+        m_Server.Server().Get(path, [this, range, &bytes](const httplib::Request& request, httplib::Response& response) {
+            Record(request);
+            response.status = 206;
+            response.set_header("Content-Range", range);
+            SendWhole(response, bytes);
+        });
     }
     void Record(const httplib::Request& request) {
         std::lock_guard<std::mutex> lock(m_Lock);
@@ -111,6 +120,8 @@ protected:
     NetTest::LoopbackServer m_Server;
     std::string m_Target;
     std::string m_Big = Letters(1'500'000);
+    std::string m_Short66 = kFile.substr(1234, 66);
+    std::string m_Tail100 = kFile.substr(1234, 100);
     std::optional<std::string> m_Outcome;
     std::string m_Progress;
     std::vector<std::string> m_Journal;
@@ -146,6 +157,48 @@ TEST_F(HttpDownloaderMgrTest, AnInterruptedDownloadResumesOnlyFromAMatchingParti
         EXPECT_EQ(ReadFile(m_Target), kFile);
         EXPECT_FALSE(std::filesystem::exists(m_Target + ".temp"));
         EXPECT_EQ(Ranges(), c.ranges);
+    }
+}
+
+// An answer is the file only when it runs to the file's end and the bytes add up to its
+// length; anything else is an error and never becomes the target.
+TEST_F(HttpDownloaderMgrTest, APartialAnswerThatIsNotTheWholeRestNeverFinishes) {
+    struct Case {
+        const char* label;
+        const char* path;
+        std::size_t already;  // bytes in the temporary file
+        const char* error;
+        std::vector<std::string> ranges;
+        long tempAfter;  // the temporary file's size after; -1: none
+    } cases[] = {
+        {"a short part after 1234 bytes", "/short", 1234,
+         "error #OnResponeCallback the answer holds \"bytes 1234-1299/5000\", not the file from its first byte to its end",
+         {"bytes=1234-", ""}, 0},
+        {"a short part from nothing", "/short", 0,
+         "error #OnResponeCallback the answer holds \"bytes 1234-1299/5000\"", {""}, 0},
+        {"the rest announced, fewer bytes sent", "/cutrange", 1234, "error #OnReadCallback: the file has 1334 of its 5000 bytes",
+         {"bytes=1234-"}, 1334},
+        {"the rest announced, more bytes sent", "/overlong", 1234, "error #OnReadCallback: more bytes than the 5000 announced",
+         {"bytes=1234-"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_Ranges.clear();
+        }
+        std::filesystem::remove(m_Target + ".temp");
+        WriteFile(m_Target, "the old file");
+        if (c.already > 0) WriteFile(m_Target + ".temp", kFile.substr(0, c.already));
+        const std::string outcome = Download(c.path);
+        EXPECT_TRUE(outcome.starts_with(c.error)) << outcome;
+        EXPECT_EQ(ReadFile(m_Target), "the old file");
+        EXPECT_EQ(Ranges(), c.ranges);
+        if (c.tempAfter < 0) {
+            EXPECT_FALSE(std::filesystem::exists(m_Target + ".temp"));
+        } else {
+            EXPECT_EQ(static_cast<long>(std::filesystem::file_size(m_Target + ".temp")), c.tempAfter);
+        }
     }
 }
 

@@ -54,6 +54,22 @@ TEST_F(ResPackageHandlerTest, ACleanRunDownloadsEveryBundleThenMovesTheIndexInto
     EXPECT_FALSE(Log().Contains(LogKind::kError, "Update Res Failed"));
 }
 
+// The new index is renamed over the one in use, never deleted first: when it can't be put in
+// place the old index stays, the record of the landed bundles stays for the next check, and
+// the update reports failure.
+TEST_F(ResPackageHandlerTest, AnIndexThatCannotBeMovedIntoPlaceKeepsTheOldOneAndTheRecord) {
+    ServePackage();
+    Check();
+    std::filesystem::create_directories(std::filesystem::path(Local(m_Package.configFile())).parent_path());
+    WriteFile(Local(m_Package.configFile()), "the index in use");
+    std::filesystem::remove(FilePath::persistentDownloadCachePath() + m_Package.configFile());
+    ASSERT_EQ(Update(), 1);
+    EXPECT_FALSE(m_Handler->updateResult());
+    EXPECT_EQ(ReadFile(Local(m_Package.configFile())), "the index in use");
+    EXPECT_TRUE(std::filesystem::exists(Local("Assets/ui/common/update_config.bin")));
+    EXPECT_TRUE(Log().Contains(LogKind::kError, "Move downloaded index to " + Local(m_Package.configFile()) + " failed"));
+}
+
 // A bundle that never arrives whole is tried a bounded number of times, then the update
 // reports failure; the good bundles are kept and recorded, the index is not moved.
 TEST_F(ResPackageHandlerTest, ABadBundleIsRetriedABoundedNumberOfTimesThenTheUpdateFails) {
@@ -227,7 +243,7 @@ TEST_F(ResPackageHandlerTest, TheCurrentUpdateFileIsTheTransferInProgress) {
     m_Handler->StartUpdate([](ResPackageHandler*) {});
     ASSERT_NE(Queue().downloadingTask(), nullptr);
     const std::string current = m_Handler->currentUpdateFile();
-    EXPECT_TRUE(std::any_of(m_Bundles.begin(), m_Bundles.end(), [this, &current](const TestBundle& b) {
+    EXPECT_TRUE(std::any_of(m_Bundles.begin(), m_Bundles.end(), [&current](const TestBundle& b) {
         return current == Local("Assets/" + b.name);
     })) << current;
     for (int i = 0; i < 40 && Queue().downloadingTask(); ++i) Deliver();
