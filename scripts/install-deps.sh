@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config git zip
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libzip-dev libcpp-httplib-dev
+  nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libzip-dev libcpp-httplib-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei xvfb xauth
   librsvg2-bin python3

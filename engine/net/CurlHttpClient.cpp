@@ -30,6 +30,7 @@ struct CurlHttpClient::Transfer {
     std::string statusLine;  // the last "HTTP/..." line: redirects come before the final answer
     curl_slist* headers = nullptr;  // the request's own headers; freed after the handle
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool isTooLarge = false;  // the body passed the job's limit
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -37,7 +38,12 @@ struct CurlHttpClient::Transfer {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<Transfer*>(self)->body.append(data, size * count);
+        auto* transfer = static_cast<Transfer*>(self);
+        if (size * count > transfer->job.maxBodyBytes - transfer->body.size()) {
+            transfer->isTooLarge = true;
+            return 0;  // ends the transfer with a write error
+        }
+        transfer->body.append(data, size * count);
         return size * count;
     }
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -67,13 +73,28 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 int CurlHttpClient::Get(const std::string& url, double timeoutSeconds, const HttpHeaders& headers, HttpCallback onDone) {
-    return Start(Job{0, url, {}, false, std::lround(std::max(0.0, timeoutSeconds) * 1000.0), HttpHeader::Sendable(headers, url)},
+    return Start(Job{0, url, {}, false, TimeOutMs(timeoutSeconds), 0, HttpHeader::Sendable(headers, url)},
                  std::move(onDone));
 }
 
 int CurlHttpClient::Download(const std::string& url, const std::string& path, double timeoutSeconds,
                              HttpCallback onDone) {
-    return Start(Job{0, url, path, true, std::lround(std::max(0.0, timeoutSeconds) * 1000.0), {}}, std::move(onDone));
+    return Start(Job{0, url, path, true, TimeOutMs(timeoutSeconds), 0, {}}, std::move(onDone));
+}
+
+long CurlHttpClient::TimeOutMs(double seconds) const {
+    // 0 would be no time-out at all for curl: a server that never answers would hold the request for ever.
+    const double used = seconds > 0.0 ? seconds : m_DefaultTimeOutSeconds;
+    return std::max(1L, std::lround(used * 1000.0));
+}
+
+void CurlHttpClient::SetDefaultTimeOut(double seconds) {
+    if (seconds > 0.0) m_DefaultTimeOutSeconds = seconds;
+}
+
+void CurlHttpClient::SetMaxBodyBytes(std::size_t bytes) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_MaxBodyBytes = bytes;
 }
 
 int CurlHttpClient::Start(Job job, HttpCallback onDone) {
@@ -82,6 +103,7 @@ int CurlHttpClient::Start(Job job, HttpCallback onDone) {
         std::lock_guard<std::mutex> lock(m_Lock);
         id = m_NextId++;
         job.id = id;
+        job.maxBodyBytes = m_MaxBodyBytes;
         m_Incoming.push_back(std::move(job));
         if (onDone) m_Callbacks.emplace(id, std::move(onDone));
         ++m_InFlight;
@@ -155,6 +177,9 @@ void CurlHttpClient::Work() {
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+            // An announced length past the limit ends the transfer before its body (OnBody
+            // holds the uncompressed bytes to the limit as they come).
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->job.maxBodyBytes));
             curl_easy_setopt(easy, CURLOPT_USERAGENT, "Fenmark/1.0");
             for (const HttpHeader& header : transfer->job.headers) {
                 // "name:" alone would remove a header curl adds itself; "name;" sends it empty.
@@ -214,6 +239,8 @@ void CurlHttpClient::Finish(Transfer& transfer, int code) {
             const size_t space = line.find(' ');
             result.error = "HTTP " + (space == std::string_view::npos ? std::to_string(status) : std::string(line.substr(space + 1)));
         }
+    } else if (transfer.isTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.error = "the answer is larger than the " + std::to_string(transfer.job.maxBodyBytes) + " bytes allowed";
     } else {
         result.isTimedOut = code == CURLE_OPERATION_TIMEDOUT;
         result.error = curl_easy_strerror(static_cast<CURLcode>(code));

@@ -7,10 +7,27 @@
 
 #include <filesystem>
 
+#include <zlib.h>
+
 namespace Engine {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The bytes in gzip form, as a server sends them with "Content-Encoding: gzip".
+std::string Gzip(const std::string& bytes) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
 
 // A real client against a server on the loopback interface. Results arrive on the worker
 // in real time; the test waits for them, then one frame hands them over.
@@ -43,6 +60,14 @@ protected:
             }
             res.set_content(text, "text/plain");
         });
+        s.Get("/inflating", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(Inflating(), "application/octet-stream");
+        });
+        s.Get("/gzipped", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(m_Gzipped, "text/plain");
+        });
         s.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
             m_Server.Hold();
             res.set_content("late", "text/plain");
@@ -62,6 +87,12 @@ protected:
         Step();
     }
 
+    // 64 MiB of zeros, gzipped to about 65 KB (made once); and a short text.
+    static const std::string& Inflating() {
+        static const std::string s_Bytes = Gzip(std::string(std::size_t{64} << 20, '\0'));
+        return s_Bytes;
+    }
+    const std::string m_Gzipped = Gzip("id\tname\n1\tA\n");
     NetTest::LoopbackServer m_Server;
     std::unique_ptr<CurlHttpClient> m_Client = std::make_unique<CurlHttpClient>();
 };
@@ -123,6 +154,63 @@ TEST_F(CurlHttpClientTest, TimeOutEndsTheRequestWithoutAnAnswer) {
     EXPECT_TRUE(results.list[0].isTimedOut);
     EXPECT_FALSE(results.list[0].isAnswered);
     EXPECT_TRUE(results.list[0].IsFailure());
+}
+
+// A time-out of 0 or less is the default one, never none: a hanging server still ends.
+TEST_F(CurlHttpClientTest, AZeroOrNegativeTimeOutIsTheDefaultOne) {
+    m_Client->SetDefaultTimeOut(0.2);
+    for (double timeout : {0.0, -1.0}) {
+        SCOPED_TRACE(timeout);
+        Results results;
+        m_Client->Get(m_Server.Url("/held"), timeout, results.Callback());
+        Settle();
+        ASSERT_EQ(results.list.size(), 1u);
+        EXPECT_TRUE(results.list[0].isTimedOut);
+        EXPECT_FALSE(results.list[0].isAnswered);
+    }
+}
+
+// 65 KB of gzip that unpacks to 64 MiB ends at the body limit with an error; a small
+// compressed answer still reads.
+TEST_F(CurlHttpClientTest, ABodyPastTheLimitEndsTheTransferWithAnError) {
+    EXPECT_LT(Inflating().size(), 70000u);
+    struct Case {
+        const char* path;
+        std::size_t limit;
+        const char* error;  // empty: the body arrives
+    };
+    const Case cases[] = {
+        {"/inflating", CurlHttpClient::kDefaultMaxBodyBytes, "the answer is larger than the 33554432 bytes allowed"},
+        {"/inflating", 1 << 20, "the answer is larger than the 1048576 bytes allowed"},
+        {"/ok", 5, "the answer is larger than the 5 bytes allowed"},  // refused on its announced length
+        {"/gzipped", 1 << 20, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit));
+        m_Client->SetMaxBodyBytes(c.limit);
+        for (bool isDownload : {false, true}) {
+            SCOPED_TRACE(isDownload ? "download" : "get");
+            Results results;
+            const std::string file = File("body.bin");
+            if (isDownload) {
+                m_Client->Download(m_Server.Url(c.path), file, 10.0, results.Callback());
+            } else {
+                m_Client->Get(m_Server.Url(c.path), 10.0, results.Callback());
+            }
+            Settle();
+            ASSERT_EQ(results.list.size(), 1u);
+            const HttpResult& r = results.list[0];
+            EXPECT_EQ(r.error, c.error);
+            EXPECT_EQ(r.IsFailure(), *c.error != '\0');
+            EXPECT_FALSE(r.isTimedOut);
+            if (*c.error == '\0') {
+                EXPECT_EQ(isDownload ? ReadFile(file) : r.body, "id\tname\n1\tA\n");
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(file));
+            }
+            std::filesystem::remove(file);
+        }
+    }
 }
 
 TEST_F(CurlHttpClientTest, NothingListeningIsANetworkFailure) {
