@@ -5,6 +5,16 @@
 #include <functional>
 #include <memory>
 
+// Marks a task body that is a free function or a static member function. clang 14 cannot
+// assemble such a coroutine when both its function-type check (-fsanitize=function) and
+// coverage counters (the fuzz build) are on ("Cannot represent a difference across
+// sections"); this leaves that one check out for it. Member functions need nothing.
+#if defined(__clang__)
+#define ENGINE_FREE_COROUTINE [[clang::no_sanitize("function")]]
+#else
+#define ENGINE_FREE_COROUTINE
+#endif
+
 namespace Engine {
 
 struct TaskState;

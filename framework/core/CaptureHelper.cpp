@@ -82,7 +82,7 @@ void CaptureHelper::CaptureScreenTexture(Engine::Behaviour& runner, Engine::Rect
     }
 }
 
-Engine::Coroutine CaptureHelper::CaptureRoutine(std::string objectName, Engine::Rect region, bool save,
+ENGINE_FREE_COROUTINE Engine::Coroutine CaptureHelper::CaptureRoutine(std::string objectName, Engine::Rect region, bool save,
                                                 CaptureCallback callback) {
     CaptureEndGuard endGuard;
     co_await Engine::WaitForEndOfFrame();

@@ -54,8 +54,8 @@ public:
     [[nodiscard]] static std::string CaptureFileName(std::string_view objectName);
 
 private:
-    static Engine::Coroutine CaptureRoutine(std::string objectName, Engine::Rect region, bool save,
-                                            CaptureCallback callback);
+    ENGINE_FREE_COROUTINE static Engine::Coroutine CaptureRoutine(std::string objectName, Engine::Rect region,
+                                                                  bool save, CaptureCallback callback);
     static std::string Save(const CaptureTexture& texture, std::string_view objectName);
 };
 

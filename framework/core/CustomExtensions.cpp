@@ -68,7 +68,7 @@ void SetLocalAxis(Engine::Transform& t, int axis, float value) {
     t.SetLocalPosition(WithAxis(t.GetLocalPosition(), axis, value));
 }
 
-Engine::Coroutine DelayedCall(std::function<void()> action, float delay) {
+ENGINE_FREE_COROUTINE Engine::Coroutine DelayedCall(std::function<void()> action, float delay) {
     if (delay <= 0.f) {
         co_await Engine::WaitForNextFrame{};
     } else {
