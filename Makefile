@@ -2,6 +2,8 @@
 # make test  - install what is missing, build with ASan+UBSan, run every test
 # make bench - install what is missing, build Release, run the benchmarks
 # make test-tsan - the tests under ThreadSanitizer
+# make build-clang - the whole tree built with clang, warnings as errors
+# make fuzz  - build the libFuzzer programs (clang) and run each for FUZZ_SECONDS
 
 # One compile job per core, but no more than one per 2 GB of free memory (sanitizer builds of
 # this code take about that much per job).
@@ -11,8 +13,10 @@ JOBS := $(shell n=$$(nproc); m=$$(awk '/^MemAvailable:/ { print int($$2 / 200000
 endif
 CMAKE_GEN := -G Ninja
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
+FUZZ_SECONDS ?= 60
+CLANG_ENV := CC=clang CXX=clang++
 
-.PHONY: run test bench test-tsan deps build-release build-test build-bench build-tsan clean
+.PHONY: run test bench test-tsan deps build-release build-test build-bench build-tsan build-clang build-fuzz fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -46,6 +50,21 @@ build-tsan: deps
 # the test programs load that file themselves (tests/support/TestEnvironment.cpp).
 test-tsan: build-tsan
 	cd build/tsan && ctest $(CTEST_FLAGS)
+
+# A check that clang builds the tree: without debug information, a third of the build time.
+build-clang: deps
+	@$(CLANG_ENV) cmake -S . -B build/clang $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+		-DCMAKE_C_FLAGS_DEBUG=-O0 -DFM_WERROR=ON >/dev/null
+	@cmake --build build/clang -j $(JOBS)
+
+# Every object instrumented; only the fuzz programs (and the package and bundle index they
+# take as seeds) are built. scripts/fuzz.sh runs them, JOBS at a time.
+build-fuzz: deps
+	@$(CLANG_ENV) cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DFM_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+
+fuzz: build-fuzz
+	@bash scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS) $(JOBS)
 
 clean:
 	rm -rf build
