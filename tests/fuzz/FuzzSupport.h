@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "framework/data/SerializeHelper.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 // Shared by the fuzz targets: each reader is fed bytes it must refuse or take without a crash,
@@ -30,6 +32,28 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     Engine::LogSink::SetEcho(true);
     Engine::LogSink::Write(Engine::LogKind::kError, what);
     std::abort();
+}
+
+// A save file's bytes as the game reads them (Base64, then the cipher, then the JSON record),
+// and the same bytes read as the record's JSON text directly, so the fuzzer reaches the record
+// reader without having to find a ciphertext. A record that reads must write and read back to
+// the same text. `afterRead` gets each record that read, as the game's load would go on.
+template <typename Record, typename AfterRead>
+void ReadSaveFile(std::string_view bytes, AfterRead afterRead) {
+    const auto readRecord = [&afterRead](std::string_view json) {
+        Record record;
+        std::string error;
+        if (!Halvern::SerializeHelper::FromJsonText(json, record, error)) return;
+        const std::string written = Halvern::SerializeHelper::ToJsonText(record);
+        Record again;
+        if (!Halvern::SerializeHelper::FromJsonText(written, again, error)) Fail("a written record does not read back");
+        if (Halvern::SerializeHelper::ToJsonText(again) != written) Fail("a record reads back different");
+        afterRead(record);
+    };
+    readRecord(bytes);
+    std::string text(bytes);
+    std::string error;
+    if (Halvern::SerializeHelper::DecodeFileText(text, true, error)) readRecord(text);
 }
 
 }  // namespace FuzzSupport
