@@ -4,20 +4,29 @@
 #include "engine/assets/FieldBuilder.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Engine {
 namespace {
 
 constexpr float kShortestLength = 1e-4f;  // a state of no length is at its end at once
+constexpr float kShakeDegrees = 30.f;     // a shake of strength 1 turns this far each way
+constexpr float kShakeTurns = 3.f;        // side-to-side swings over one length
 
 }  // namespace
 
 void AnimatorState::RegisterFields(StructFields<AnimatorState>& fields) {
     fields.Field("name", &AnimatorState::name)
         .Field("length", &AnimatorState::length)
-        .Field("isLooping", &AnimatorState::isLooping);
+        .Field("isLooping", &AnimatorState::isLooping)
+        .Field("trigger", &AnimatorState::trigger)
+        .Field("next", &AnimatorState::next)
+        .Field("motion", &AnimatorState::motion)
+        .Field("strength", &AnimatorState::strength);
 }
 
 void AnimatorLayer::RegisterFields(StructFields<AnimatorLayer>& fields) {
@@ -90,6 +99,22 @@ Animator::StateInfo Animator::GetCurrentStateInfo(int layer) const {
     return {state->name, state->length, normalized, state->isLooping};
 }
 
+bool Animator::SetTrigger(std::string_view trigger) {
+    if (trigger.empty()) return false;
+    bool isTaken = false;
+    for (std::size_t i = 0; i < m_Layers.size(); ++i) {
+        const std::vector<AnimatorState>& states = m_Layers[i].states;
+        for (std::size_t s = 0; s < states.size(); ++s) {
+            if (states[s].trigger != trigger) continue;
+            m_Times[i] = {static_cast<int>(s), 0.f};
+            isTaken = true;
+            break;
+        }
+    }
+    if (isTaken) ApplyMotion();
+    return isTaken;
+}
+
 void Animator::Update() {
     if (m_IsInPlayback) return;
     const float dt = Time::GetDeltaTime() * m_Speed;
@@ -101,6 +126,88 @@ void Animator::Update() {
         const float end = state->isLooping ? seconds + dt : std::max(state->length, kShortestLength);
         seconds = std::clamp(seconds + dt, 0.f, std::max(end, 0.f));
     }
+    FollowNextStates();
+    ApplyMotion();
+}
+
+void Animator::OnDisable() {
+    RestorePose();
+    ApplyLayers(std::move(m_Layers));
+}
+
+void Animator::FollowNextStates() {
+    for (std::size_t i = 0; i < m_Times.size(); ++i) {
+        if (m_Times[i].state < 0) continue;
+        std::vector<AnimatorState>& states = m_Layers[i].states;
+        AnimatorState& state = states[static_cast<std::size_t>(m_Times[i].state)];
+        if (state.isLooping || state.next.empty()) continue;
+        if (m_Times[i].seconds < std::max(state.length, kShortestLength)) continue;
+        auto it = std::find_if(states.begin(), states.end(), [&state](const AnimatorState& s) { return s.name == state.next; });
+        if (it == states.end()) {
+            LOG_W("Animator: state \"{0}\" goes on to \"{1}\", which layer {2} lacks, on {3}", state.name, state.next, i,
+                  GetName());
+            state.next.clear();  // warned once; the layer stays at the state's end
+            continue;
+        }
+        m_Times[i] = {static_cast<int>(it - states.begin()), 0.f};
+    }
+}
+
+void Animator::ApplyMotion() {
+    const AnimatorState* moving = nullptr;
+    float seconds = 0.f;
+    for (std::size_t i = 0; i < m_Times.size() && !moving; ++i) {
+        const AnimatorState* state = CurrentState(static_cast<int>(i));
+        if (state && state->motion != AnimatorMotion::kNone) {
+            moving = state;
+            seconds = m_Times[i].seconds;
+        }
+    }
+    if (!moving) {
+        RestorePose();
+        return;
+    }
+    Transform* transform = GetTransform();
+    if (!m_IsMoving) {
+        m_RestScale = transform->GetLocalScale();
+        m_RestRotation = transform->GetLocalRotation();
+        m_IsMoving = true;
+    }
+    const float length = std::max(moving->length, kShortestLength);
+    const float share = moving->isLooping ? std::fmod(seconds, length) / length : std::min(seconds / length, 1.f);
+    const float turn = 2.f * std::numbers::pi_v<float> * share;
+    Vector3 scale = m_RestScale;
+    float degrees = 0.f;
+    switch (moving->motion) {
+        case AnimatorMotion::kPulse: {
+            const float grow = 1.f + moving->strength * 0.5f * (1.f - std::cos(turn));
+            scale = {scale.x * grow, scale.y * grow, scale.z};
+            break;
+        }
+        case AnimatorMotion::kShake:
+            degrees = moving->strength * kShakeDegrees * (1.f - share) * std::sin(turn * kShakeTurns);
+            break;
+        case AnimatorMotion::kSquash: {
+            const float bump = moving->strength * std::sin(std::numbers::pi_v<float> * share);
+            scale = {scale.x * (1.f + bump), scale.y * (1.f - bump), scale.z};
+            break;
+        }
+        case AnimatorMotion::kSpin:
+            degrees = -360.f * share;
+            break;
+        case AnimatorMotion::kNone:
+            break;
+    }
+    transform->SetLocalScale(scale);
+    transform->SetLocalRotation(m_RestRotation * Quaternion::Euler({0.f, 0.f, degrees}));
+}
+
+void Animator::RestorePose() {
+    if (!m_IsMoving) return;
+    m_IsMoving = false;
+    Transform* transform = GetTransform();
+    transform->SetLocalScale(m_RestScale);
+    transform->SetLocalRotation(m_RestRotation);
 }
 
 }  // namespace Engine

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Engine::Testing {
 namespace {
 
@@ -86,6 +88,83 @@ TEST_F(AnimatorTest, UnknownStatesAndLayersWarnAndChangeNothing) {
         EXPECT_FLOAT_EQ(m_Animator->GetCurrentStateInfo(0).normalizedTime, 0.f);
     }
     EXPECT_EQ(m_Animator->GetCurrentStateInfo(7).name, "") << "a layer that does not exist reports no state";
+}
+
+
+// A tile's animator: triggers light it up (a pulse that loops), shake it once and go back to
+// idle, squash it on landing; each motion starts from the pose the tile had and gives it back.
+class AnimatorTriggerTest : public AssetsFixture {
+protected:
+    void SetUp() override {
+        AssetsFixture::SetUp();
+        RegisterRenderComponents(ComponentRegistry::Get());
+        Write("Tiles/Tile.json", R"({ "name": "Tile", "components": [ { "type": "Animator",
+          "layers": [ { "name": "Base", "defaultState": "Idle", "states": [
+            { "name": "Idle", "trigger": "Reset" },
+            { "name": "Lit", "trigger": "SuggestedMatch", "length": 0.8, "motion": "Pulse", "strength": 0.2 },
+            { "name": "Shake", "trigger": "NoMatches", "length": 0.3, "isLooping": false, "next": "Idle",
+              "motion": "Shake", "strength": 0.5 },
+            { "name": "Land", "trigger": "Falling", "length": 0.2, "isLooping": false, "next": "Gone",
+              "motion": "Squash", "strength": 0.1 } ] } ] } ] })");
+        auto tmpl = Resources::Load<Template>("Tiles/Tile");
+        ASSERT_TRUE(tmpl);
+        m_Object = Instantiator::Instantiate(*tmpl);
+        m_Object->GetTransform()->SetLocalScale({2.f, 2.f, 1.f});
+        m_Animator = m_Object->GetComponent<Animator>();
+        ASSERT_NE(m_Animator, nullptr);
+    }
+    [[nodiscard]] Vector3 Scale() const { return m_Object->GetTransform()->GetLocalScale(); }
+    [[nodiscard]] float Turn() const {
+        const float z = m_Object->GetTransform()->GetLocalEulerAngles().z;
+        return z > 180.f ? z - 360.f : z;
+    }
+    GameObject* m_Object = nullptr;
+    Animator* m_Animator = nullptr;
+};
+
+TEST_F(AnimatorTriggerTest, TriggersPlayTheirStatesAndMotionsGiveThePoseBack) {
+    EXPECT_FALSE(m_Animator->SetTrigger("Unknown")) << "a trigger no state takes changes nothing";
+    EXPECT_EQ(m_Animator->GetCurrentStateInfo(0).name, "Idle");
+    EXPECT_EQ(Log().Count(LogKind::kWarning), 0);
+
+    ASSERT_TRUE(m_Animator->SetTrigger("SuggestedMatch"));
+    EXPECT_EQ(m_Animator->GetCurrentStateInfo(0).name, "Lit");
+    Step(0.4f);  // half a pulse: the largest
+    EXPECT_NEAR(Scale().x, 2.4f, 1e-4f);
+    EXPECT_NEAR(Scale().y, 2.4f, 1e-4f);
+    EXPECT_FLOAT_EQ(Scale().z, 1.f);
+    Step(0.8f);  // loops on
+    EXPECT_EQ(m_Animator->GetCurrentStateInfo(0).name, "Lit");
+    EXPECT_NEAR(Scale().x, 2.4f, 1e-3f);
+
+    ASSERT_TRUE(m_Animator->SetTrigger("Reset"));
+    EXPECT_EQ(Scale(), (Vector3{2.f, 2.f, 1.f})) << "a state without motion gives the rest pose back at once";
+
+    ASSERT_TRUE(m_Animator->SetTrigger("NoMatches"));
+    Step(0.05f);
+    EXPECT_GT(std::fabs(Turn()), 1.f) << "the shake turns the tile";
+    Step(0.3f);
+    EXPECT_EQ(m_Animator->GetCurrentStateInfo(0).name, "Idle") << "a shake ends in the state it names";
+    EXPECT_NEAR(Turn(), 0.f, 1e-3f);
+
+    ASSERT_TRUE(m_Animator->SetTrigger("Falling"));
+    Step(0.1f);
+    EXPECT_NEAR(Scale().x, 2.2f, 1e-3f);
+    EXPECT_NEAR(Scale().y, 1.8f, 1e-3f);
+    Step(0.2f);
+    EXPECT_TRUE(Log().Contains(LogKind::kWarning, "goes on to \"Gone\"")) << "a next state the layer lacks warns";
+    EXPECT_EQ(m_Animator->GetCurrentStateInfo(0).name, "Land") << "and the layer stays at the end";
+}
+
+TEST_F(AnimatorTriggerTest, DeactivatingTheObjectRestsItInItsDefaultState) {
+    m_Animator->SetTrigger("SuggestedMatch");
+    Step(0.4f);
+    m_Object->SetActive(false);
+    EXPECT_EQ(Scale(), (Vector3{2.f, 2.f, 1.f}));
+    m_Object->SetActive(true);
+    EXPECT_EQ(m_Animator->GetCurrentStateInfo(0).name, "Idle");
+    Step(0.4f);
+    EXPECT_EQ(Scale(), (Vector3{2.f, 2.f, 1.f}));
 }
 
 }  // namespace
