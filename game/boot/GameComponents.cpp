@@ -5,12 +5,14 @@
 #include "game/boot/GamePanels.h"
 #include "game/boot/SceneHomeCtrller.h"
 #include "game/boot/SceneLevelMapCtrller.h"
+#include "game/board/BoardComponents.h"
 #include "game/roles/RoleComponents.h"
 
 namespace Fenmark::Game {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterRoleComponents(registry);
+    RegisterBoardComponents(registry);
     AppLoader::RegisterComponent(registry);
     SceneHomeCtrller::RegisterComponent(registry);
     SceneLevelMapCtrller::RegisterComponent(registry);
