@@ -19,6 +19,7 @@
 #include "game/board/kit/Booster.h"
 #include "game/board/kit/FileUtils.h"
 #include "game/board/kit/GamePools.h"
+#include "game/board/kit/LevelReader.h"
 #include "game/board/kit/ObjectPool.h"
 #include "game/board/kit/PooledObject.h"
 #include "game/board/kit/TileEntity.h"
@@ -101,11 +102,18 @@ bool SceneGameCtrller::StartLevelFromFile(std::string_view path, std::string_vie
         ClearBoard();  // the error is logged; an earlier level's tiles do not stay behind
         return false;
     }
-    StartLevelWith(std::move(*loaded), monsterText);
-    return true;
+    return StartLevelWith(std::move(*loaded), monsterText);
 }
 
-void SceneGameCtrller::StartLevelWith(Level levelRecord, std::string_view monsterText) {
+bool SceneGameCtrller::StartLevelWith(Level levelRecord, std::string_view monsterText) {
+    // A level built in code gets the same check as a level file: a wrong cell count or a
+    // missing palette would otherwise index past the grid or draw from nothing.
+    std::string error;
+    if (!Tessan::Core::LevelReader::Check(levelRecord, error)) {
+        LOG_E("SceneGameCtrller {0}: level {1} refused: {2}", GetName(), levelRecord.id, error);
+        ClearBoard();
+        return false;
+    }
     m_MainCamera = Engine::Camera::GetMain();
     m_SceneInfo = std::make_unique<GameSceneInfo>();
     m_SceneInfo->levelLocation = m_LevelLocation;
@@ -113,6 +121,7 @@ void SceneGameCtrller::StartLevelWith(Level levelRecord, std::string_view monste
     m_SceneInfo->level = m_Level;
     m_GameState.Reset(monsterText);
     ResetLevelData();
+    return true;
 }
 
 void SceneGameCtrller::ResetLevelData() {

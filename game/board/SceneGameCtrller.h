@@ -76,8 +76,9 @@ public:
     bool StartLevel(const TDLevelConfig& levelConfig);
     // The same for a level file named by its resource path, with the row's monster text.
     bool StartLevelFromFile(std::string_view path, std::string_view monsterText = {});
-    // The same for a level already read (tools, tests, benchmarks).
-    void StartLevelWith(Level levelRecord, std::string_view monsterText = {});
+    // The same for a level already read (tools, tests, benchmarks); refused like a file when
+    // it fails the level check.
+    bool StartLevelWith(Level levelRecord, std::string_view monsterText = {});
     void ResetLevelData();
     void AllocateBaseGrid();
     void AllocateBlocker();
