@@ -306,31 +306,41 @@ void SceneGameCtrller::GetMatchesBlock(Block* block, TileList& list, bool showAn
         const Block* other = BlockAt(index);
         return other && other->type == type;
     };
-    auto neighbour = [this](int index, int step) {
-        const TileDef at = m_Level.PositionOf(index);
+    std::vector<int> cells;
+    for (const auto& member : list) {
+        if (const int at = IndexOf(member.Get()); at >= 0) cells.push_back(at);
+    }
+    const std::size_t listed = cells.size();
+    if (!FloodGroup(m_Level, start, isSameType, cells)) {
+        if (showAnim) SendTrigger(block->GetGameObject(), "NoMatches");
+        return;
+    }
+    for (std::size_t i = listed; i < cells.size(); ++i) list.emplace_back(TileAt(cells[i]));
+}
+
+bool SceneGameCtrller::FloodGroup(const Level& level, int start, const std::function<bool(int)>& isSameType,
+                                  std::vector<int>& cells) {
+    auto neighbour = [&level](int index, int step) {
+        const TileDef at = level.PositionOf(index);
         const int x = at.x + kNeighbourSteps[step].x;
         const int y = at.y + kNeighbourSteps[step].y;
-        return m_Level.IsValid(x, y) ? m_Level.IndexOf(x, y) : -1;
+        return level.IsValid(x, y) ? level.IndexOf(x, y) : -1;
     };
     bool hasMatch = false;
     for (int step = 0; step < 4 && !hasMatch; ++step) {
         const int n = neighbour(start, step);
         hasMatch = n >= 0 && isSameType(n);
     }
-    if (!hasMatch) {
-        if (showAnim) SendTrigger(block->GetGameObject(), "NoMatches");
-        return;
-    }
+    if (!hasMatch) return false;
     // The flood visits cells as a recursion over the neighbours in their fixed order would,
-    // with its own stack, so a large board cannot run the program's stack out.
-    std::vector<char> listed(static_cast<std::size_t>(m_Level.CellCount()), 0);
-    for (const auto& member : list) {
-        if (const int at = IndexOf(member.Get()); at >= 0) listed[static_cast<std::size_t>(at)] = 1;
-    }
+    // with its own stack, so a large board cannot run the program's stack out. Cells already
+    // in the list are passed over.
+    std::vector<char> isListed(static_cast<std::size_t>(level.CellCount()), 0);
+    for (const int at : cells) isListed[static_cast<std::size_t>(at)] = 1;
     auto add = [&](int index) {
-        if (listed[static_cast<std::size_t>(index)]) return false;
-        listed[static_cast<std::size_t>(index)] = 1;
-        list.emplace_back(TileAt(index));
+        if (isListed[static_cast<std::size_t>(index)]) return false;
+        isListed[static_cast<std::size_t>(index)] = 1;
+        cells.push_back(index);
         return true;
     };
     add(start);
@@ -348,6 +358,7 @@ void SceneGameCtrller::GetMatchesBlock(Block* block, TileList& list, bool showAn
         const int n = neighbour(top.cell, top.step++);
         if (n >= 0 && isSameType(n) && add(n)) stack.push_back({n, 0});
     }
+    return true;
 }
 
 // --- clears

@@ -198,6 +198,12 @@ private:
         BusyMark& operator=(const BusyMark&) = delete;
     };
 
+    // The group flood over cells: from start, a depth-first walk through the four neighbours
+    // in their fixed order over the cells isSameType accepts, appending each cell once (cells
+    // already listed are passed over). False, with cells unchanged, when no neighbour of start
+    // is accepted.
+    static bool FloodGroup(const Level& level, int start, const std::function<bool(int)>& isSameType,
+                           std::vector<int>& cells);
     [[nodiscard]] int IndexOf(const Engine::GameObject* object) const;
     [[nodiscard]] Engine::GameObject* TileAt(int index) const;
     [[nodiscard]] Block* BlockAt(int index) const;

@@ -36,43 +36,46 @@ void SceneGameCtrller::ApplyGravity() {
     DropLitGroup();  // the tiles move: a lit group is stale
     TileList& grid = m_SceneInfo->tileEntities;
     const float stepY = m_BlockHeight + m_VerticalSpacing;
+    // What each cell of a column holds as the falls see it, looked up once per cell.
+    enum class Kind : char { kEmpty, kFixed, kStone, kFalls };
+    std::vector<Kind> kinds(static_cast<std::size_t>(m_Level.height));
     for (int x = 0; x < m_Level.width; ++x) {
-        // Falls, from the bottom row up, so the objects below have settled already.
-        for (int y = m_Level.height - 1; y >= 0; --y) {
+        for (int y = 0; y < m_Level.height; ++y) {
             Engine::GameObject* object = TileAt(m_Level.IndexOf(x, y));
-            if (!object) continue;
-            const TileEntity* tile = object->GetComponent<TileEntity>();
-            if (IsEmptyBlock(tile) || IsStoneBlock(tile)) continue;
+            const TileEntity* tile = object ? object->GetComponent<TileEntity>() : nullptr;
+            Kind& kind = kinds[static_cast<std::size_t>(y)];
+            kind = !object ? Kind::kEmpty : IsStoneBlock(tile) ? Kind::kStone : IsEmptyBlock(tile) ? Kind::kFixed : Kind::kFalls;
+        }
+        // Falls, from the bottom row up, so the objects below have settled already: each
+        // object goes to the lowest empty cell below it before the first stone, past holes.
+        for (int y = m_Level.height - 1; y >= 0; --y) {
+            if (kinds[static_cast<std::size_t>(y)] != Kind::kFalls) continue;
             int lowestEmpty = -1;
             for (int below = y + 1; below < m_Level.height; ++below) {
-                Engine::GameObject* other = TileAt(m_Level.IndexOf(x, below));
-                if (!other) {
-                    lowestEmpty = below;
-                } else if (IsStoneBlock(other->GetComponent<TileEntity>())) {
-                    break;
-                }
+                const Kind kind = kinds[static_cast<std::size_t>(below)];
+                if (kind == Kind::kStone) break;
+                if (kind == Kind::kEmpty) lowestEmpty = below;
             }
             if (lowestEmpty < 0) continue;
             const int target = m_Level.IndexOf(x, lowestEmpty);
+            Engine::GameObject* object = TileAt(m_Level.IndexOf(x, y));
             grid[static_cast<std::size_t>(target)] = object;
             grid[static_cast<std::size_t>(m_Level.IndexOf(x, y))] = nullptr;
+            kinds[static_cast<std::size_t>(lowestEmpty)] = Kind::kFalls;
+            kinds[static_cast<std::size_t>(y)] = Kind::kEmpty;
             MoveTo(object, m_SceneInfo->CellPosition(target), m_BlockFallSpeed, true);
         }
         // Refill: new blocks stacked above the column fall into its empty cells down to the first stone.
         int missing = 0;
-        for (int y = 0; y < m_Level.height; ++y) {
-            Engine::GameObject* object = TileAt(m_Level.IndexOf(x, y));
-            if (object && IsStoneBlock(object->GetComponent<TileEntity>())) break;
-            if (!object) ++missing;
+        for (int y = 0; y < m_Level.height && kinds[static_cast<std::size_t>(y)] != Kind::kStone; ++y) {
+            if (kinds[static_cast<std::size_t>(y)] == Kind::kEmpty) ++missing;
         }
         if (missing == 0) continue;
         const Engine::Vector3 top = m_SceneInfo->CellPosition(m_Level.IndexOf(x, 0));
-        for (int y = 0; y < m_Level.height; ++y) {
+        for (int y = 0; y < m_Level.height && kinds[static_cast<std::size_t>(y)] != Kind::kStone; ++y) {
             const int index = m_Level.IndexOf(x, y);
-            Engine::GameObject* object = TileAt(index);
-            if (object && IsStoneBlock(object->GetComponent<TileEntity>())) break;
-            if (object) {
-                SetSortingOrder(object, SortingOrderOfRow(y));
+            if (kinds[static_cast<std::size_t>(y)] != Kind::kEmpty) {
+                SetSortingOrder(TileAt(index), SortingOrderOfRow(y));
                 continue;
             }
             Engine::GameObject* fresh = CreateNewBlock();
@@ -137,22 +140,30 @@ void SceneGameCtrller::CheckForCollectables() {
 
 void SceneGameCtrller::CheckRelatedBlockCombine() {
     if (!m_SceneInfo) return;
-    std::vector<char> processed(static_cast<std::size_t>(m_Level.CellCount()), 0);
-    TileList group;
-    for (int i = 0; i < m_Level.CellCount(); ++i) {
-        if (processed[static_cast<std::size_t>(i)]) continue;
-        Block* block = BlockAt(i);
-        if (!block) continue;
+    // Every cell's block is looked up once: the floods below ask for each cell several times.
+    const int count = m_Level.CellCount();
+    std::vector<Block*> blocks(static_cast<std::size_t>(count), nullptr);
+    for (int i = 0; i < count; ++i) blocks[static_cast<std::size_t>(i)] = BlockAt(i);
+    std::vector<char> processed(static_cast<std::size_t>(count), 0);
+    std::vector<int> group;
+    for (int i = 0; i < count; ++i) {
+        Block* block = blocks[static_cast<std::size_t>(i)];
+        if (processed[static_cast<std::size_t>(i)] || !block) continue;
         group.clear();
-        GetMatchesBlock(block, group, false);
+        const BlockType type = block->type;
+        const bool hasGroup = FloodGroup(
+            m_Level, i,
+            [&blocks, type](int cell) {
+                const Block* other = blocks[static_cast<std::size_t>(cell)];
+                return other && other->type == type;
+            },
+            group);
         processed[static_cast<std::size_t>(i)] = 1;
-        if (group.empty()) {
+        if (!hasGroup) {
             block->HideCombinePrediction();
             continue;
         }
-        for (const auto& member : group) {
-            if (const int at = IndexOf(member.Get()); at >= 0) processed[static_cast<std::size_t>(at)] = 1;
-        }
+        for (const int at : group) processed[static_cast<std::size_t>(at)] = 1;
         const int size = static_cast<int>(group.size());
         int mark = -1;
         BlockCombineType combine = BlockCombineType::None;
@@ -161,7 +172,7 @@ void SceneGameCtrller::CheckRelatedBlockCombine() {
             combine = BlockCombineType::Cross;
         } else if (size >= kBoosterGroupSize) {
             // A line group turns the other way each time the marks are read again.
-            const BlockCombineType shown = group.front()->GetComponent<Block>()->combineType;
+            const BlockCombineType shown = block->combineType;
             if (shown == BlockCombineType::Vertical) {
                 combine = BlockCombineType::Horizontal;
             } else if (shown == BlockCombineType::Horizontal) {
@@ -171,12 +182,13 @@ void SceneGameCtrller::CheckRelatedBlockCombine() {
             }
             mark = static_cast<int>(combine) - 1;
         }
-        for (const auto& member : group) {
-            Block* memberBlock = member->GetComponent<Block>();
+        const Engine::Sprite sprite = mark < 0 ? Engine::Sprite{} : AddonSprite(mark);
+        for (const int at : group) {
+            Block* member = blocks[static_cast<std::size_t>(at)];
             if (mark < 0) {
-                memberBlock->HideCombinePrediction();
+                member->HideCombinePrediction();
             } else {
-                memberBlock->ShowCombinePrediction(AddonSprite(mark), combine);
+                member->ShowCombinePrediction(sprite, combine);
             }
         }
     }
