@@ -141,8 +141,8 @@ TEST_F(AnimatorTriggerTest, TriggersPlayTheirStatesAndMotionsGiveThePoseBack) {
     EXPECT_EQ(Scale(), (Vector3{2.f, 2.f, 1.f})) << "a state without motion gives the rest pose back at once";
 
     ASSERT_TRUE(m_Animator->SetTrigger("NoMatches"));
-    Step(0.05f);
-    EXPECT_GT(std::fabs(Turn()), 1.f) << "the shake turns the tile";
+    Step(0.025f);  // a twelfth of the shake: the first swing at its widest
+    EXPECT_NEAR(std::fabs(Turn()), 0.5f * 30.f * (11.f / 12.f), 0.5f) << "the shake turns the tile";
     Step(0.3f);
     EXPECT_EQ(m_Animator->GetCurrentStateInfo(0).name, "Idle") << "a shake ends in the state it names";
     EXPECT_NEAR(Turn(), 0.f, 1e-3f);
