@@ -9,13 +9,14 @@
 namespace Tessan::Core {
 
 // Where the board's effects and sounds go. The battle installs its effect player; until it
-// does, the board plays its own effect templates ("Effects/Board/<name>"): a copy from the
+// does, the board plays its own effect templates ("Board/Effects/<name>", which draw the
+// shared particle descriptors "Effects/Board/<name>" where there is one): a copy from the
 // engine's effect pool, at the position, its sprites fading out over its particles' life,
 // despawned at the end. Sounds go to the audio manager. Main thread only.
 class BoardFx {
 public:
     using Player = std::function<void(const std::string& name, Engine::Vector3 position)>;
-    static constexpr std::string_view kEffectFolder = "Effects/Board/";
+    static constexpr std::string_view kEffectFolder = "Board/Effects/";
 
     BoardFx() = delete;
 
