@@ -13,7 +13,7 @@
 #include "game/board/InputMgr.h"
 #include "game/board/SceneGameCtrller.h"
 #include "game/board/kit/Block.h"
-#include "game/setup/GameComponents.h"
+#include "game/boot/GameComponents.h"
 
 #include <benchmark/benchmark.h>
 

@@ -28,7 +28,7 @@
 #include "game/board/SceneGameCtrller.h"
 #include "game/board/kit/LevelReader.h"
 #include "game/core/EventID.h"
-#include "game/setup/GameComponents.h"
+#include "game/boot/GameComponents.h"
 
 #include <cstdio>
 #include <fstream>
