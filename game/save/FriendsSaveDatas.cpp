@@ -28,13 +28,19 @@ void FriendsSaveDatas::InitWithEmptyData() {
 void FriendsSaveDatas::OnDataLoadFinish() { InitDatas(); }
 
 void FriendsSaveDatas::InitDatas() {
-    for (FriendSaveData& member : fightList) BindDirtyChild(member);
+    // A stored star level of 0 or less reads as 1 (and is written back so), also in the team
+    // entries the battle reads directly.
+    for (FriendSaveData& member : fightList) {
+        BindDirtyChild(member);
+        member.GetStarLv();
+    }
     if (saveDatas.empty()) {
         for (const TDFriendConfig& row : TDFriendConfigTable::dataList()) AddRecord(row.iD());
     } else {
         std::unordered_set<int> seen;
         for (FriendSaveData& record : saveDatas) {
             BindDirtyChild(record);
+            record.GetStarLv();
             seen.insert(record.id);
         }
         for (const TDFriendConfig& row : TDFriendConfigTable::dataList()) {
@@ -101,6 +107,8 @@ void FriendsSaveDatas::AddNewFriend(int friendId) {
 }
 
 void FriendsSaveDatas::AddFriendLv(int friendId) {
+    CHECK_OR_RETURN_VOID(TDFriendConfigTable::Find(friendId) != nullptr,
+                         "FriendsSaveDatas: hero {0} has no row in the hero table; no level up", friendId);
     if (FriendSaveData* record = GetFriendSaveData(friendId)) {
         record->AddLv();
         record->GetStarLv();
@@ -148,6 +156,9 @@ std::vector<FriendSaveData>::iterator FriendsSaveDatas::FindTeamEntry(int friend
 }
 
 void FriendsSaveDatas::SetFight(int friendId) {
+    CHECK_OR_RETURN_VOID(TDFriendConfigTable::Find(friendId) != nullptr,
+                         "FriendsSaveDatas: hero {0} has no row in the hero table; not put into the fight team",
+                         friendId);
     FriendSaveData* record = GetFriendSaveData(friendId);
     CHECK_OR_WARN_RETURN_VOID(record != nullptr, "FriendsSaveDatas: no hero {0} to put into the fight team", friendId);
     record->SetFight();

@@ -28,6 +28,7 @@ public:
     void OnDataLoadFinish() override;
     // A record for every hero of the table (records of heroes the table lost stay), each
     // bound to the save, and the id index (of two records with one id the first counts).
+    // Star levels of 0 or less in records and team entries are set to 1.
     void InitDatas();
 
     // --- heroes
@@ -36,7 +37,8 @@ public:
     // member shares its element (EventID::OnFriendJoinTeam, EventID::OnRefreshFriends). An id
     // without a hero table row is refused with an error.
     void AddNewFriend(int friendId);
-    // One level up within the cap of its star level, copied into its team entry.
+    // One level up within the cap of its star level, copied into its team entry. An id
+    // without a hero table row is refused with an error.
     void AddFriendLv(int friendId);
     [[nodiscard]] FriendSaveData* GetFriendSaveData(int friendId);
     [[nodiscard]] const FriendSaveData* GetFriendSaveData(int friendId) const;
@@ -48,7 +50,8 @@ public:
 
     // --- fight team (ids of heroes with a record; others are refused with a warning)
     // Into the team, replacing its own entry if it has one; the member of the same element
-    // stays (the team panel takes it out).
+    // stays (the team panel takes it out). A hero without a hero table row is refused with
+    // an error (the team's element slots cannot place it).
     void SetFight(int friendId);
     void SetNotFight(int friendId);
 
