@@ -225,8 +225,10 @@ std::string_view TDFriendConfig::BgSpriteNameOf(int element) {
     }
 }
 
-std::string_view TDFriendConfig::GetSpriteNameOfLvDefaultBg() const {
-    switch (m_FriendType) {
+std::string_view TDFriendConfig::GetSpriteNameOfLvDefaultBg() const { return LvDefaultBgSpriteNameOf(m_FriendType); }
+
+std::string_view TDFriendConfig::LvDefaultBgSpriteNameOf(int element) {
+    switch (element) {
         case 0: return "displayFriend_type_water";
         case 1: return "displayFriend_type_wood";
         case 2: return "displayFriend_type_light";
@@ -236,8 +238,10 @@ std::string_view TDFriendConfig::GetSpriteNameOfLvDefaultBg() const {
     }
 }
 
-std::string_view TDFriendConfig::GetSpriteNameOfLvBg() const {
-    switch (m_FriendType) {
+std::string_view TDFriendConfig::GetSpriteNameOfLvBg() const { return LvBgSpriteNameOf(m_FriendType); }
+
+std::string_view TDFriendConfig::LvBgSpriteNameOf(int element) {
+    switch (element) {
         case 0: return "chooseFriend_type_water";
         case 1: return "chooseFriend_type_wood";
         case 2: return "chooseFriend_type_light";

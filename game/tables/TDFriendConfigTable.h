@@ -131,6 +131,10 @@ public:
     // The background sprite of an element's items (heroes and monsters share it); wood for
     // any other value.
     [[nodiscard]] static std::string_view BgSpriteNameOf(int element);
+    // The level badge of a display card and of a choice card by element; the wood badge for
+    // any other value.
+    [[nodiscard]] static std::string_view LvDefaultBgSpriteNameOf(int element);
+    [[nodiscard]] static std::string_view LvBgSpriteNameOf(int element);
     // The awakening material of an element: Water 126, Wood 125, Light 128, Dark 127, Fire 124;
     // 0 for any other value.
     [[nodiscard]] static int GetBreakThroughItemId(int friendType);

@@ -121,6 +121,15 @@ TEST_F(BrokenContentTest, EachBrokenReferenceIsReportedWhereItIsMade) {
         {"a hero names a skill that is not there",
          [](const fs::path& data) { DropLine(TableFile(data, "SkillConfig"), "20011\t"); },
          {"FriendConfig, row 1, column SkillArray: skill 20011 is not in SkillConfig"}},
+        {"a hero's star, model and skill lists stop before its highest star level",
+         [](const fs::path& data) {
+             Replace(TableFile(data, "FriendConfig"), "1\t", "\t1|1|1|1|1\t", "\t1|1|1\t");
+             Replace(TableFile(data, "FriendConfig"), "1\t", "\t20011|20012|20013|20014|20015\t", "\t20011|20012\t");
+             Replace(TableFile(data, "FriendConfig"), "1\t", "\t10|20|30|40|50\t", "\t10|20|30|40\t");
+         },
+         {"FriendConfig, row 1, column FriendModel: holds 3 entries; the hero reaches 5 (one per star level)",
+          "FriendConfig, row 1, column SkillArray: holds 2 entries; the hero reaches 5 (one per star level)",
+          "FriendConfig, row 1, column LvMax: holds 4 entries; the hero reaches 5 (one per star level)"}},
         {"a board file is no JSON object",
          [](const fs::path& data) { PlatformTest::WriteFile((data / "Resources/Levels/2.txt").string(), "[1, 2]\n"); },
          {"Levels/2: is not a JSON object"}},

@@ -1,0 +1,140 @@
+// Loading the hero records of a player who owns 200 heroes (a hero table of 200 rows built
+// from the save tests' hero row, every hero raised, a full team): the records from their
+// JSON text with the load's set-up (id index, star levels, the grant of hero 1), and the
+// whole save file with every other record. Target: the hero records under 1 ms.
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "framework/core/Log.h"
+#include "framework/data/FileMgr.h"
+#include "framework/data/FilePath.h"
+#include "framework/data/SerializeHelper.h"
+#include "framework/data/TableReadThreadWork.h"
+#include "game/save/FriendsSaveDatas.h"
+#include "game/save/GameData.h"
+#include "game/save/PlayerInfoMgr.h"
+#include "tests/game/save/SaveTables.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace Fenmark::Game;
+using Handler = Fenmark::Game::PlayerInfoMgr;
+
+constexpr int kHeroes = 200;
+const std::filesystem::path kSourceRoot = FM_SOURCE_DIR;
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(1);
+}
+
+class BenchWorld {
+public:
+    BenchWorld() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fenmark-heroes-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) Fail("no temporary folder");
+        m_Path = pattern;
+        const char* argv[] = {"bench", "--data-dir", m_Path.c_str()};
+        Engine::Application::ResetForTest();
+        Engine::Application::Initialize(3, argv);
+        Halvern::FilePath::ResetForTest();
+        Engine::LogSink::SetEcho(false);
+        Halvern::Log::SetLevel(Halvern::LogLevel::Error);
+        WriteHeroTable();
+        Halvern::FileMgr::ResetInstance();
+        Halvern::FileMgr::S().AddSearchPath((std::filesystem::path(m_Path) / "tables").string());
+        Halvern::FileMgr::S().AddSearchPath((kSourceRoot / "tests/game/save/fixtures").string());
+        for (const Halvern::TDTableMetaData* table : Fenmark::Game::Testing::SaveTables()) {
+            if (!Halvern::TableReadThreadWork::ReadSync(table->onParse, table->tableName)) Fail("a table did not read");
+        }
+        if (TDFriendConfigTable::dataList().size() != kHeroes) Fail("the hero table is not the bench's");
+        BuildSave();
+    }
+    ~BenchWorld() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Path, ec);
+    }
+    [[nodiscard]] const std::string& HeroesJson() const { return m_HeroesJson; }
+
+private:
+    // The fixture's hero table with its first row repeated for ids 1 to 200, elements in turn.
+    void WriteHeroTable() {
+        std::ifstream in(kSourceRoot / "tests/game/save/fixtures/config/FriendConfig.txt");
+        std::string line;
+        std::ostringstream out;
+        for (int i = 0; i < 3 && std::getline(in, line); ++i) out << line << '\n';
+        if (!std::getline(in, line)) Fail("the fixture hero table is empty");
+        const std::string rest = line.substr(line.find('\t', line.find('\t') + 1));  // after ID and name
+        for (int id = 1; id <= kHeroes; ++id) {
+            std::string row = rest;
+            row.replace(1, row.find('\t', 1) - 1, std::to_string((id - 1) % 5));  // the element
+            out << id << "\tHero " << id << row << '\n';
+        }
+        std::filesystem::create_directories(std::filesystem::path(m_Path) / "tables/config");
+        std::ofstream(std::filesystem::path(m_Path) / "tables/config/FriendConfig.txt") << out.str();
+    }
+    void BuildSave() {
+        Handler::ResetForTest();
+        Handler::Load();
+        FriendsSaveDatas& heroes = Handler::data()->friendsDatas;
+        for (int id = 1; id <= kHeroes; ++id) heroes.AddNewFriend(id);
+        for (FriendSaveData& hero : heroes.saveDatas) {
+            hero.starLv = 1 + hero.id % 5;
+            hero.lv = 1 + hero.id % 40;
+        }
+        for (FriendSaveData& member : heroes.fightList) heroes.AddFriendLv(member.id);
+        if (heroes.saveDatas.size() != kHeroes || heroes.fightList.size() != 5) Fail("the save is not the bench's");
+        m_HeroesJson = Halvern::SerializeHelper::ToJsonText(heroes);
+        if (!Handler::Save(true)) Fail("the save was not written");
+    }
+
+    std::string m_Path;
+    std::string m_HeroesJson;
+};
+
+const BenchWorld& World() {
+    static const BenchWorld s_World;
+    return s_World;
+}
+
+// The hero records from their text to ready: parse, set-up, the load's grant of hero 1.
+void BM_LoadHeroRecords(benchmark::State& state) {
+    const std::string& text = World().HeroesJson();
+    for (auto _ : state) {
+        FriendsSaveDatas heroes;
+        std::string error;
+        if (!Halvern::SerializeHelper::FromJsonText(text, heroes, error)) state.SkipWithError("read failed");
+        heroes.OnDataLoadFinish();
+        heroes.AddNewFriend(1);
+        benchmark::DoNotOptimize(heroes.GetFriendSaveData(kHeroes));
+    }
+    state.counters["json_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_LoadHeroRecords)->Unit(benchmark::kMicrosecond);
+
+// The whole save file with the 200 heroes: read, decrypt, parse, every record's set-up.
+void BM_LoadSaveWith200Heroes(benchmark::State& state) {
+    World();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Handler::ResetForTest();
+        (void)Handler::dataFilePath();
+        state.ResumeTiming();
+        Handler::Load();
+        benchmark::DoNotOptimize(Handler::data()->friendsDatas.saveDatas.size());
+    }
+    if (Handler::data()->friendsDatas.GetUnlockFriendsNum() != kHeroes) state.SkipWithError("the save did not load whole");
+}
+BENCHMARK(BM_LoadSaveWith200Heroes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
