@@ -72,12 +72,12 @@ private:
         std::ostringstream out;
         for (int i = 0; i < 3 && std::getline(in, line); ++i) out << line << '\n';
         if (!std::getline(in, line)) Fail("the fixture hero table is empty");
-        const std::string rest = line.substr(line.find('\t', line.find('\t') + 1));  // after ID and name
-        for (int id = 1; id <= kHeroes; ++id) {
-            std::string row = rest;
-            row.replace(1, row.find('\t', 1) - 1, std::to_string((id - 1) % 5));  // the element
-            out << id << "\tHero " << id << row << '\n';
-        }
+        // The columns after ID, name and element.
+        std::size_t at = 0;
+        for (int column = 0; column < 3 && at != std::string::npos; ++column) at = line.find('\t', at + 1);
+        if (at == std::string::npos) Fail("the fixture hero row is short");
+        const std::string rest = line.substr(at);
+        for (int id = 1; id <= kHeroes; ++id) out << id << "\tHero " << id << '\t' << (id - 1) % 5 << rest << '\n';
         std::filesystem::create_directories(std::filesystem::path(m_Path) / "tables/config");
         std::ofstream(std::filesystem::path(m_Path) / "tables/config/FriendConfig.txt") << out.str();
     }
