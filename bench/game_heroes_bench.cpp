@@ -12,7 +12,7 @@
 #include "game/save/FriendsSaveDatas.h"
 #include "game/save/GameData.h"
 #include "game/save/PlayerInfoMgr.h"
-#include "tests/game/save/SaveTables.h"
+#include "bench/SaveBenchWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,42 +31,20 @@ using Handler = Fenmark::Game::PlayerInfoMgr;
 constexpr int kHeroes = 200;
 const std::filesystem::path kSourceRoot = FM_SOURCE_DIR;
 
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::exit(1);
-}
+using Fenmark::Bench::Fail;
 
 class BenchWorld {
 public:
-    BenchWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fenmark-heroes-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) Fail("no temporary folder");
-        m_Path = pattern;
-        const char* argv[] = {"bench", "--data-dir", m_Path.c_str()};
-        Engine::Application::ResetForTest();
-        Engine::Application::Initialize(3, argv);
-        Halvern::FilePath::ResetForTest();
-        Engine::LogSink::SetEcho(false);
-        Halvern::Log::SetLevel(Halvern::LogLevel::Error);
-        WriteHeroTable();
-        Halvern::FileMgr::ResetInstance();
-        Halvern::FileMgr::S().AddSearchPath((std::filesystem::path(m_Path) / "tables").string());
-        Halvern::FileMgr::S().AddSearchPath((kSourceRoot / "tests/game/save/fixtures").string());
-        for (const Halvern::TDTableMetaData* table : Fenmark::Game::Testing::SaveTables()) {
-            if (!Halvern::TableReadThreadWork::ReadSync(table->onParse, table->tableName)) Fail("a table did not read");
-        }
+    BenchWorld() : m_World("fenmark-heroes-bench", [](const std::string& folder) { return WriteHeroTable(folder); }) {
         if (TDFriendConfigTable::dataList().size() != kHeroes) Fail("the hero table is not the bench's");
         BuildSave();
-    }
-    ~BenchWorld() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_Path, ec);
     }
     [[nodiscard]] const std::string& HeroesJson() const { return m_HeroesJson; }
 
 private:
     // The fixture's hero table with its first row repeated for ids 1 to 200, elements in turn.
-    void WriteHeroTable() {
+    // Returns the folder that holds it.
+    static std::string WriteHeroTable(const std::string& folder) {
         std::ifstream in(kSourceRoot / "tests/game/save/fixtures/config/FriendConfig.txt");
         std::string line;
         std::ostringstream out;
@@ -78,8 +56,10 @@ private:
         if (at == std::string::npos) Fail("the fixture hero row is short");
         const std::string rest = line.substr(at);
         for (int id = 1; id <= kHeroes; ++id) out << id << "\tHero " << id << '\t' << (id - 1) % 5 << rest << '\n';
-        std::filesystem::create_directories(std::filesystem::path(m_Path) / "tables/config");
-        std::ofstream(std::filesystem::path(m_Path) / "tables/config/FriendConfig.txt") << out.str();
+        const std::filesystem::path tables = std::filesystem::path(folder) / "tables";
+        std::filesystem::create_directories(tables / "config");
+        std::ofstream(tables / "config/FriendConfig.txt") << out.str();
+        return tables.string();
     }
     void BuildSave() {
         Handler::ResetForTest();
@@ -96,7 +76,7 @@ private:
         if (!Handler::Save(true)) Fail("the save was not written");
     }
 
-    std::string m_Path;
+    Fenmark::Bench::SaveBenchWorld m_World;
     std::string m_HeroesJson;
 };
 

@@ -14,7 +14,7 @@
 #include "game/save/GameData.h"
 #include "game/save/PlayerInfoMgr.h"
 #include "game/tables/TDPropConfigTable.h"
-#include "tests/game/save/SaveTables.h"
+#include "bench/SaveBenchWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -29,34 +29,10 @@ namespace {
 using namespace Fenmark::Game;
 using Handler = Fenmark::Game::PlayerInfoMgr;
 
-const std::filesystem::path kSourceRoot = FM_SOURCE_DIR;
-
 // A data folder of its own and the tables the record reads, once for the run.
 class BenchWorld {
 public:
-    BenchWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fenmark-save-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) m_Path = pattern;
-        const char* argv[] = {"bench", "--data-dir", m_Path.c_str()};
-        Engine::Application::ResetForTest();
-        Engine::Application::Initialize(3, argv);
-        Halvern::FilePath::ResetForTest();
-        Engine::LogSink::SetEcho(false);
-        Halvern::Log::SetLevel(Halvern::LogLevel::Error);
-        Halvern::FileMgr::ResetInstance();
-        Halvern::FileMgr::S().AddSearchPath((kSourceRoot / "tests/game/save/fixtures").string());
-        for (const Halvern::TDTableMetaData* table : Fenmark::Game::Testing::SaveTables()) {
-            if (!Halvern::TableReadThreadWork::ReadSync(table->onParse, table->tableName)) {
-                std::fprintf(stderr, "table %s did not read\n", table->tableName.c_str());
-                std::exit(1);
-            }
-        }
-        BuildLateGameRecord();
-    }
-    ~BenchWorld() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_Path, ec);
-    }
+    BenchWorld() : m_World("fenmark-save-bench") { BuildLateGameRecord(); }
 
     [[nodiscard]] const std::string& Json() const { return m_Json; }
 
@@ -105,7 +81,7 @@ private:
         }
     }
 
-    std::string m_Path;
+    Fenmark::Bench::SaveBenchWorld m_World;
     std::string m_Json;
 };
 
