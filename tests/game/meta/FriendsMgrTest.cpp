@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Fenmark::Game::Testing {
@@ -123,6 +127,22 @@ TEST_F(FriendsMgrTest, ElementSpritesFallBackToWood) {
         EXPECT_EQ(FriendsMgr::GetSpriteNameOfLvDefaultBg(c.type), c.lvDefaultBg);
         EXPECT_EQ(FriendsMgr::GetSpriteNameOfLvBg(c.type), c.lvBg);
         EXPECT_EQ(FriendsMgr::GetSpriteNameOfLvGreyBg(c.type), c.lvGreyBg);
+    }
+}
+
+// The hero cards take their element sprites from the elements sprite set: every name the
+// manager gives, fallbacks included, is one of its sprites.
+TEST_F(FriendsMgrTest, EveryElementSpriteNameIsInTheElementsSpriteSet) {
+    const std::filesystem::path set = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+                                      "data/Resources/Sprites/elements.sprites.json";
+    std::ifstream in(set);
+    ASSERT_TRUE(in.good()) << set;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (int type = -1; type <= 5; ++type) {
+        for (std::string_view name : {FriendsMgr::GetSpriteNameOfBg(type), FriendsMgr::GetSpriteNameOfLvDefaultBg(type),
+                                      FriendsMgr::GetSpriteNameOfLvBg(type), FriendsMgr::GetSpriteNameOfLvGreyBg(type)}) {
+            EXPECT_NE(text.find("\"name\": \"" + std::string(name) + "\""), std::string::npos) << type << ": " << name;
+        }
     }
 }
 
