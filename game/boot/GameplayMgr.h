@@ -71,6 +71,11 @@ public:
     [[nodiscard]] static bool CheckisOnline();
     void PlayOffTimeInter() {}
 
+    // The engine's own pause, focus and quit calls stay visible beside the event handlers.
+    using Engine::Behaviour::OnApplicationPause;
+    using Engine::Behaviour::OnApplicationFocus;
+    using Engine::Behaviour::OnApplicationQuit;
+
 protected:
     void OnDestroy() override;
 

@@ -29,7 +29,7 @@ namespace Fenmark::Game {
 namespace {
 const Engine::Vector3 kParkedPosition(5000.f, 5000.f, 5000.f);  // out of sight until the battle places it
 constexpr float kBlinkBrightness = 2.f;
-const Engine::Vector4 kBlinkOverlay(1.f, 1.f, 1.f, 0.9f);
+const Engine::Vector4 kBlinkOverlay{1.f, 1.f, 1.f, 0.9f};
 constexpr float kBlinkTime = 0.1f;
 
 // A model row names a built-in resource ("Roles/Heroes/hero_1"); the loader takes it prefixed.
