@@ -289,7 +289,6 @@ void CheckLevels(ContentContext& c) {
         if (row.stamina() < 0) c.Fault(At(t, id, "Stamina"), "is below 0");
         const std::vector<std::vector<int>> waves = row.GetMonsterArray();
         if (waves.empty()) c.Fault(At(t, id, "MonsterArray"), "the level has no wave");
-        int monsters = 0;
         for (std::size_t w = 0; w < waves.size(); ++w) {
             int inWave = 0;
             for (int monster : waves[w]) {
@@ -302,7 +301,6 @@ void CheckLevels(ContentContext& c) {
             }
             if (inWave == 0) c.Fault(At(t, id, "MonsterArray"), "wave " + std::to_string(w + 1) + " has no monster");
             if (waves[w].size() > 3) c.Fault(At(t, id, "MonsterArray"), "wave " + std::to_string(w + 1) + " has more than the 3 places a wave has");
-            monsters += inWave;
         }
         for (int monster : row.lstShowMonster()) {
             if (!TDMonsterConfigTable::Find(monster)) c.Fault(At(t, id, "ShowMonsterArray"), "monster " + std::to_string(monster) + " is not in MonsterConfig");
