@@ -186,6 +186,8 @@ int main(int argc, char** argv) {
                     Engine::World::Get().GetGameObjectCount(), frames);
     }
     if (isSaved) std::printf("Screenshot: %s\n", screenshot.c_str());
+    // Asked before quitting: the quit closes every panel, the home screen's too.
+    const bool isHomeUp = !isGame || IsHomeScreenUp();
     driver->Quit();
-    return isSaved && (!isGame || IsHomeScreenUp()) ? 0 : 1;
+    return isSaved && isHomeUp ? 0 : 1;
 }
