@@ -28,8 +28,12 @@ build-release: deps
 run: build-release
 	./build/release/app/fenmark $(ARGS)
 
+# The sanitizer builds keep line tables only (-g1): enough for their stack traces, and a
+# fraction of the disk and link time of full debug information.
+DEBUG_LINES := -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+
 build-test: deps
-	@cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DFM_SANITIZE=ON -DFM_WERROR=ON >/dev/null
+	@cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug $(DEBUG_LINES) -DFM_SANITIZE=ON -DFM_WERROR=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
 test: build-test
@@ -43,7 +47,7 @@ bench: build-bench
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
 
 build-tsan: deps
-	@cmake -S . -B build/tsan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DFM_TSAN=ON >/dev/null
+	@cmake -S . -B build/tsan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug $(DEBUG_LINES) -DFM_TSAN=ON >/dev/null
 	@cmake --build build/tsan -j $(JOBS)
 
 # Races inside uninstrumented system libraries the tests use are suppressed (cmake/tsan.supp);
