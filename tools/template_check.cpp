@@ -109,10 +109,19 @@ void CheckPanels(const std::string& root, std::shared_ptr<Engine::ResourceProvid
                  Totals& totals) {
     std::vector<Engine::TemplateChecker::RootRequirement> asked;
     std::vector<std::size_t> index;
+    // The bundle index finds asset names whatever their case, so a name differing only in case
+    // from a bundle file is held to that file.
+    const std::vector<std::string> files = isBundle ? provider->List() : std::vector<std::string>{};
     for (std::size_t i = 0; i < requirements.size(); ++i) {
         if (requirements[i].isAssetName != isBundle) continue;
         asked.push_back(requirements[i]);
         index.push_back(i);
+        for (const std::string& file : files) {
+            const std::string stem = fs::path(file).stem().string();
+            if (stem != asked.back().path && Engine::ToLower(stem) == Engine::ToLower(asked.back().path)) {
+                asked.back().path = stem;
+            }
+        }
     }
     std::vector<bool> found;
     Print(root, Engine::TemplateChecker::CheckRoots(std::move(provider), asked, found), totals);
