@@ -54,10 +54,15 @@ std::shared_ptr<const ColorConfig> ColorConfig::FromAsset(const Engine::Asset* a
 }
 
 std::shared_ptr<const ColorConfig> ColorConfig::FromText(std::string_view text, std::string_view sourceName) {
+    return FromTextField(text, "colors", sourceName);
+}
+
+std::shared_ptr<const ColorConfig> ColorConfig::FromTextField(std::string_view text, std::string_view field,
+                                                              std::string_view sourceName) {
     const nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    const auto colors = root.is_object() ? root.find("colors") : root.end();
+    const auto colors = root.is_object() ? root.find(std::string(field)) : root.end();
     if (root.is_discarded() || !root.is_object() || colors == root.end() || !colors->is_array()) {
-        Log::e("ColorConfig: {0} is not an object with a \"colors\" list", sourceName);
+        Log::e("ColorConfig: {0} is not an object with a \"{1}\" list", sourceName, field);
         return nullptr;
     }
     std::vector<Engine::Color> read;

@@ -31,6 +31,9 @@ public:
     // an asset of another kind or a broken one.
     [[nodiscard]] static std::shared_ptr<const ColorConfig> FromAsset(const Engine::Asset* asset);
     [[nodiscard]] static std::shared_ptr<const ColorConfig> FromText(std::string_view text, std::string_view sourceName);
+    // The list under another field name of such an object (assets holding several lists).
+    [[nodiscard]] static std::shared_ptr<const ColorConfig> FromTextField(std::string_view text, std::string_view field,
+                                                                          std::string_view sourceName);
 
     // --- colours
     [[nodiscard]] const std::vector<Engine::Color>& colors() const { return m_Colors; }
