@@ -1,9 +1,22 @@
 #include "game/ui/GameUiComponents.h"
 
+#include "game/ui/AutoTranslate.h"
+#include "game/ui/ImageFrameAnim.h"
+#include "game/ui/MusicButton.h"
+#include "game/ui/MyMask.h"
+#include "game/ui/OpenButton.h"
 #include "game/ui/PlaceholderPanel.h"
+#include "game/ui/PopBtn.h"
+#include "game/ui/PrefailedBanner.h"
+#include "game/ui/PressAndHoldButton.h"
+#include "game/ui/SeqAnim.h"
+#include "game/ui/SequenceAnim.h"
+#include "game/ui/SpriteRenderFrameAnim.h"
+#include "game/ui/ToggleButton.h"
 #include "game/ui/UIBaseCtrller.h"
 #include "game/ui/UIContentScaler.h"
 #include "game/ui/UIRootMgr.h"
+#include "game/ui/ViewPropItem.h"
 
 namespace Fenmark::Game {
 
@@ -13,6 +26,21 @@ void RegisterGameUiComponents(Engine::ComponentRegistry& registry) {
     UIContentScaler::RegisterComponent(registry);
     UIRootMgr::RegisterComponent(registry);
     UIBaseCtrller::RegisterComponent(registry);
+    // widgets
+    ViewPropItem::RegisterComponent(registry);
+    PressAndHoldButton::RegisterComponent(registry);
+    MusicButton::RegisterComponent(registry);
+    ToggleButton::RegisterComponent(registry);
+    PopBtn::RegisterComponent(registry);
+    OpenButton::RegisterComponent(registry);
+    MyMask::RegisterComponent(registry);
+    AutoTranslate::RegisterComponent(registry);
+    PrefailedBanner::RegisterComponent(registry);
+    // animations
+    SeqAnim::RegisterComponent(registry);
+    SequenceAnim::RegisterComponent(registry);
+    SpriteRenderFrameAnim::RegisterComponent(registry);
+    ImageFrameAnim::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game
