@@ -7,6 +7,7 @@
 #include "cash/tables/TDStrategyTable.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/tables/PreloadTableRegistry.h"
+#include "game/ui/SpriteHandler.h"
 
 namespace Fenmark::Game {
 
@@ -20,6 +21,11 @@ void InstallCashLayer() {
     hooks.richOXInit = [] { RichOXMgr::S().Init(); };
     hooks.smallPaymentInit = [] { SmallPaymentCtl::S().Init(); };
     hooks.setSmallPaymentActive = [](bool isActive) { SmallPaymentCtl::S().SetIsActive(isActive); };
+    // Country icons show the currency of the player's cash-out strategy.
+    SpriteHandler::SetSymbolProvider([] {
+        const TDStrategy* strategy = TDStrategyTable::GetCurStrategy(CountryMgr::S().countryCodeISO());
+        return strategy ? std::string(strategy->symbol()) : std::string("$");
+    });
 }
 
 }  // namespace Fenmark::Game

@@ -5,10 +5,12 @@
 #include "game/ui/MusicButton.h"
 #include "game/ui/MyMask.h"
 #include "game/ui/OpenButton.h"
+#include "game/ui/ParticleMgr.h"
 #include "game/ui/PlaceholderPanel.h"
 #include "game/ui/PopBtn.h"
 #include "game/ui/PrefailedBanner.h"
 #include "game/ui/PressAndHoldButton.h"
+#include "game/ui/RenderCamMgr.h"
 #include "game/ui/SeqAnim.h"
 #include "game/ui/SequenceAnim.h"
 #include "game/ui/SpriteRenderFrameAnim.h"
@@ -41,6 +43,9 @@ void RegisterGameUiComponents(Engine::ComponentRegistry& registry) {
     SequenceAnim::RegisterComponent(registry);
     SpriteRenderFrameAnim::RegisterComponent(registry);
     ImageFrameAnim::RegisterComponent(registry);
+    // sprites, models and effects
+    RenderCamMgr::RegisterComponent(registry);
+    ParticleMgr::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game

@@ -1,0 +1,59 @@
+#include "game/ui/RenderCamMgr.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiator.h"
+#include "engine/assets/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/Log.h"
+#include "framework/res/ResLoader.h"
+
+namespace Fenmark::Game {
+
+void RenderCamMgr::RegisterComponent(Engine::ComponentRegistry& registry) {
+    registry.Add<RenderCamMgr>()
+        .Field("renderCam", &RenderCamMgr::renderCam)
+        .Field("transFreaksRoot", &RenderCamMgr::transFreaksRoot);
+}
+
+RenderCamMgr::RenderCamMgr() = default;
+
+RenderCamMgr::~RenderCamMgr() {
+    if (m_ResLoader) Halvern::ResLoader::Recycle2Cache(std::move(m_ResLoader));
+}
+
+void RenderCamMgr::SetRenderCam(Engine::Camera* camera) { renderCam = camera; }
+
+std::shared_ptr<Engine::RenderTexture> RenderCamMgr::GetTexture() const {
+    const Engine::Camera* camera = renderCam.Get();
+    return camera ? camera->GetTargetTexture() : nullptr;
+}
+
+Engine::Sprite RenderCamMgr::GetRenderSprite() const {
+    std::shared_ptr<Engine::RenderTexture> target = GetTexture();
+    if (!target) return {};
+    const Engine::Rect whole{0, 0, static_cast<float>(target->GetWidth()), static_cast<float>(target->GetHeight())};
+    return Engine::Texture2D::CreateSprite(Engine::Texture2D::CreateExternalTexture(std::move(target)), whole, {0.5f, 0.5f});
+}
+
+Engine::GameObject* RenderCamMgr::LoadRes(const std::string& resName, Engine::Transform* parent) {
+    if (!m_ResLoader) m_ResLoader = Halvern::ResLoader::Allocate("RenderCamMgr");
+    const auto tmpl = std::dynamic_pointer_cast<const Engine::Template>(m_ResLoader->LoadSync(resName));
+    if (!tmpl) {
+        Halvern::Log::e("RenderCamMgr: no template {0}", resName);
+        return nullptr;
+    }
+    Engine::GameObject* copy = Engine::Instantiator::Instantiate(*tmpl, parent);
+    if (copy) copy->SetName(resName);
+    return copy;
+}
+
+Engine::GameObject* RenderCamMgr::LoadFreak(const std::string& resName) { return LoadRes(resName, transFreaksRoot.Get()); }
+
+void RenderCamMgr::ReleaseRes(const std::string& resName) {
+    if (m_ResLoader) m_ResLoader->ReleaseRes(resName);
+}
+
+}  // namespace Fenmark::Game
