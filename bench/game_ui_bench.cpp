@@ -58,17 +58,24 @@ struct PanelWorld {
         Halvern::UIDataTable::ResetForTest();
         Engine::Resources::SetProvider(nullptr);
     }
-    // Opens the id and steps frames until it is shown; closes it again outside the timing.
-    void OpenShown(benchmark::State& state, int id) {
+    // Opens the id and steps frames until it is shown.
+    void Open(int id) {
         Halvern::UIMgr& mgr = *Halvern::UIMgr::S();
         mgr.OpenTopPanel(id);
         driver.RunUntil([&] {
             const Halvern::AbstractPanel* panel = mgr.FindPanel(id);
             return panel && panel->GetGameObject()->IsActiveInHierarchy();
         }, 10);
-        state.PauseTiming();
-        mgr.ClosePanelAsUIID(id);
+    }
+    void Close(int id) {
+        Halvern::UIMgr::S()->ClosePanelAsUIID(id);
         driver.StepFrames(2);
+    }
+    // One timed open; the close is left out of the timing.
+    void OpenShown(benchmark::State& state, int id) {
+        Open(id);
+        state.PauseTiming();
+        Close(id);
         state.ResumeTiming();
     }
     static constexpr int kCachedId = 900;
@@ -86,7 +93,8 @@ BENCHMARK(BM_OpenPanelCold)->Unit(benchmark::kMicrosecond);
 // The same panel taken back from the cache. Target: under 0.5 ms.
 void BM_OpenPanelFromCache(benchmark::State& state) {
     PanelWorld world;
-    world.OpenShown(state, PanelWorld::kCachedId);
+    world.Open(PanelWorld::kCachedId);  // the first open fills the cache
+    world.Close(PanelWorld::kCachedId);
     for (auto _ : state) world.OpenShown(state, PanelWorld::kCachedId);
 }
 BENCHMARK(BM_OpenPanelFromCache)->Unit(benchmark::kMicrosecond);
