@@ -15,7 +15,21 @@ namespace Fenmark::Game {
 void RenderCamMgr::RegisterComponent(Engine::ComponentRegistry& registry) {
     registry.Add<RenderCamMgr>()
         .Field("renderCam", &RenderCamMgr::renderCam)
-        .Field("transFreaksRoot", &RenderCamMgr::transFreaksRoot);
+        .Field("transFreaksRoot", &RenderCamMgr::transFreaksRoot)
+        .Field("m_TextureSize", &RenderCamMgr::m_TextureSize);
+}
+
+void RenderCamMgr::Awake() {
+    // Templates cannot name a render texture: the camera gets its target here.
+    Engine::Camera* camera = renderCam.Get();
+    if (!camera || camera->GetTargetTexture()) return;
+    const int width = static_cast<int>(m_TextureSize.x);
+    const int height = static_cast<int>(m_TextureSize.y);
+    if (width <= 0 || height <= 0) {
+        Halvern::Log::e("RenderCamMgr: texture size {0} x {1} refused", width, height);
+        return;
+    }
+    camera->SetTargetTexture(std::make_shared<Engine::RenderTexture>(width, height, 16));
 }
 
 RenderCamMgr::RenderCamMgr() = default;

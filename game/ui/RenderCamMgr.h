@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Sprite.h"
@@ -44,8 +45,12 @@ public:
     void SetRenderCam(Engine::Camera* camera);
     void SetFreaksRoot(Engine::Transform* root) { transFreaksRoot = root; }
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Ref<Engine::Camera> renderCam;
+    Engine::Vector2 m_TextureSize{512, 512};          // the target made when the camera has none
     Engine::Ref<Engine::Transform> transFreaksRoot;
     std::unique_ptr<Halvern::ResLoader> m_ResLoader;  // made on the first load
 };

@@ -3,6 +3,9 @@
 #include "game/ui/RenderCamMgr.h"
 #include "game/ui/SpriteHandler.h"
 
+#include "engine/assets/Instantiator.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -132,6 +135,24 @@ TEST_F(SpritesAndPortraitsTest, TheRenderCameraSharesItsTargetAsASprite) {
     ASSERT_TRUE(sprite.texture);
     EXPECT_EQ(sprite.textureRect.width, 64);
     EXPECT_EQ(sprite.textureRect.height, 32);
+}
+
+// The shipped render-camera object: its camera gets a target, shown as a sprite, and models
+// go under its root.
+TEST_F(SpritesAndPortraitsTest, TheShippedRenderCameraDrawsIntoItsOwnTexture) {
+    WriteBuiltIn("UI/RenderCam.json", Shipped("Resources/UI/RenderCam.json"));
+    const auto tmpl = Engine::Resources::Load<Engine::Template>("UI/RenderCam");
+    ASSERT_NE(tmpl, nullptr);
+    Engine::GameObject* go = Engine::Instantiator::Instantiate(*tmpl);
+    ASSERT_NE(go, nullptr);
+    auto* mgr = go->GetComponent<Fenmark::Game::RenderCamMgr>();
+    ASSERT_NE(mgr, nullptr);
+    ASSERT_NE(mgr->GetTexture(), nullptr);
+    EXPECT_EQ(mgr->GetTexture()->GetWidth(), 512);
+    EXPECT_EQ(mgr->GetRenderSprite().textureRect.height, 512);
+    Log().Clear();
+    EXPECT_EQ(mgr->LoadFreak("NoSuchHero"), nullptr);
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "RenderCamMgr: no template NoSuchHero"));
 }
 
 TEST_F(SpritesAndPortraitsTest, EffectsAreSortedInFrontOfAPanelDownTheirTree) {
