@@ -7,6 +7,7 @@
 // over data/ after every change there; so does the test suite.
 
 #include "engine/assets/FolderResourceProvider.h"
+#include "engine/base/StringUtil.h"
 #include "engine/assets/TemplateChecker.h"
 #include "engine/setup/EngineSetup.h"
 #include "framework/data/PathHelper.h"
