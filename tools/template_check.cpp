@@ -93,12 +93,20 @@ void Print(const std::string& root, const Engine::TemplateChecker::Report& repor
 // name (a record registered in bundle mode). Each declaration asks for both; one must be found.
 constexpr const char* kBuiltInPanelFolder = "UI/Panels/";
 
-std::vector<Engine::TemplateChecker::RootRequirement> PanelRequirements(const Halvern::PanelList& list) {
+// `builtInOnly` (an id recorded outside bundle mode) and `bundleOnly` (one recorded in bundle
+// mode) leave the other place unasked: the game's registry loads each id from one place only.
+std::vector<Engine::TemplateChecker::RootRequirement> PanelRequirements(const Halvern::PanelList& list,
+                                                                        int builtInOnly = -1, bool bundleOnly = false) {
     std::vector<Engine::TemplateChecker::RootRequirement> requirements;
     for (const Halvern::PanelDeclaration& panel : list.declarations()) {
         const std::string what = "panel " + panel.idName() + " (" + std::to_string(panel.uiID()) + ")";
-        requirements.push_back({what, kBuiltInPanelFolder + panel.path(), false, panel.classType()});
-        requirements.push_back({what, Halvern::PathHelper::FullAssetPath2Name(panel.path()), true, panel.classType()});
+        const bool isBuiltIn = panel.uiID() == builtInOnly;
+        // A place that is not asked gets a name no file can have, so it is never found.
+        const std::string unasked = "\n";
+        requirements.push_back(
+            {what, bundleOnly && !isBuiltIn ? unasked : kBuiltInPanelFolder + panel.path(), false, panel.classType()});
+        requirements.push_back(
+            {what, isBuiltIn ? unasked : Halvern::PathHelper::FullAssetPath2Name(panel.path()), true, panel.classType()});
     }
     return requirements;
 }
@@ -151,7 +159,10 @@ int main(int argc, char** argv) {
 
     Totals totals;
     std::vector<Engine::TemplateChecker::RootRequirement> panels = PanelRequirements(Halvern::FrameworkPanels::List());
-    for (auto& requirement : PanelRequirements(Fenmark::Game::GamePanels::List())) panels.push_back(std::move(requirement));
+    // The game records its logo panel as a built-in resource and every other panel in bundle mode.
+    for (auto& requirement : PanelRequirements(Fenmark::Game::GamePanels::List(), Fenmark::Game::GamePanels::Logo().uiID(), true)) {
+        panels.push_back(std::move(requirement));
+    }
     std::vector<bool> seen(panels.size(), false);
     const auto builtIn = std::make_shared<Engine::FolderResourceProvider>(resources.string());
     Print(resources.string(), Engine::TemplateChecker::Check(builtIn), totals);
