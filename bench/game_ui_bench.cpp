@@ -11,8 +11,8 @@
 #include "framework/ui/UIMgr.h"
 #include "game/core/UIID.h"
 #include "game/ui/BigIntToShortHelper.h"
-#include "game/ui/GameUiComponents.h"
-#include "game/ui/UIDataModule.h"
+#include "game/boot/GameComponents.h"
+#include "game/boot/UIDataModule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +48,7 @@ struct PanelWorld {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
         Engine::RegisterAllEngineComponents(registry);
         Halvern::RegisterFrameworkComponents(registry);
-        Fenmark::Game::RegisterGameUiComponents(registry);
+        Fenmark::Game::RegisterGameComponents(registry);
         Halvern::UIDataTable::ResetForTest();
         Fenmark::Game::UIDataModule::RegisterStaticPanel();
         // The same template kept once closed.

@@ -93,20 +93,20 @@ void Print(const std::string& root, const Engine::TemplateChecker::Report& repor
 // name (a record registered in bundle mode). Each declaration asks for both; one must be found.
 constexpr const char* kBuiltInPanelFolder = "UI/Panels/";
 
-// `builtInOnly` (an id recorded outside bundle mode) and `bundleOnly` (one recorded in bundle
-// mode) leave the other place unasked: the game's registry loads each id from one place only.
+// With `isBuiltIn` (the game's registry, which loads each id from one place only) an id it
+// names is asked for among the built-in resources only, any other in the bundles only.
 std::vector<Engine::TemplateChecker::RootRequirement> PanelRequirements(const Halvern::PanelList& list,
-                                                                        int builtInOnly = -1, bool bundleOnly = false) {
+                                                                        bool (*isBuiltIn)(int) = nullptr) {
     std::vector<Engine::TemplateChecker::RootRequirement> requirements;
     for (const Halvern::PanelDeclaration& panel : list.declarations()) {
         const std::string what = "panel " + panel.idName() + " (" + std::to_string(panel.uiID()) + ")";
-        const bool isBuiltIn = panel.uiID() == builtInOnly;
+        const bool askBuiltIn = isBuiltIn == nullptr || isBuiltIn(panel.uiID());
+        const bool askBundle = isBuiltIn == nullptr || !isBuiltIn(panel.uiID());
         // A place that is not asked gets a name no file can have, so it is never found.
         const std::string unasked = "\n";
+        requirements.push_back({what, askBuiltIn ? kBuiltInPanelFolder + panel.path() : unasked, false, panel.classType()});
         requirements.push_back(
-            {what, bundleOnly && !isBuiltIn ? unasked : kBuiltInPanelFolder + panel.path(), false, panel.classType()});
-        requirements.push_back(
-            {what, isBuiltIn ? unasked : Halvern::PathHelper::FullAssetPath2Name(panel.path()), true, panel.classType()});
+            {what, askBundle ? Halvern::PathHelper::FullAssetPath2Name(panel.path()) : unasked, true, panel.classType()});
     }
     return requirements;
 }
@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
 
     Totals totals;
     std::vector<Engine::TemplateChecker::RootRequirement> panels = PanelRequirements(Halvern::FrameworkPanels::List());
-    // The game records its logo panel as a built-in resource and every other panel in bundle mode.
-    for (auto& requirement : PanelRequirements(Fenmark::Game::GamePanels::List(), Fenmark::Game::GamePanels::Logo().uiID(), true)) {
+    // The game records its boot and world panels as built-in resources, every other in bundle mode.
+    for (auto& requirement : PanelRequirements(Fenmark::Game::GamePanels::List(), &Fenmark::Game::GamePanels::IsBuiltIn)) {
         panels.push_back(std::move(requirement));
     }
     std::vector<bool> seen(panels.size(), false);

@@ -7,12 +7,14 @@
 #include "game/boot/SceneLevelMapCtrller.h"
 #include "game/board/BoardComponents.h"
 #include "game/roles/RoleComponents.h"
+#include "game/ui/GameUiComponents.h"
 
 namespace Fenmark::Game {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterRoleComponents(registry);
     RegisterBoardComponents(registry);
+    RegisterGameUiComponents(registry);
     AppLoader::RegisterComponent(registry);
     SceneHomeCtrller::RegisterComponent(registry);
     SceneLevelMapCtrller::RegisterComponent(registry);

@@ -1,22 +1,119 @@
 #include "game/boot/GamePanels.h"
 
+#include "framework/ui/EngineUI.h"
+#include "framework/ui/FloatMessagePanel.h"
+#include "framework/ui/MaskPanel.h"
+#include "framework/ui/MsgBoxPanel.h"
 #include "framework/ui/PanelList.h"
+#include "game/core/SDKUI.h"
+#include "game/core/UIID.h"
 #include "game/boot/LoadingPanel.h"
 #include "game/boot/LogoPanel.h"
 #include "game/boot/MainPanel.h"
 #include "game/boot/StoryPanel.h"
-#include "game/core/UIID.h"
+#include "game/roles/WorldUIPanel.h"
+#include "game/ui/PlaceholderPanel.h"
 
 namespace Fenmark::Game {
 
+using Halvern::EngineUI;
+
 const Halvern::PanelList& GamePanels::List() {
     static const Halvern::PanelList s_List{
-        DECLARE_PANEL(LogoPanel, UIID::LogoPanel, "Boot/LogoPanel"),
-        DECLARE_PANEL(LoadingPanel, UIID::LoadingPanel, "Boot/LoadingPanel", {.cacheCount = 1}),
-        DECLARE_PANEL(MainPanel, UIID::MainPanel, "Boot/MainPanel"),
-        DECLARE_PANEL(StoryPanel, UIID::StoryPanel, "Boot/StoryPanel"),
+        DECLARE_PANEL(LogoPanel, UIID::LogoPanel, "LogoPanel/LogoPanel"),
+        DECLARE_PANEL(Halvern::FloatMessagePanel, EngineUI::FloatMessagePanel, "Common/FloatMessagePanel", {.cacheCount = 1}),
+        DECLARE_PANEL(Halvern::MsgBoxPanel, EngineUI::MsgBoxPanel, "Common/MsgBoxPanel", {.cacheCount = 1}),
+        DECLARE_PANEL(PlaceholderPanel, EngineUI::HighlightMaskPanel, "Guide/HighlightMaskPanel"),
+        DECLARE_PANEL(PlaceholderPanel, EngineUI::GuideHandPanel, "Guide/GuideHandPanel"),
+        DECLARE_PANEL(Halvern::MaskPanel, EngineUI::MaskPanel, "Common/MaskPanel", {.cacheCount = 1}),
+        DECLARE_PANEL(PlaceholderPanel, EngineUI::ColorFadeTransition, "Common/ColorFadeTransition", {.cacheCount = 1}),
+        DECLARE_PANEL(PlaceholderPanel, SDKUI::AdDisplayer, "Common/AdDisplayer", {.singleton = false, .cacheCount = 1}),
+        DECLARE_PANEL(PlaceholderPanel, SDKUI::OfficialVersionAdPanel, "OfficialVersionAdPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::GuideWordsPanel, "GamePanel/GuidePanel/GuideWordsPanel"),
+        DECLARE_PANEL(WorldUIPanel, UIID::WorldUIPanel, "GamePanel/WorldUIPanel/WorldUIPanel", {.cacheCount = 1}),
+        DECLARE_PANEL(PlaceholderPanel, EngineUI::RatePanel, "GamePanel/RatePanel"),
+        DECLARE_PANEL(LoadingPanel, UIID::LoadingPanel, "GamePanel/LoadingPanel/LoadingPanel", {.cacheCount = 1}),
+        DECLARE_PANEL(PlaceholderPanel, UIID::GamingPanel, "GamePanel/GamingPanel/GamingPanel", {.cacheCount = 1}),
+        DECLARE_PANEL(MainPanel, UIID::MainPanel, "GamePanel/MainPanel/MainPanel", {.cacheCount = 1}),
+        DECLARE_PANEL(PlaceholderPanel, UIID::BattleHintPanel, "GamePanel/GamingPanel/BattleHintPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::RulePanel, "GamePanel/RulePanel/RulePanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::OfflinePanel, "GamePanel/OfflinePanel/OfflinePanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::SettingPanel, "GamePanel/SettingPanel/SettingPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::ShopPanel, "GamePanel/ShopPanel/ShopPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::StaminaPanel, "GamePanel/StaminaPanel/StaminaPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::LevelFailedPanel, "GamePanel/LevelFailedPanel/LevelFailedPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::LevelPassPanel, "GamePanel/LevelPassPanel/LevelPassPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::RevivePanel, "GamePanel/RevivePanel/RevivePanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::StarRewardsPanel, "GamePanel/StarRewardsPanel/StarRewardsPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::RedpackGetPanel, "GamePanel/RedpackPanel/RedpackGetPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::ChooseFriendsPanel, "GamePanel/ChooseFriendsPanel/ChooseFriendsPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::DisplayFriendsPanel, "GamePanel/DisplayFriendsPanel/DisplayFriendsPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::FriendMatsExchangePanel, "GamePanel/DisplayFriendsPanel/FriendMatsExchangePanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::FriendsInfoPanel, "GamePanel/DisplayFriendsPanel/FriendsInfoPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::TopBarPanel, "GamePanel/TopBarPanel/TopBarPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::PlayerInfoPanel, "GamePanel/PlayerInfoPanel/PlayerInfoPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::TaskPanel, "GamePanel/TaskPanel/TaskPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::GameWinPanel, "GamePanel/GameResultPanel/GameWinPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::GameLosePanel, "GamePanel/GameResultPanel/GameLosePanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::GamePausePanel, "GamePanel/GamePausePanel/GamePausePanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::GameLoseTipsPanel, "GamePanel/GameResultPanel/GameLoseTipsPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::SignInPanel, "GamePanel/SignInPanel/SignInPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::MenuBarPanel, "GamePanel/MenuBarPanel/MenuBarPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::TurntablePanel, "GamePanel/TurntablePanel/TurntablePanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::TurntableClosePanel, "GamePanel/TurntablePanel/TurntableClosePanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::MiddleUIPanel, "GamePanel/MiddleUIPanel/MiddleUIPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::AchievementPanel, "GamePanel/AchievementPanel/AchievementPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::AchievementMainPanel, "GamePanel/AchievementPanel/AchievementMainPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::AchievementTaskPanel, "GamePanel/AchievementPanel/AchievementTaskPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::AchievementAllStageRewardPanel, "GamePanel/AchievementPanel/AchievementAllStageRewardPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::AchievementGetRewardPanel, "GamePanel/AchievementPanel/AchievementGetRewardPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::StoneMainPanel, "GamePanel/StonePanel/StoneMainPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::StoneShopPanel, "GamePanel/StonePanel/StoneShopPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::StoneFriendPanel, "GamePanel/StonePanel/StoneFriendPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::StoneSummonFinishPanel, "GamePanel/StonePanel/StoneSummonFinishPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::StoneTipsPanel, "GamePanel/StonePanel/StoneTipsPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::GetRewardPanel, "GamePanel/GetRewardPanel/GetRewardPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::StarBoxPanel, "GamePanel/StarBoxPanel/StarBoxPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::ChooseDungeonPanel, "GamePanel/ChooseDungeonPanel/ChooseDungeonPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::EnterLevelPanel, "GamePanel/EnterLevelPanel/EnterLevelPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::HomelandPanel, "GamePanel/HomelandPanel/HomelandPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::SourceLimitTipsPanel, "GamePanel/HomelandPanel/SourceLimitTipsPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::BuildingInfoPanel, "GamePanel/HomelandPanel/BuildingInfoPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::BuildingUpgradePanel, "GamePanel/HomelandPanel/BuildingUpgradePanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::QuickenBuildTipsPanel, "GamePanel/HomelandPanel/QuickenBuildTipsPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::BuildListTipsPanel, "GamePanel/HomelandPanel/BuildListTipsPanel"),
+        DECLARE_PANEL(StoryPanel, UIID::StoryPanel, "GamePanel/StoryPanel/StoryPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::GuideButtonClickPanel, "Panels/Guide/GuideButtonClickPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::MyGuideWordsPanel, "Panels/Guide/MyGuideWordsPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::SimpleGuideHandPanel, "Panels/Guide/SimpleGuideHandPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::ToolsPanel, "GamePanel/ToolsPanel/ToolsPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::SmallPaymentPanel, "GamePanel/SmallPaymentPanel/SmallPaymentPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::CashoutWarnPanel, "GamePanel/CashoutWarnPanel/CashoutWarnPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::ReviewPanel, "GamePanel/ReviewPanel/ReviewPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::CashoutGradePanel, "GamePanel/CashoutSuccessPanel/CashoutSuccessPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::CashOutAccoutSuccessPanel, "GamePanel/CashOutSuccessPanel/CashOutSuccessPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::GuideStoreLinkPanel, "GamePanel/GuideStoreLinkPanel/GuideStoreLinkPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::CashoutPanelDanaOvo, "GamePanel/CashoutPanel/CashoutPanelDanaOvo"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::CashoutPanelPaypal, "GamePanel/CashoutPanel/CashoutPanelPaypal"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::GetCoinPanel, "GamePanel/GetCoinPanel/GetCoinPanel"),
+        DECLARE_PANEL(PlaceholderPanel, UIID::MoneyBoxPanel, "GamePanel/MoneyBoxPanel/MoneyBoxPanel"),
     };
     return s_List;
+}
+
+const Halvern::PanelDeclaration& GamePanels::Logo() { return List().declarations().front(); }
+
+bool GamePanels::IsBuiltIn(int uiID) {
+    switch (static_cast<UIID>(uiID)) {
+        case UIID::LogoPanel:
+        case UIID::LoadingPanel:
+        case UIID::MainPanel:
+        case UIID::StoryPanel:
+        case UIID::WorldUIPanel:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace Fenmark::Game

@@ -1,18 +1,27 @@
 #pragma once
 
 namespace Halvern {
+class PanelDeclaration;
 class PanelList;
-}
+}  // namespace Halvern
 
 namespace Fenmark::Game {
 
-// The game's panels, one declaration each, with templates among the built-in resources
-// under "UI/Panels/". The boot panels are here; later screens join the list.
+// Every panel the game opens, one declaration each: the logo panel first, then the 76 other
+// panels in registration order. The boot's panels (logo, loading, main, story) and the world
+// panel are built-in resources under "UI/Panels/<load name>"; every other panel loads from its
+// bundle by bare name. A panel whose screen is not authored yet is declared with
+// PlaceholderPanel and has a placeholder template under its load name in
+// data/bundles/ui/placeholders/; its real panel replaces the line and the file.
 class GamePanels {
 public:
     GamePanels() = delete;
 
     [[nodiscard]] static const Halvern::PanelList& List();
+    // The logo panel's declaration (the first of the list).
+    [[nodiscard]] static const Halvern::PanelDeclaration& Logo();
+    // Whether the id's template is a built-in resource (recorded outside bundle mode).
+    [[nodiscard]] static bool IsBuiltIn(int uiID);
 };
 
 }  // namespace Fenmark::Game

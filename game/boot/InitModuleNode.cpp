@@ -2,12 +2,12 @@
 
 #include "framework/core/Log.h"
 #include "framework/data/SignSystem.h"
-#include "game/boot/ColorModule.h"
 #include "game/boot/CommonResModule.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/boot/GameMgr.h"
 #include "game/boot/InputModule.h"
 #include "game/boot/UIDataModule.h"
+#include "game/ui/ColorModule.h"
 
 namespace Fenmark::Game {
 

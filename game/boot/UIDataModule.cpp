@@ -1,6 +1,6 @@
 #include "game/boot/UIDataModule.h"
 
-#include "framework/ui/FrameworkPanels.h"
+#include "framework/ui/PageData.h"
 #include "framework/ui/PanelData.h"
 #include "framework/ui/PanelList.h"
 #include "framework/ui/UIDataTable.h"
@@ -14,32 +14,42 @@ namespace {
 
 constexpr const char* kPanelPrefix = "Resources/UI/Panels/{0}";
 
-// Adds a list's records in one registry mode; a record already there is kept as it is.
-void AddRecords(const Halvern::PanelList& list, bool isBundle) {
-    Halvern::UIDataTable::SetABMode(isBundle);
-    for (const Halvern::PanelDeclaration& panel : list.declarations()) {
-        if (Halvern::UIDataTable::Get(panel.uiID()) == nullptr) panel.AddRecord();
-    }
+// The game registers without a class type: any panel component at a template's root is
+// accepted, so a real panel can replace a placeholder's template on its own.
+void AddRecord(const Halvern::PanelDeclaration& panel) {
+    Halvern::UIDataTable::AddPanelData(panel.uiID(), nullptr, panel.path(), panel.settings().singleton,
+                                       panel.settings().cacheCount);
 }
 
 }  // namespace
 
-void UIDataModule::RegisterStaticPanel() {
+void UIDataModule::InitUIPath() {
     Halvern::PanelData::SetPrefixPath(kPanelPrefix);
+    Halvern::PageData::SetPrefixPath(kPanelPrefix);
+}
+
+void UIDataModule::RegisterStaticPanel() {
+    InitUIPath();
     Halvern::UIMgr::SetGamePanelIDs({.mainPanel = static_cast<int>(UIID::MainPanel),
                                      .worldUIPanel = static_cast<int>(UIID::WorldUIPanel)});
     Halvern::UIDataTable::SetABMode(false);
-    if (Halvern::UIDataTable::Get(UIID::LogoPanel) == nullptr) {
-        if (const Halvern::PanelDeclaration* logo = GamePanels::List().Find(static_cast<int>(UIID::LogoPanel))) {
-            logo->AddRecord();
-        }
-    }
+    if (Halvern::UIDataTable::Get(GamePanels::Logo().uiID()) == nullptr) AddRecord(GamePanels::Logo());
 }
 
 void UIDataModule::OnComAwake() {
+    // The game manager registered the logo when it woke; a module made on its own does it here.
     RegisterStaticPanel();
-    AddRecords(Halvern::FrameworkPanels::List(), true);
-    AddRecords(GamePanels::List(), false);
+    RegisterAllPanel();
+}
+
+void UIDataModule::RegisterAllPanel() {
+    const Halvern::PanelDeclaration* logo = &GamePanels::Logo();
+    for (const Halvern::PanelDeclaration& panel : GamePanels::List().declarations()) {
+        if (&panel == logo) continue;
+        Halvern::UIDataTable::SetABMode(!GamePanels::IsBuiltIn(panel.uiID()));
+        AddRecord(panel);
+    }
+    Halvern::UIDataTable::SetABMode(true);
 }
 
 }  // namespace Fenmark::Game

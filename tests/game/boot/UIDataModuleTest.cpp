@@ -1,4 +1,6 @@
-#include "game/ui/UIDataModule.h"
+#include "game/boot/UIDataModule.h"
+
+#include "game/boot/GameComponents.h"
 
 #include "engine/scene/GameObject.h"
 #include "framework/res/AssetDataTable.h"
@@ -7,7 +9,7 @@
 #include "framework/ui/PanelList.h"
 #include "game/core/SDKUI.h"
 #include "game/core/UIID.h"
-#include "game/ui/GamePanels.h"
+#include "game/boot/GamePanels.h"
 #include "tests/game/ui/GameUIFixture.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +112,14 @@ const Registration kRegistrations[] = {
 };
 #undef ROW
 
+// The game's UI fixture with the boot's and the roles' panels registered too. The panels with
+// built-in templates (boot and world panels) are opened by the boot's and the roles' tests.
 class UIDataModuleTest : public GameUITest::GameUIFixture {
 protected:
+    void SetUp() override {
+        GameUIFixture::SetUp();
+        Fenmark::Game::RegisterGameComponents(Engine::ComponentRegistry::Get());
+    }
     // What the game manager does when it wakes, then the start process's module node.
     void RegisterAll() {
         UIDataModule::RegisterStaticPanel();
@@ -145,14 +153,19 @@ TEST_F(UIDataModuleTest, EveryRegistrationHoldsItsIdNameAndKeeping) {
         SCOPED_TRACE(r.name);
         const Halvern::UIData* data = UIDataTable::Get(r.id);
         ASSERT_NE(data, nullptr);
-        EXPECT_TRUE(data->isABMode());
-        EXPECT_EQ(data->name(), r.loadName);
-        EXPECT_EQ(data->fullPath(), r.loadName);
+        const bool isBuiltIn = GamePanels::IsBuiltIn(r.id);
+        EXPECT_EQ(data->isABMode(), !isBuiltIn);
+        EXPECT_EQ(data->name(), isBuiltIn ? r.name : r.loadName);  // a built-in record is named by its path
+        EXPECT_EQ(data->fullPath(), isBuiltIn ? std::string("Resources/UI/Panels/") + r.name : std::string(r.loadName));
         EXPECT_EQ(data->isSingleton(), r.singleton);
         EXPECT_EQ(data->cacheCount(), r.cacheCount);
         EXPECT_EQ(data->panelClassType(), nullptr);
         EXPECT_EQ(UIDataTable::PanelName2UIID(r.loadName), r.id) << "the short name is the registry's key";
-        EXPECT_NE(Halvern::AssetDataTable::S().GetAssetData(r.loadName), nullptr) << "not in the bundle index";
+        if (isBuiltIn) {
+            EXPECT_EQ(Halvern::AssetDataTable::S().GetAssetData(r.loadName), nullptr) << "a placeholder left in the bundles";
+        } else {
+            EXPECT_NE(Halvern::AssetDataTable::S().GetAssetData(r.loadName), nullptr) << "not in the bundle index";
+        }
     }
     EXPECT_TRUE(UIDataTable::isABMode());
     EXPECT_EQ(UIDataTable::PanelName2UIID("MenuBarPanel"), 40);
@@ -183,11 +196,12 @@ TEST_F(UIDataModuleTest, ARegistrationMadeTwiceKeepsTheFirst) {
     EXPECT_EQ(UIDataTable::Get(SDKUI::AdDisplayer)->cacheCount(), 1);
 }
 
-// Each registered id opens from its bundle and closes: cached when its count allows, else
+// Each id registered in bundle mode opens from its bundle and closes: cached when its count allows, else
 // destroyed.
 TEST_F(UIDataModuleTest, EveryRegisteredIdOpensAndClosesByItsCacheCount) {
     RegisterAll();
     for (const Registration& r : kRegistrations) {
+        if (GamePanels::IsBuiltIn(r.id)) continue;
         SCOPED_TRACE(r.name);
         Log().Clear();
         const int cachedBefore = Mgr().cachedPanelCount();
