@@ -91,6 +91,12 @@ AnimationState* Animation::GetState(std::string_view name) const {
     return nullptr;
 }
 
+float Animation::GetLongestClipLength() const {
+    float longest = 0.f;
+    for (const auto& state : m_States) longest = std::max(longest, state->GetLength());
+    return longest;
+}
+
 AnimationClip* Animation::GetClip(std::string_view name) const {
     AnimationState* state = GetState(name);
     return state ? &state->GetClip() : nullptr;

@@ -67,6 +67,8 @@ public:
     [[nodiscard]] AnimationClip* GetClip(std::string_view name) const;
     [[nodiscard]] AnimationState* GetState(std::string_view name) const;
     [[nodiscard]] int GetClipCount() const { return static_cast<int>(m_States.size()); }
+    // The longest clip's length in seconds (0 without clips): how long the animation can run.
+    [[nodiscard]] float GetLongestClipLength() const;
     [[nodiscard]] const std::string& GetDefaultClip() const { return m_DefaultClip; }
     void SetDefaultClip(std::string name) { m_DefaultClip = std::move(name); }
 

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>();
     registry.Register<MeshFilter>();
     registry.Register<ParticleSystemRenderer>();
+    registry.Register<TrailRenderer>();
     registry.Register<Camera>();
     registry.Register<ParticleSystem>();
     registry.Register<SkeletonAnimation>();

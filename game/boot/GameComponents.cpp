@@ -5,6 +5,7 @@
 #include "game/boot/GamePanels.h"
 #include "game/boot/SceneHomeCtrller.h"
 #include "game/boot/SceneLevelMapCtrller.h"
+#include "game/battle/BattleEffectComponents.h"
 #include "game/board/BoardComponents.h"
 #include "game/roles/RoleComponents.h"
 #include "game/ui/GameUiComponents.h"
@@ -14,6 +15,7 @@ namespace Fenmark::Game {
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterRoleComponents(registry);
     RegisterBoardComponents(registry);
+    RegisterBattleEffectComponents(registry);
     RegisterGameUiComponents(registry);
     AppLoader::RegisterComponent(registry);
     SceneHomeCtrller::RegisterComponent(registry);

@@ -1,0 +1,18 @@
+#include "game/battle/BattleEffectComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/battle/Bullet.h"
+#include "game/battle/EffectControl.h"
+#include "game/battle/GameCamMgr.h"
+#include "game/battle/ParticleCtrller.h"
+
+namespace Fenmark::Game {
+
+void RegisterBattleEffectComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<GameCamMgr>();
+    registry.Register<EffectControl>();
+    registry.Register<ParticleCtrller>();
+    registry.Register<Bullet>();
+}
+
+}  // namespace Fenmark::Game
