@@ -25,11 +25,13 @@ CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float
 }
 
 CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, std::uint32_t seed)
-    : m_Magnitude(magnitude), m_Roughness(roughness), m_IsSustained(true), m_IsDeletedOnInactive(false), m_Seed(seed) {}
+    : m_Magnitude(magnitude), m_Roughness(roughness), m_IsSustained(true), m_IsSustainable(true), m_IsDeletedOnInactive(false), m_Seed(seed) {}
 
 void CameraShakeInstance::StartFadeIn(float seconds) {
     m_HasEnded = false;
     m_IsFadingOut = false;
+    // A sustained shake started again holds at full strength again, as it did the first time.
+    if (m_IsSustainable) m_IsSustained = true;
     if (seconds > 0.f) {
         m_FadeInSeconds = seconds;
         m_IsFadingIn = m_Fade < 1.f;

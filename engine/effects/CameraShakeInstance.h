@@ -64,6 +64,7 @@ private:
     bool m_IsFadingIn = false;
     bool m_IsFadingOut = false;
     bool m_IsSustained = false;  // stays at full strength after its fade-in
+    bool m_IsSustainable = false;  // made sustained: each fade-in holds again
     bool m_IsDeletedOnInactive = true;
     bool m_HasEnded = false;
     float m_Tick = 0.f;  // where along the noise it is

@@ -113,6 +113,9 @@ TEST_F(CameraShakerTest, ASustainedShakeHoldsUntilFadedOutAndStaysUntilItMayBeDr
     shake->StartFadeIn(0.2f);
     Step(kFrame);
     EXPECT_EQ(shake->GetState(), CameraShakeInstance::State::kFadingIn);
+    for (int i = 0; i < 60; ++i) Step(kFrame);
+    EXPECT_EQ(shake->GetState(), CameraShakeInstance::State::kSustained) << "started again, it holds again";
+    EXPECT_FLOAT_EQ(shake->GetCurrentFade(), 1.f);
     shake->StartFadeOut(0.f);
     shake->SetDeletedOnInactive(true);
     Step(kFrame);
