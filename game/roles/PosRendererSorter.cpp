@@ -11,6 +11,7 @@ namespace Fenmark::Game {
 
 void PosRendererSorter::RegisterComponent(Engine::ComponentRegistry& registry) {
     registry.Add<PosRendererSorter>()
+        .Field("m_Renders", &PosRendererSorter::m_Renders)
         .Field("m_SortOrderBase", &PosRendererSorter::m_SortOrderBase)
         .Field("m_OffsetY", &PosRendererSorter::m_OffsetY)
         .Field("m_RunOnce", &PosRendererSorter::m_RunOnce)

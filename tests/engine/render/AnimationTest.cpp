@@ -32,6 +32,13 @@ protected:
     std::vector<std::string> m_Calls;
 };
 
+TEST_F(AnimationTest, TheLongestClipSaysHowLongTheAnimationCanRun) {
+    EXPECT_FLOAT_EQ(m_Anim->GetLongestClipLength(), 1.f);
+    m_Anim->AddClip(std::make_shared<AnimationClip>("slam", 2.5f), "slam");
+    EXPECT_FLOAT_EQ(m_Anim->GetLongestClipLength(), 2.5f);
+    EXPECT_FLOAT_EQ(GameObject::Create("Bare")->AddComponent<Animation>()->GetLongestClipLength(), 0.f);
+}
+
 TEST_F(AnimationTest, AClipPlaysAtItsSpeedAndStopsAtItsEnd) {
     EXPECT_EQ(m_Anim->GetClipCount(), 2);
     EXPECT_EQ(m_Anim->GetDefaultClip(), "open");
