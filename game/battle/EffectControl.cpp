@@ -73,8 +73,7 @@ Engine::GameObject* EffectControl::GetEffTemplate(std::string_view effName) { re
 
 Engine::GameObject* EffectControl::SpawnCopy(Engine::GameObject* tmpl) {
     Engine::Transform* root = RootTransform();
-    Engine::GameObject* copy = Engine::EffectPool::Spawn(tmpl, root->GetPosition(), Engine::Quaternion::Identity(), root);
-    return copy;
+    return Engine::EffectPool::Spawn(tmpl, root->GetPosition(), Engine::Quaternion::Identity(), root);
 }
 
 void EffectControl::GenEffWithPool(std::string_view effName, int limit) {
@@ -95,11 +94,14 @@ void EffectControl::PreLoadWithPool(std::string_view effName, int limit) {
     if (Engine::GameObject* copy = SpawnCopy(tmpl)) Engine::EffectPool::Despawn(copy);
 }
 
-ParticleCtrller* EffectControl::PlayPosEffect(std::string_view effName, Engine::Vector3 pos, bool isScale) {
+Engine::GameObject* EffectControl::SpawnEffect(std::string_view effName) {
     if (effName.empty()) return nullptr;
     Engine::GameObject* tmpl = CacheTemplate(effName);
-    if (!tmpl) return nullptr;
-    Engine::GameObject* copy = SpawnCopy(tmpl);
+    return tmpl ? SpawnCopy(tmpl) : nullptr;
+}
+
+ParticleCtrller* EffectControl::PlayPosEffect(std::string_view effName, Engine::Vector3 pos, bool isScale) {
+    Engine::GameObject* copy = SpawnEffect(effName);
     if (!copy) return nullptr;
     auto* ctrl = Halvern::CustomExtensions::AddMissingComponent<ParticleCtrller>(*copy);
     Engine::Transform* trs = copy->GetTransform();
@@ -138,10 +140,7 @@ Bullet* EffectControl::PlayBulletEff(std::string_view effName, float speed, Engi
 }
 
 Bullet* EffectControl::PlayBulletEff(std::string_view effName, float speed, const std::vector<Engine::Vector3>& path) {
-    if (effName.empty()) return nullptr;
-    Engine::GameObject* tmpl = CacheTemplate(effName);
-    if (!tmpl) return nullptr;
-    Engine::GameObject* copy = SpawnCopy(tmpl);
+    Engine::GameObject* copy = SpawnEffect(effName);
     if (!copy) return nullptr;
     auto* bullet = Halvern::CustomExtensions::AddMissingComponent<Bullet>(*copy);
     Engine::Transform* trs = copy->GetTransform();

@@ -74,6 +74,8 @@ private:
     Engine::GameObject* CacheTemplate(std::string_view effName);
     // A copy of the template under the root at the origin, or nullptr.
     Engine::GameObject* SpawnCopy(Engine::GameObject* tmpl);
+    // A copy of the named template (cached first), or nullptr for an empty or missing name or a full pool.
+    Engine::GameObject* SpawnEffect(std::string_view effName);
     Engine::Transform* RootTransform();
 
     Halvern::ResLoader* m_Loader = nullptr;                                 // the gameplay manager's, not owned

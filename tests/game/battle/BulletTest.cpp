@@ -33,7 +33,15 @@ struct Arrivals {
     }
 };
 
-class BulletTest : public BattleEffectsTest {};
+class BulletTest : public BattleEffectsTest {
+protected:
+    // A straight arrow from the origin whose arrivals are recorded.
+    Bullet* Launch(float speed, Vector3 end, Arrivals& arrivals) {
+        Bullet* bullet = Effects().PlayBulletEff(Fx("Arrow"), speed, {}, end, false, 0.f);
+        if (bullet) bullet->SetTarget(nullptr, arrivals.Callback());
+        return bullet;
+    }
+};
 
 TEST_F(BulletTest, ARaisedPathPassesThreePointsAboveTheLine) {
     const std::vector<Vector3> path = EffectControl::BulletPath({0.f, 0.f, 0.f}, {4.f, 0.f, 0.f}, true, 2.f);
@@ -92,29 +100,25 @@ TEST_F(BulletTest, ABulletWithFewerThanTwoPointsIsRecycledAndKeepsNoCallback) {
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning, "not flying"));
 
     // The same copy's next flight calls only its own callback.
-    Bullet* next = Effects().PlayBulletEff(Fx("Arrow"), 10.f, {}, {1.f, 0.f, 0.f}, false, 0.f);
-    ASSERT_EQ(next, bullet);
     Arrivals own;
-    next->SetTarget(nullptr, own.Callback());
+    EXPECT_EQ(Launch(10.f, {1.f, 0.f, 0.f}, own), bullet);
     RunFor(0.5f);
     EXPECT_TRUE(stale.positions.empty());
     EXPECT_EQ(own.positions.size(), 1u);
 }
 
 TEST_F(BulletTest, BulletsDespawnedBehindTheirBackForgetTheirFlight) {
-    Bullet* bullet = Effects().PlayBulletEff(Fx("Arrow"), 1.f, {}, {5.f, 0.f, 0.f}, false, 0.f);
     Arrivals old;
-    bullet->SetTarget(nullptr, old.Callback());
+    Bullet* bullet = Launch(1.f, {5.f, 0.f, 0.f}, old);
+    ASSERT_NE(bullet, nullptr);
     RunFor(0.5f);
     EffectPool::DespawnAll();  // the level ends with the bullet in the air
     EXPECT_FALSE(bullet->IsFlying());
     RunFor(6.f);
     EXPECT_TRUE(old.positions.empty());
 
-    Bullet* again = Effects().PlayBulletEff(Fx("Arrow"), 4.f, {}, {2.f, 0.f, 0.f}, false, 0.f);
-    ASSERT_EQ(again, bullet);
     Arrivals fresh;
-    again->SetTarget(nullptr, fresh.Callback());
+    EXPECT_EQ(Launch(4.f, {2.f, 0.f, 0.f}, fresh), bullet);
     RunFor(1.f);
     EXPECT_TRUE(old.positions.empty());
     ASSERT_EQ(fresh.positions.size(), 1u);
