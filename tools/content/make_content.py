@@ -8,6 +8,7 @@ Reads the cast (data/art/roster.txt, shared with the art) and writes, under data
   Resources/Levels/<board id>.txt      the board files the level table names
   Resources/Sounds/<name>.clip.json    the sound clips the tables and panels name
   Resources/Effects/Board/<name>...    the particle effects the board and battle play by name
+  bundles/battle/effects/<name>.json   the battle's effect templates, by the names the fight plays
 
 The tables are authored here, in tools/content/contentlib/, so that ids, names and language
 keys stay in step across tables; change the script, run it, commit what it writes. The
@@ -21,8 +22,8 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import cast, effects, levels, meta, services, sounds, texts  # noqa: E402
-from contentlib.out import CONFIG, RES, Out  # noqa: E402
+from contentlib import battle_fx, cast, effects, levels, meta, services, sounds, texts  # noqa: E402
+from contentlib.out import CONFIG, RES, Out, to_json  # noqa: E402
 
 
 def framework_tables(out):
@@ -113,6 +114,12 @@ def board_effects(out):
         out.json(f"Effects/Board/{name}.particles.json", effect)
 
 
+def battle_effects(out):
+    out.own(battle_fx.BUNDLE, ".json")
+    for file, tmpl in battle_fx.templates().items():
+        out.text(os.path.join(battle_fx.BUNDLE, file), to_json(tmpl) + "\n")
+
+
 def main():
     check = "--check" in sys.argv[1:]
     roster = cast.read_roster()
@@ -122,6 +129,7 @@ def main():
     layer_tables(out)
     sound_clips(out)
     board_effects(out)
+    battle_effects(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:
