@@ -37,11 +37,7 @@ void GameCamMgr::OnSingletonInit() {
 void GameCamMgr::AdjustCamSize() {
     const float h = static_cast<float>(Engine::Screen::GetHeight());
     const float w = static_cast<float>(Engine::Screen::GetWidth());
-    // A screen without a width yet (a window being made) has no shape to fit.
-    if (w <= 0.f || h <= 0.f) {
-        LOG_W("GameCamMgr: the screen is {0} x {1}; the cameras keep their size", w, h);
-        return;
-    }
+    if (w <= 0.f) return;  // the screen keeps a positive size; nothing to divide by otherwise
     const float ratio = h / w;
     if (ratio <= kDesignRatio) return;
     const float size = ratio / kDesignRatio * m_BaseSize;
