@@ -51,7 +51,8 @@ std::vector<std::string> Column(const std::string& table, const std::string& col
 }
 
 // Every effect name the shipped tables play: attacks, hits and powers, flying bullets, skill
-// casts, hits and buffs ("name#anchor", several joined by "|", "-" for none), monster smoke.
+// casts, hits and buffs ("name#anchor", several joined by "|", "-" for none), monster smoke and
+// the battle's own.
 std::set<std::string> PlayedNames() {
     std::set<std::string> names;
     for (const char* column : {"AtkEff", "AtkHitEffect", "PreAtkEff"}) {
@@ -68,6 +69,11 @@ std::set<std::string> PlayedNames() {
         }
     }
     for (int lv = 1; lv <= 4; ++lv) names.insert("EnemySmokeG3_Lv" + std::to_string(lv));
+    // The battle's own: a cursed monster's death, the change of element, the player's shields.
+    for (const char* name : {"CurseExplosion", "Vortex", "PhysicalShieldAppear", "PhysicalShieldEnd", "MagicalShieldAppear",
+                             "MagicalShieldEnd"}) {
+        names.insert(name);
+    }
     return names;
 }
 
