@@ -153,7 +153,7 @@ Bullet* EffectControl::PlayBulletEff(std::string_view effName, float speed, cons
 }
 
 void EffectControl::RecycleAll() {
-    // Recycling despawns, and a despawned copy may be spawned again by nothing here: walk copies.
+    // The lists are taken first, so nothing a recycle sets off can change them under the walk.
     const auto effects = std::move(m_LstPosEffs);
     m_LstPosEffs.clear();
     for (const auto& ref : effects) {
