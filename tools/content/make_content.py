@@ -6,7 +6,8 @@
 Reads the cast (data/art/roster.txt, shared with the art) and writes, under data/:
   assets/config/<table>.txt            the 42 start-up tables (and the country cash-out tables)
   Resources/Levels/<board id>.txt      the board files the level table names
-  Resources/Sounds/<name>.clip.json    the sound clips the tables and panels name
+  bundles/audio/sounds/<name>.clip.json  the sound clips the tables and panels name (the audio
+                                       bundle: the game finds a sound by its plain name)
   Resources/Effects/Board/<name>...    the particle effects the board and battle play by name
   bundles/battle/effects/<name>.json   the battle's effect templates, by the names the fight plays
 
@@ -23,7 +24,7 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from contentlib import battle_fx, cast, effects, levels, meta, services, sounds, texts  # noqa: E402
-from contentlib.out import CONFIG, RES, Out, to_json  # noqa: E402
+from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
 def framework_tables(out):
@@ -101,10 +102,13 @@ def layer_tables(out):
 
 
 def sound_clips(out):
-    out.own(os.path.join(RES, "Sounds"), ".clip.json")
+    folder = os.path.join(BUNDLES, *sounds.BUNDLE_FOLDER.split("/"))
+    out.own(folder, ".clip.json")
     for name, clip in sounds.clips().items():
-        out.json(f"Sounds/{name}.clip.json", clip)
-    # The demo scene's clip stays.
+        out.json(f"{name}.clip.json", clip, root=folder)
+    # The demo scene loads its clip as a built-in resource ("Sounds/click"); the game's
+    # sounds left that folder for the bundle, so any other clip there is stale.
+    out.own(os.path.join(RES, "Sounds"), ".clip.json")
     out.json("Sounds/click.clip.json", {"length": 0.12})
 
 

@@ -245,8 +245,13 @@ void CheckCodeNames(ContentContext& context) {
     }
     for (const CodeNames::Name& sound : CodeNames::Sounds()) {
         if (!context.resources().HasSound(sound.name)) {
-            context.problems().Fault("Resources/Sounds", "sound " + std::string(sound.name) + ", which " +
-                                                             std::string(sound.reader) + " plays, has no clip");
+            context.problems().Fault("bundles", "sound " + std::string(sound.name) + ", which " + std::string(sound.reader) +
+                                                    " plays, is no clip the bundle index finds");
+        }
+    }
+    for (const ResourceIndex::TemplateSound& sound : context.resources().templateSounds()) {
+        if (!context.resources().HasSound(sound.name)) {
+            context.problems().Fault(sound.file, "sound " + sound.name + " is no clip the bundle index finds");
         }
     }
     for (const CodeNames::Name& effect : CodeNames::Effects()) {

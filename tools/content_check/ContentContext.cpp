@@ -44,7 +44,7 @@ void ContentContext::RequireSound(const Place& at, std::string_view name, bool i
         if (!isOptional) Fault(at, "no sound");
         return;
     }
-    if (!m_Resources.HasSound(name)) Fault(at, "sound " + std::string(name) + " has no clip Resources/Sounds/" + std::string(name));
+    if (!m_Resources.HasSound(name)) Fault(at, "sound " + std::string(name) + " is no clip the bundle index finds");
 }
 
 void ContentContext::RequireLoaderPath(const Place& at, std::string_view name) {

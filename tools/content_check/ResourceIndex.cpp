@@ -2,7 +2,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/base/StringUtil.h"
 #include "engine/platform/SafeFile.h"
+#include "framework/res/AssetDataTable.h"
+#include "framework/res/ResPathConfig.h"
+#include "framework/res/eResType.h"
+#include "tools/bundle/BundleBuilder.h"
 #include "tools/content_check/ContentProblems.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <unistd.h>
 
 namespace Tools {
 namespace {
@@ -22,6 +28,10 @@ using nlohmann::json;
 constexpr std::string_view kLoaderPrefix = "Resources/";
 // Components whose field names a language key for the text beside them.
 constexpr std::string_view kTranslatingComponents[] = {"AutoTranslation", "AutoTranslate"};
+// Button components and their field that names the sound a touch plays.
+constexpr std::pair<std::string_view, std::string_view> kSoundFields[] = {{"SoundButton", "m_ClickSound"},
+                                                                         {"ButtonSoundCompo", "soundName"}};
+constexpr std::string_view kClipSuffix = ".clip.json";
 
 bool ReadText(const fs::path& path, std::string& out) {
     return Engine::SafeFile::ReadAll(path.string(), out) == Engine::SafeFile::ReadResult::kOk;
@@ -77,7 +87,6 @@ void ResourceIndex::Build(const std::string& resourcesFolder, const std::string&
                 problems.Fault(file, "the effect name " + stem + " is also " + at->second + "; effects are found by name");
             }
         }
-        if (path.starts_with("Sounds/") && file.ends_with(".clip.json")) m_Sounds.insert(path.substr(7));
         if (file.ends_with(".sprites.json")) ReadSpriteSet(file, text, problems);
         if (file.ends_with(".model.json")) {
             const json model = json::parse(text, nullptr, false);
@@ -101,7 +110,48 @@ void ResourceIndex::Build(const std::string& resourcesFolder, const std::string&
         std::string text;
         if (ReadText(fs::path(bundlesFolder) / file, text)) ReadTemplate("", "bundles/" + file, text);
     }
+    ReadBundleIndex(bundlesFolder, problems);
 }
+
+// The game finds a sound by its plain name through the bundle index, so the index is made
+// here by the bundle builder the build runs and read back by the framework's own reader.
+void ResourceIndex::ReadBundleIndex(const std::string& bundlesFolder, ContentProblems& problems) {
+    std::error_code ec;
+    if (bundlesFolder.empty() || !fs::is_directory(bundlesFolder, ec)) return;
+    std::string error;
+    const std::vector<BundleBuilder::BundleSource> sources = BundleBuilder::Collect(bundlesFolder, error);
+    const fs::path out = fs::temp_directory_path(ec) / ("content_check-" + std::to_string(::getpid()));
+    fs::remove_all(out, ec);
+    if (error.empty()) (void)BundleBuilder::Build(bundlesFolder, out.string(), error);
+    if (!error.empty()) {
+        problems.Fault("bundles", "the bundle builder fails: " + error);
+        fs::remove_all(out, ec);
+        return;
+    }
+    Halvern::AssetDataTable index;
+    const fs::path bundleRoot = out / "assets" / std::string(Halvern::ResPathConfig::kABRelativePath);
+    for (const std::string& file : FilesUnder(bundleRoot)) {
+        if (fs::path(file).filename() == Halvern::ResPathConfig::kIndexFileName) {
+            index.LoadPackageFromFile((bundleRoot / file).string());
+        }
+    }
+    index.SwitchLanguage("cn");  // as the game's start-up leaves it
+    fs::remove_all(out, ec);
+    for (const BundleBuilder::BundleSource& bundle : sources) {
+        for (const std::string& file : bundle.files) {
+            if (!file.ends_with(kClipSuffix)) continue;
+            const std::string name = BundleBuilder::AssetNameOf(file);
+            const Halvern::AssetData* data = index.GetAssetData(name);
+            // A clip whose name another package's asset takes is not what the loader finds.
+            if (data && data->assetType() == Halvern::eResType::kABAsset &&
+                index.GetAssetBundleName(name, data->assetBundleIndex()) == bundle.name) {
+                m_Sounds.insert(name);
+            }
+        }
+    }
+}
+
+bool ResourceIndex::HasSound(std::string_view name) const { return m_Sounds.contains(Engine::ToLower(name)); }
 
 void ResourceIndex::ReadSpriteSet(const std::string& file, const std::string& text, ContentProblems& problems) {
     const json set = json::parse(text, nullptr, false);
@@ -123,6 +173,13 @@ void ResourceIndex::ReadTemplate(const std::string& path, const std::string& fil
         const std::string type = component.value("type", "");
         if (type == "SkeletonAnimation" && component.contains("model") && component["model"].is_string()) {
             if (!path.empty()) m_TemplateModels[path] = component["model"].get<std::string>();
+        }
+        for (const auto& [soundComponent, soundField] : kSoundFields) {
+            if (type != soundComponent) continue;
+            const auto sound = component.find(std::string(soundField));
+            if (sound != component.end() && sound->is_string() && !sound->get<std::string>().empty()) {
+                m_TemplateSounds.push_back({file, sound->get<std::string>()});
+            }
         }
         for (std::string_view translating : kTranslatingComponents) {
             if (type != translating) continue;

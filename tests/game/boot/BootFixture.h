@@ -161,14 +161,14 @@ protected:
         return lines;
     }
 
-    // Error and exception lines of the boot, its panels and scenes (the fixture tables' own
-    // broken rows and sounds no bundle holds are other tests' business).
+    // Error and exception lines of the boot, its panels, scenes and the resources they name
+    // (the fixture tables' own broken rows are other tests' business).
     std::vector<std::string> BootErrors() {
         std::vector<std::string> errors;
         for (const Engine::LogLine& line : Log().Lines()) {
             if (line.kind == Engine::LogKind::kException) errors.push_back(line.text);
             if (line.kind != Engine::LogKind::kError) continue;
-            for (const char* owner : {"GameplayMgr", "SceneLogicMgr", "GameScenes", "Failed to load panel", "Not Find ResCreate For Res:Resources"}) {
+            for (const char* owner : {"GameplayMgr", "SceneLogicMgr", "GameScenes", "Failed to load panel", "Not Find ResCreate For Res:"}) {
                 if (line.text.find(owner) != std::string::npos) errors.push_back(line.text);
             }
         }

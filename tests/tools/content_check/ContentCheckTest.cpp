@@ -42,7 +42,7 @@ class BrokenContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path from(FM_DATA_FOLDER);
-        for (const char* folder : {"assets/config", "Resources"}) {
+        for (const char* folder : {"assets/config", "Resources", "bundles"}) {
             fs::create_directories(Data() / folder);
             fs::copy(from / folder, Data() / folder, fs::copy_options::recursive);
         }
@@ -140,6 +140,30 @@ TEST_F(BrokenContentTest, EachBrokenReferenceIsReportedWhereItIsMade) {
         {"an item a reward names is missing",
          [](const fs::path& data) { DropLine(TableFile(data, "PropConfig"), "106\t"); },
          {"LevelConfig, row 1, column RandomReward: item 106 is not in PropConfig"}},
+        {"a sound the constants name has no clip in the audio bundle",
+         [](const fs::path& data) { fs::remove(data / "bundles/audio/sounds/btn_click.clip.json"); },
+         {"const, row 1, column Value: sound btn_click is no clip the bundle index finds"}},
+        {"a clip among the built-in resources is not what the game's loader finds by name",
+         [](const fs::path& data) {
+             fs::rename(data / "bundles/audio/sounds/main_bgm.clip.json", data / "Resources/Sounds/main_bgm.clip.json");
+         },
+         {"const, row 2, column Value: sound main_bgm is no clip the bundle index finds",
+          "bundles: sound main_bgm, which the home scene plays, is no clip the bundle index finds"}},
+        {"a skill's hit sound is a bundle asset that is no clip",
+         [](const fs::path& data) {
+             fs::rename(data / "bundles/audio/sounds/skill_hit.clip.json", data / "bundles/audio/sounds/skill_hit.txt");
+         },
+         {"SkillConfig, row 20011, column HitAudio: sound skill_hit is no clip the bundle index finds"}},
+        {"a button of a panel template plays a sound no bundle holds",
+         [](const fs::path& data) {
+             const std::string file = (data / "bundles/ui/placeholders/ShopPanel.json").string();
+             std::string text = PlatformTest::ReadFile(file);
+             const std::size_t components = text.find("\"components\": [");
+             ASSERT_NE(components, std::string::npos);
+             text.insert(components + 15, R"({ "type": "ButtonSoundCompo", "soundName": "no_such_click" }, )");
+             PlatformTest::WriteFile(file, text);
+         },
+         {"bundles/ui/placeholders/ShopPanel.json: sound no_such_click is no clip the bundle index finds"}},
         {"a table file the start-up reads is missing",
          [](const fs::path& data) { fs::remove(TableFile(data, "bullet")); },
          {"config/bullet.txt: is missing; the game reads it at start-up"}},

@@ -11,6 +11,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 DATA = os.path.join(ROOT, "data")
 CONFIG = os.path.join(DATA, "assets", "config")
 RES = os.path.join(DATA, "Resources")
+BUNDLES = os.path.join(DATA, "bundles")
 
 
 class Column:
@@ -99,8 +100,9 @@ class Out:
     def table(self, name, note, columns, rows):
         self.text(os.path.join(CONFIG, name + ".txt"), table_text(note, columns, rows))
 
-    def json(self, relative, value):
-        self.text(os.path.join(RES, relative), to_json(value) + "\n")
+    def json(self, relative, value, root=RES):
+        """A JSON file under the built-in resources, or under another data folder (root)."""
+        self.text(os.path.join(root, relative), to_json(value) + "\n")
 
     def own(self, folder, suffix):
         self.owned_dirs.append((folder, suffix))

@@ -1,8 +1,13 @@
-"""The sound clips the tables and panels name: "Sounds/<name>" clip descriptors.
+"""The sound clips the tables and panels name: clip descriptors in the audio bundle.
 
-No sound file is recorded yet, so each clip is silence of its length (the audio layer plays
+The game plays a sound by its plain name ("btn_click"), which the resource loader finds
+through the bundle index, so every clip is the asset <name> of the bundle "audio/sounds"
+(data/bundles/audio/sounds/<name>.clip.json), as panels and colour sets are found. No sound file is recorded yet, so each clip is silence of its length (the audio layer plays
 a clip without a file as silence); a clip gets a file by adding "file" to its descriptor.
 """
+
+# The bundle folder the clips are written to, under data/bundles/.
+BUNDLE_FOLDER = "audio/sounds"
 
 # name: (length in seconds, what plays it)
 SOUNDS = {
