@@ -8,27 +8,20 @@
 // --touch presses and releases it; either happens after the first frame, then N frames of
 // 1/60 s run before the picture is taken. The board itself unlocks after each clear, as the
 // battle would once its heroes have acted.
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/Instantiator.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/backend/sdl/SdlDriver.h"
 #include "engine/base/StringUtil.h"
-#include "engine/package/ApplicationPackage.h"
-#include "engine/package/PackageResourceProvider.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/setup/EngineSetup.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/RandomHelper.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "game/board/InputMgr.h"
 #include "game/board/SceneGameCtrller.h"
 #include "game/board/kit/LevelReader.h"
 #include "game/core/EventID.h"
-#include "game/boot/GameComponents.h"
+#include "tools/common/ViewerStart.h"
 
 #include <cstdio>
 #include <fstream>
@@ -176,8 +169,7 @@ GameObject* TileAt(const SceneGameCtrller& board, Cell cell) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application::Initialize(argc, argv);
-    ApplicationPackage::Initialize(argc, argv);
+    Tools::ViewerStart::InitApplication(argc, argv);
     const Options options = ReadOptions(argc, argv);
     if (!options.isValid) {
         std::fprintf(stderr,
@@ -186,30 +178,14 @@ int main(int argc, char** argv) {
                      "                  [--package <package.zip>]\n");
         return 2;
     }
-    if (!options.resourceFolder.empty()) {
-        Resources::SetProvider(std::make_shared<FolderResourceProvider>(options.resourceFolder));
-    } else if (!PackageResourceProvider::UseApplicationPackage()) {
-        std::fprintf(stderr, "board_view: no application package; name a folder with --resources\n");
-        return 1;
-    }
-    RegisterAllEngineComponents(ComponentRegistry::Get());
-    Halvern::RegisterFrameworkComponents(ComponentRegistry::Get());
-    Fenmark::Game::RegisterGameComponents(ComponentRegistry::Get());
+    const Tools::ViewerStart start("board_view");
+    if (!start.UseResources(options.resourceFolder)) return 1;
+    Tools::ViewerStart::RegisterComponents();
     if (options.seed != 0) Halvern::RandomHelper::seed = options.seed;
-
-    const bool isWindowless = !options.pngPath.empty();
-    if (!isWindowless && !SdlDriver::IsDisplayAvailable()) {
-        std::fprintf(stderr, "board_view: no display; render to a file with --png out.png\n");
-        return 1;
-    }
-    SdlDriverOptions driverOptions;
-    driverOptions.width = options.width;
-    driverOptions.height = options.height;
-    driverOptions.title = "board_view: " + (options.levelFile.empty() ? options.levelId : options.levelFile);
-    driverOptions.isWindowless = isWindowless;
-    driverOptions.hasAudio = false;
-    SdlDriver driver(driverOptions);
-    if (!driver.IsOpen()) return 1;
+    const std::unique_ptr<SdlDriver> driver = start.OpenDriver(
+        "board_view: " + (options.levelFile.empty() ? options.levelId : options.levelFile), options.width,
+        options.height, options.pngPath);
+    if (!driver) return 1;
 
     MakeCamera();  // before the board, which picks its touches through the main camera
     Fenmark::Game::InputMgr::S().Init();
@@ -219,9 +195,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     BattleStandIn battle(board);
-    if (!isWindowless) return driver.Run();
+    if (options.pngPath.empty()) return driver->Run();
 
-    driver.Step();
+    driver->Step();
     if (options.touch.x >= 0) {
         GameObject* tile = TileAt(*board, options.touch);
         if (!tile) return 1;
@@ -233,8 +209,7 @@ int main(int argc, char** argv) {
         if (!tile) return 1;
         board->TouchStart(tile);
     }
-    driver.StepFrames(options.frames);
-    if (!driver.SaveScreenshot(options.pngPath)) return 1;
+    if (!Tools::ViewerStart::SavePng(*driver, options.frames, options.pngPath)) return 1;
     std::printf("board_view: level %s -> %s (%d x %d)\n", board->level().id == 0 ? options.levelId.c_str()
                                                                                   : std::to_string(board->level().id).c_str(),
                 options.pngPath.c_str(), options.width, options.height);

@@ -5,30 +5,23 @@
 //             [--size WxH] [--frames N] [--package <package.zip>]
 // The role tables are read straight from the folder (the test fixtures carry a full cast); the
 // resources come from the application package (with the drawn art) unless a folder is given.
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/sdl/SdlDriver.h"
 #include "engine/base/StringUtil.h"
-#include "engine/package/ApplicationPackage.h"
-#include "engine/package/PackageResourceProvider.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "engine/setup/EngineSetup.h"
 #include "framework/data/ProjectPathConfig.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIDataTable.h"
 #include "framework/ui/UIMgr.h"
 #include "game/core/UIID.h"
 #include "game/roles/MonsterBase.h"
 #include "game/roles/RoleBuffInfo.h"
-#include "game/roles/RoleComponents.h"
 #include "game/roles/RoleDmgPac.h"
 #include "game/roles/RoleEvents.h"
 #include "game/roles/WorldUIPanel.h"
 #include "tests/game/roles/RoleTestSupport.h"
+#include "tools/common/ViewerStart.h"
 
 #include <cstdio>
 #include <memory>
@@ -95,40 +88,22 @@ void AddBuff(RoleBase& target, int type) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application::Initialize(argc, argv);
-    ApplicationPackage::Initialize(argc, argv);
+    Tools::ViewerStart::InitApplication(argc, argv);
     const Options options = ReadOptions(argc, argv);
     if (!options.isValid) {
         std::fprintf(stderr, "usage: role_view --tables <folder> [--resources <folder>] [--png out.png] [--size WxH] "
                              "[--frames N] [--package <package.zip>]\n");
         return 2;
     }
-    if (!options.resources.empty()) {
-        Resources::SetProvider(std::make_shared<FolderResourceProvider>(options.resources));
-    } else if (!PackageResourceProvider::UseApplicationPackage()) {
-        std::fprintf(stderr, "role_view: no application package; name a folder with --resources\n");
-        return 1;
-    }
-    RegisterAllEngineComponents(ComponentRegistry::Get());
-    Halvern::RegisterFrameworkComponents(ComponentRegistry::Get());
-    RegisterRoleComponents(ComponentRegistry::Get());
+    const Tools::ViewerStart start("role_view");
+    if (!start.UseResources(options.resources)) return 1;
+    Tools::ViewerStart::RegisterComponents();
     if (!Testing::LoadRoleTables(options.tables)) {
         std::fprintf(stderr, "role_view: the role tables under %s/config did not all load\n", options.tables.c_str());
         return 1;
     }
-    const bool isWindowless = !options.pngPath.empty();
-    if (!isWindowless && !SdlDriver::IsDisplayAvailable()) {
-        std::fprintf(stderr, "role_view: no display; render to a file with --png out.png\n");
-        return 1;
-    }
-    SdlDriverOptions driverOptions;
-    driverOptions.width = options.width;
-    driverOptions.height = options.height;
-    driverOptions.title = "role_view";
-    driverOptions.isWindowless = isWindowless;
-    driverOptions.hasAudio = false;
-    SdlDriver driver(driverOptions);
-    if (!driver.IsOpen()) return 1;
+    const std::unique_ptr<SdlDriver> driver = start.OpenDriver("role_view", options.width, options.height, options.pngPath);
+    if (!driver) return 1;
 
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag(Camera::kMainCameraTag);
@@ -142,7 +117,7 @@ int main(int argc, char** argv) {
     Halvern::UIDataTable::AddPanelData(UIID::WorldUIPanel, &typeid(WorldUIPanel), "GamePanel/WorldUIPanel/WorldUIPanel",
                                        true, 1);
     Halvern::UIMgr::S()->OpenPanel(UIID::WorldUIPanel);
-    driver.Step();
+    driver->Step();
 
     Testing::TestRoleBattle battle;
     RoleBattle::Install(&battle);
@@ -155,14 +130,14 @@ int main(int argc, char** argv) {
     auto heroine = EntityBase::New<FriendBase>(TDFriendConfigTable::GetData(2), 1, 1);
     battle.monsters = {boar, slime, oak};
     battle.friends = {hero, heroine};
-    driver.Step();
+    driver->Step();
     oak->SetPos({1.4f, 2.4f, 0.f});
     boar->SetPos({1.2f, 0.2f, 0.f});
     slime->SetPos({0.5f, 1.1f, 0.f});
     hero->SetPos({-1.6f, 0.3f, 0.f});
     heroine->SetPos({-1.1f, 1.8f, 0.f});
     for (MonsterBase* monster : {boar.get(), slime.get(), oak.get()}) monster->SetBodyShow(true);
-    driver.Step();
+    driver->Step();
 
     // One exchange: the slime takes a strong hit, the boar a critical one and two buffs, the
     // oak gets its skill ready and the player's focus.
@@ -176,9 +151,8 @@ int main(int argc, char** argv) {
     if (WorldUIPanel* panel = WorldUIPanel::S.Get()) panel->SetFocusPos(oak->baseData()->GetBodyCenter());
     Hit(*hero, 8.f, RoleAttrType::None, false);
 
-    if (!isWindowless) return driver.Run();
-    driver.StepFrames(options.frames);
-    if (!driver.SaveScreenshot(options.pngPath)) return 1;
+    if (options.pngPath.empty()) return driver->Run();
+    if (!Tools::ViewerStart::SavePng(*driver, options.frames, options.pngPath)) return 1;
     std::printf("role_view: -> %s (%d x %d)\n", options.pngPath.c_str(), options.width, options.height);
     EntityMgr::S().DestroyAll();
     RoleBattle::Uninstall(&battle);

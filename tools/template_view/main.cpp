@@ -11,27 +11,20 @@
 // the monsters; --ortho sets the half height in world units that the made camera shows
 // (9.6 by default), to look closely at a model.
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/Instantiator.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/backend/sdl/SdlDriver.h"
 #include "engine/base/StringUtil.h"
-#include "engine/package/ApplicationPackage.h"
-#include "engine/package/PackageResourceProvider.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
-#include "engine/setup/EngineSetup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
-#include "framework/ui/FrameworkComponents.h"
-#include "game/roles/RoleComponents.h"
-#include "game/boot/GameComponents.h"
+#include "tools/common/ViewerStart.h"
 
 #include <cstdio>
 #include <memory>
@@ -140,8 +133,7 @@ bool Show(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application::Initialize(argc, argv);
-    ApplicationPackage::Initialize(argc, argv);
+    Tools::ViewerStart::InitApplication(argc, argv);
     const Options options = ReadOptions(argc, argv);
     if (!options.isValid) {
         std::fprintf(stderr,
@@ -150,37 +142,18 @@ int main(int argc, char** argv) {
                      "                     [--package <package.zip>]\n");
         return 2;
     }
-    if (!options.resourceFolder.empty()) {
-        Resources::SetProvider(std::make_shared<FolderResourceProvider>(options.resourceFolder));
-    } else if (!PackageResourceProvider::UseApplicationPackage()) {
-        std::fprintf(stderr, "template_view: no application package; name a folder with --resources\n");
-        return 1;
-    }
-    RegisterAllEngineComponents(ComponentRegistry::Get());
-    Halvern::RegisterFrameworkComponents(ComponentRegistry::Get());  // the framework's panels too
-    Fenmark::Game::RegisterRoleComponents(ComponentRegistry::Get());     // the roles' and the world panel's
-    Fenmark::Game::RegisterGameComponents(ComponentRegistry::Get());  // and the game's
-
-    const bool isWindowless = !options.pngPath.empty();
-    if (!isWindowless && !SdlDriver::IsDisplayAvailable()) {
-        std::fprintf(stderr, "template_view: no display; render to a file with --png out.png\n");
-        return 1;
-    }
-    SdlDriverOptions driverOptions;
-    driverOptions.width = options.width;
-    driverOptions.height = options.height;
-    driverOptions.title = "template_view: " + options.templatePath;
-    driverOptions.isWindowless = isWindowless;
-    driverOptions.hasAudio = false;
-    SdlDriver driver(driverOptions);
-    if (!driver.IsOpen()) return 1;
+    const Tools::ViewerStart start("template_view");
+    if (!start.UseResources(options.resourceFolder)) return 1;
+    Tools::ViewerStart::RegisterComponents();
+    const std::unique_ptr<SdlDriver> driver =
+        start.OpenDriver("template_view: " + options.templatePath, options.width, options.height, options.pngPath);
+    if (!driver) return 1;
     if (!Show(options)) {
         std::fprintf(stderr, "template_view: cannot show '%s'\n", options.templatePath.c_str());
         return 1;
     }
-    if (!isWindowless) return driver.Run();
-    driver.StepFrames(options.frames);
-    if (!driver.SaveScreenshot(options.pngPath)) return 1;
+    if (options.pngPath.empty()) return driver->Run();
+    if (!Tools::ViewerStart::SavePng(*driver, options.frames, options.pngPath)) return 1;
     std::printf("template_view: %s -> %s (%d x %d)\n", options.templatePath.c_str(), options.pngPath.c_str(),
                 options.width, options.height);
     return 0;

@@ -1,0 +1,63 @@
+#include "tools/common/ViewerStart.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/FolderResourceProvider.h"
+#include "engine/assets/Resources.h"
+#include "engine/backend/sdl/SdlDriver.h"
+#include "engine/package/ApplicationPackage.h"
+#include "engine/package/PackageResourceProvider.h"
+#include "engine/platform/Application.h"
+#include "engine/setup/EngineSetup.h"
+#include "framework/ui/FrameworkComponents.h"
+#include "game/boot/GameComponents.h"
+
+#include <cstdio>
+
+namespace Tools {
+
+void ViewerStart::InitApplication(int argc, char** argv) {
+    Engine::Application::Initialize(argc, argv);
+    Engine::ApplicationPackage::Initialize(argc, argv);
+}
+
+bool ViewerStart::UseResources(const std::string& resourceFolder) const {
+    if (!resourceFolder.empty()) {
+        Engine::Resources::SetProvider(std::make_shared<Engine::FolderResourceProvider>(resourceFolder));
+        return true;
+    }
+    if (Engine::PackageResourceProvider::UseApplicationPackage()) return true;
+    std::fprintf(stderr, "%s: no application package; name a folder with --resources\n", m_Name.c_str());
+    return false;
+}
+
+void ViewerStart::RegisterComponents() {
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
+    Engine::RegisterAllEngineComponents(registry);
+    Halvern::RegisterFrameworkComponents(registry);    // the framework's panels too
+    Fenmark::Game::RegisterGameComponents(registry);  // roles, board, UI kit, meta and boot
+}
+
+std::unique_ptr<Engine::SdlDriver> ViewerStart::OpenDriver(const std::string& title, int width, int height,
+                                                           const std::string& pngPath) const {
+    const bool isWindowless = !pngPath.empty();
+    if (!isWindowless && !Engine::SdlDriver::IsDisplayAvailable()) {
+        std::fprintf(stderr, "%s: no display; render to a file with --png out.png\n", m_Name.c_str());
+        return nullptr;
+    }
+    Engine::SdlDriverOptions options;
+    options.width = width;
+    options.height = height;
+    options.title = title;
+    options.isWindowless = isWindowless;
+    options.hasAudio = false;
+    auto driver = std::make_unique<Engine::SdlDriver>(options);
+    if (!driver->IsOpen()) return nullptr;
+    return driver;
+}
+
+bool ViewerStart::SavePng(Engine::SdlDriver& driver, int frames, const std::string& pngPath) {
+    driver.StepFrames(frames);
+    return driver.SaveScreenshot(pngPath);
+}
+
+}  // namespace Tools

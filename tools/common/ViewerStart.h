@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class SdlDriver;
+}
+
+namespace Tools {
+
+// The start every viewer of the tools shares (template_view, board_view, role_view): the
+// application and its package from the command line, the resources from a folder or the
+// package, every engine, framework and game component registered, and the driver: a window,
+// or a windowless frame buffer when a PNG is asked for. Each step prints its failure under
+// the viewer's name. Main thread, once per process.
+class ViewerStart {
+public:
+    explicit ViewerStart(std::string viewerName) : m_Name(std::move(viewerName)) {}
+
+    // --- before the viewer reads its own options
+    static void InitApplication(int argc, char** argv);
+
+    // --- after them
+    // The resources from the folder (authoring, without rebuilding the package), else from
+    // the application package; false when there is neither.
+    [[nodiscard]] bool UseResources(const std::string& resourceFolder) const;
+    // Engine, framework and game components for templates.
+    static void RegisterComponents();
+    // A window of that size, or a windowless one when pngPath is set; nullptr (with the
+    // reason) when there is no display for a window or the driver does not open.
+    [[nodiscard]] std::unique_ptr<Engine::SdlDriver> OpenDriver(const std::string& title, int width, int height,
+                                                                const std::string& pngPath) const;
+    // Runs the frames and writes the last one to the PNG; false when it cannot be written.
+    static bool SavePng(Engine::SdlDriver& driver, int frames, const std::string& pngPath);
+
+private:
+    std::string m_Name;  // prefixes the viewer's messages
+};
+
+}  // namespace Tools
