@@ -7,6 +7,7 @@
 #include "game/boot/SceneLevelMapCtrller.h"
 #include "game/battle/BattleEffectComponents.h"
 #include "game/board/BoardComponents.h"
+#include "game/meta/MetaComponents.h"
 #include "game/roles/RoleComponents.h"
 #include "game/ui/GameUiComponents.h"
 
@@ -17,6 +18,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterBoardComponents(registry);
     RegisterBattleEffectComponents(registry);
     RegisterGameUiComponents(registry);
+    RegisterMetaComponents(registry);
     AppLoader::RegisterComponent(registry);
     SceneHomeCtrller::RegisterComponent(registry);
     SceneLevelMapCtrller::RegisterComponent(registry);

@@ -11,6 +11,7 @@
 #include "game/boot/LogoPanel.h"
 #include "game/boot/MainPanel.h"
 #include "game/boot/StoryPanel.h"
+#include "game/meta/ChooseFriendsPanel.h"
 #include "game/roles/WorldUIPanel.h"
 #include "game/ui/PlaceholderPanel.h"
 
@@ -46,7 +47,7 @@ const Halvern::PanelList& GamePanels::List() {
         DECLARE_PANEL(PlaceholderPanel, UIID::RevivePanel, "GamePanel/RevivePanel/RevivePanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::StarRewardsPanel, "GamePanel/StarRewardsPanel/StarRewardsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::RedpackGetPanel, "GamePanel/RedpackPanel/RedpackGetPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::ChooseFriendsPanel, "GamePanel/ChooseFriendsPanel/ChooseFriendsPanel"),
+        DECLARE_PANEL(ChooseFriendsPanel, UIID::ChooseFriendsPanel, "GamePanel/ChooseFriendsPanel/ChooseFriendsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::DisplayFriendsPanel, "GamePanel/DisplayFriendsPanel/DisplayFriendsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::FriendMatsExchangePanel, "GamePanel/DisplayFriendsPanel/FriendMatsExchangePanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::FriendsInfoPanel, "GamePanel/DisplayFriendsPanel/FriendsInfoPanel"),

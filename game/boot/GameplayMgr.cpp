@@ -18,6 +18,7 @@
 #include "framework/ui/UIMgr.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/boot/SceneLogicMgr.h"
+#include "game/meta/FriendsMgr.h"
 #include "game/boot/TimerIds.h"
 #include "game/core/EventID.h"
 #include "game/core/GameEnums.h"
@@ -130,6 +131,7 @@ void GameplayMgr::StartGameplay() {
     }
     CheckTimeReward(false);
     SceneLogicMgr::S()->Init();
+    FriendsMgr::S().Init();
 }
 
 void GameplayMgr::LoadGameplayRes() {

@@ -10,6 +10,7 @@ Reads the cast (data/art/roster.txt, shared with the art) and writes, under data
                                        bundle: the game finds a sound by its plain name)
   Resources/Effects/Board/<name>...    the particle effects the board and battle play by name
   bundles/battle/effects/<name>.json   the battle's effect templates, by the names the fight plays
+  bundles/ui/heroes/<panel>.json       the fight-team screen's template
 
 The tables are authored here, in tools/content/contentlib/, so that ids, names and language
 keys stay in step across tables; change the script, run it, commit what it writes. The
@@ -23,7 +24,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import battle_fx, cast, effects, levels, meta, services, sounds, texts  # noqa: E402
+from contentlib import battle_fx, cast, effects, heroes_ui, levels, meta, services, sounds, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -112,6 +113,13 @@ def sound_clips(out):
     out.json("Sounds/click.clip.json", {"length": 0.12})
 
 
+def hero_panels(out):
+    folder = os.path.join(BUNDLES, *heroes_ui.BUNDLE_FOLDER.split("/"))
+    out.own(folder, ".json")
+    for name, template in heroes_ui.templates().items():
+        out.json(f"{name}.json", template, root=folder)
+
+
 def board_effects(out):
     out.own(os.path.join(RES, "Effects", "Board"), ".particles.json")
     for name, effect in effects.particles().items():
@@ -134,6 +142,7 @@ def main():
     sound_clips(out)
     board_effects(out)
     battle_effects(out)
+    hero_panels(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:

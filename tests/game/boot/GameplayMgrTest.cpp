@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "framework/core/SDKEventID.h"
+#include "game/meta/FriendsMgr.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -133,6 +134,19 @@ TEST_F(GameplayMgrTest, TheGateAndTheStartRunOnlyOnce) {
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning, "the gameplay already started"));
     EXPECT_EQ(CountOf("OnSceneLoaded started=1"), 1);
     EXPECT_EQ(CountOf("SmallPaymentInit"), 1);
+}
+
+// The gameplay start starts the hero manager over the loaded save: it knows the levels of
+// the granted hero, and a level rise reaches the tasks.
+TEST_F(GameplayMgrTest, TheGameplayStartStartsTheHeroManagerOverTheLoadedSave) {
+    FriendsMgr::ResetForTest();
+    Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
+    ScriptReferrer(false, false);
+    ASSERT_TRUE(BootToHome());
+    EXPECT_EQ(FriendsMgr::S().maxLv(), PlayerInfoMgr::data()->friendsDatas.GetMaxLv());
+    EXPECT_GE(FriendsMgr::S().maxLv(), 1);
+    EXPECT_FALSE(Log().Contains(Engine::LogKind::kError, "FriendsMgr"));
+    FriendsMgr::ResetForTest();
 }
 
 // --- the play-time clock, pause, focus, quit

@@ -14,13 +14,17 @@ namespace GameUITest {
 
 // The UI manager over an application package holding every shipped UI bundle
 // (data/bundles/ui/<bundle>/ packed as "ui/<bundle>.ab") with its index, the shipped UI root,
-// project configuration, common sprites and logo panel as built-in resources, and the game's
-// UI components.
+// project configuration, the sprite sets the bundles draw from and the logo panel as built-in
+// resources, and the game's UI components.
 class GameUIFixture : public UITest::BundleFixture {
 protected:
     void SetUp() override {
         BundleFixture::SetUp();
-        WriteBuiltIn("Sprites/common.sprites.json", Shipped("Resources/Sprites/common.sprites.json"));
+        // The built-in sprite sets the shipped bundles draw from.
+        for (const char* set : {"common", "ui", "elements", "heads"}) {
+            const std::string file = std::string("Sprites/") + set + ".sprites.json";
+            WriteBuiltIn(file, Shipped("Resources/" + file));
+        }
         WriteBuiltIn("UI/Panels/LogoPanel/LogoPanel.json", Shipped("Resources/UI/Panels/LogoPanel/LogoPanel.json"));
         std::vector<ResTesting::TestBundle> bundles;
         for (const auto& folder : std::filesystem::directory_iterator(UITest::SourceDataFolder() + "/bundles/ui")) {

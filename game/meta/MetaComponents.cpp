@@ -1,0 +1,21 @@
+#include "game/meta/MetaComponents.h"
+
+#include "game/meta/ViewChooseFriendGroup.h"
+#include "game/meta/ViewChooseFriendItem.h"
+#include "game/meta/ViewDisplayFriendItem.h"
+#include "game/meta/ViewFightFriendItem.h"
+#include "game/meta/ViewFightFriendItemGroup.h"
+#include "game/meta/ViewFriendItemBase.h"
+
+namespace Fenmark::Game {
+
+void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
+    ViewFriendItemBase::RegisterComponent(registry);
+    ViewChooseFriendItem::RegisterComponent(registry);
+    ViewFightFriendItem::RegisterComponent(registry);
+    ViewDisplayFriendItem::RegisterComponent(registry);
+    ViewFightFriendItemGroup::RegisterComponent(registry);
+    ViewChooseFriendGroup::RegisterComponent(registry);
+}
+
+}  // namespace Fenmark::Game
