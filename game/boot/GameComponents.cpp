@@ -4,6 +4,11 @@
 #include "game/boot/AppLoader.h"
 #include "game/boot/GamePanels.h"
 #include "game/boot/SceneHomeCtrller.h"
+#include "game/boot/ChapterAreaCtrller.h"
+#include "game/boot/ChapterButtonCtrller.h"
+#include "game/boot/ChapterMapCtrller.h"
+#include "game/boot/LevelButtonCtrller.h"
+#include "game/boot/LevelMapUIAnimBase.h"
 #include "game/boot/SceneLevelMapCtrller.h"
 #include "game/battle/BattleEffectComponents.h"
 #include "game/board/BoardComponents.h"
@@ -22,6 +27,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     AppLoader::RegisterComponent(registry);
     SceneHomeCtrller::RegisterComponent(registry);
     SceneLevelMapCtrller::RegisterComponent(registry);
+    LevelMapUIAnimBase::RegisterComponent(registry);
+    ChapterMapCtrller::RegisterComponent(registry);
+    ChapterButtonCtrller::RegisterComponent(registry);
+    ChapterAreaCtrller::RegisterComponent(registry);
+    LevelButtonCtrller::RegisterComponent(registry);
+    RegisterMetaComponents(registry);
     GamePanels::List().RegisterComponents(registry);
 }
 

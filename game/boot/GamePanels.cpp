@@ -11,7 +11,9 @@
 #include "game/boot/LogoPanel.h"
 #include "game/boot/MainPanel.h"
 #include "game/boot/StoryPanel.h"
+#include "game/meta/ChooseDungeonPanel.h"
 #include "game/meta/ChooseFriendsPanel.h"
+#include "game/meta/EnterLevelPanel.h"
 #include "game/roles/WorldUIPanel.h"
 #include "game/ui/PlaceholderPanel.h"
 
@@ -75,8 +77,8 @@ const Halvern::PanelList& GamePanels::List() {
         DECLARE_PANEL(PlaceholderPanel, UIID::StoneTipsPanel, "GamePanel/StonePanel/StoneTipsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::GetRewardPanel, "GamePanel/GetRewardPanel/GetRewardPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::StarBoxPanel, "GamePanel/StarBoxPanel/StarBoxPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::ChooseDungeonPanel, "GamePanel/ChooseDungeonPanel/ChooseDungeonPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::EnterLevelPanel, "GamePanel/EnterLevelPanel/EnterLevelPanel"),
+        DECLARE_PANEL(ChooseDungeonPanel, UIID::ChooseDungeonPanel, "GamePanel/ChooseDungeonPanel/ChooseDungeonPanel"),
+        DECLARE_PANEL(EnterLevelPanel, UIID::EnterLevelPanel, "GamePanel/EnterLevelPanel/EnterLevelPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::HomelandPanel, "GamePanel/HomelandPanel/HomelandPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::SourceLimitTipsPanel, "GamePanel/HomelandPanel/SourceLimitTipsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::BuildingInfoPanel, "GamePanel/HomelandPanel/BuildingInfoPanel"),

@@ -23,6 +23,7 @@
 #include "game/core/EventID.h"
 #include "game/core/GameEnums.h"
 #include "game/core/UIID.h"
+#include "game/meta/StaminaMgr.h"
 #include "game/save/PlayerInfoMgr.h"
 
 #include <string>
@@ -120,6 +121,7 @@ void GameplayMgr::StartGameplay() {
     if (Halvern::UIMgr* uiMgr = Halvern::UIMgr::S()) uiMgr->ClosePanelAsUIID(UIID::LogoPanel);
     LoadGameplayRes();
     m_PlayInfoMgr = std::make_unique<PlayerInfoMgr>();
+    StaminaMgr::S().Init();
     if (!m_IsEventsRegistered) {
         m_IsEventsRegistered = true;
         Halvern::EventSystem& bus = Halvern::EventSystem::S();

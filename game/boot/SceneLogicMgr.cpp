@@ -13,6 +13,7 @@
 #include "game/boot/SceneHome.h"
 #include "game/boot/SceneLevelMap.h"
 #include "game/core/UIID.h"
+#include "game/meta/LevelFlow.h"
 
 namespace Fenmark::Game {
 
@@ -28,6 +29,12 @@ void SceneLogicMgr::Init() {
     m_CurScene = nullptr;
     m_CurSceneEnum = SceneEnum::Home;
     DoSceneLogic(SceneEnum::Home, {});
+    // The level entry panel starts its battle through this flow.
+    LevelFlow::Install([](int levelId, int dungeonId) {
+        if (SceneLogicMgr* flow = SceneLogicMgr::S()) {
+            flow->ChangeScene(SceneEnum::Gaming, false, Halvern::EventParam{Engine::Value(levelId), Engine::Value(dungeonId)});
+        }
+    });
 }
 
 ISceneBase* SceneLogicMgr::GetScene(SceneEnum type) const {

@@ -1,5 +1,9 @@
 #include "game/meta/MetaComponents.h"
 
+#include "game/meta/ChooseDungeonCtrller.h"
+#include "game/meta/EnterLevelBossItem.h"
+#include "game/meta/EnterLevelItem.h"
+#include "game/meta/ViewChooseDungeonItem.h"
 #include "game/meta/ViewChooseFriendGroup.h"
 #include "game/meta/ViewChooseFriendItem.h"
 #include "game/meta/ViewDisplayFriendItem.h"
@@ -16,6 +20,10 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     ViewDisplayFriendItem::RegisterComponent(registry);
     ViewFightFriendItemGroup::RegisterComponent(registry);
     ViewChooseFriendGroup::RegisterComponent(registry);
+    EnterLevelItem::RegisterComponent(registry);
+    EnterLevelBossItem::RegisterComponent(registry);
+    ViewChooseDungeonItem::RegisterComponent(registry);
+    ChooseDungeonCtrller::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game

@@ -6,8 +6,9 @@ class ComponentRegistry;
 
 namespace Fenmark::Game {
 
-// Registers the meta game's view components (hero cards and slots, their groups) for
-// templates; the panels themselves register through the game's panel list. After the UI kit.
+// Registers the meta screens' template components other than their panels (the panel
+// registry registers those): hero cards and slots with their groups, the entry panel's cells
+// and the dungeon list with its items. After the UI kit.
 void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Fenmark::Game

@@ -14,6 +14,37 @@ const Halvern::JsonFieldTable<DungeonData>& DungeonData::JsonFields() {
     return table;
 }
 
+DungeonData::DungeonData(const DungeonData& other)
+    : Halvern::DataDirtyHandler(other), subId(other.subId), dailyNum(other.dailyNum) {}
+
+DungeonData& DungeonData::operator=(const DungeonData& other) {
+    if (this == &other) return *this;
+    Halvern::DataDirtyHandler::operator=(other);
+    subId = other.subId;
+    dailyNum = other.dailyNum;
+    return *this;
+}
+
+DungeonData::DungeonData(DungeonData&& other) noexcept
+    : Halvern::DataDirtyHandler(other),
+      subId(other.subId),
+      dailyNum(other.dailyNum),
+      m_Conf(other.m_Conf),
+      m_handler(std::move(other.m_handler)) {
+    if (m_handler) m_handler->SetRecorder(this);
+}
+
+DungeonData& DungeonData::operator=(DungeonData&& other) noexcept {
+    if (this == &other) return *this;
+    Halvern::DataDirtyHandler::operator=(other);
+    subId = other.subId;
+    dailyNum = other.dailyNum;
+    m_Conf = other.m_Conf;
+    m_handler = std::move(other.m_handler);
+    if (m_handler) m_handler->SetRecorder(this);
+    return *this;
+}
+
 void DungeonData::Init(int _subId) {
     subId = _subId;
     SetDataDirty();
@@ -21,6 +52,10 @@ void DungeonData::Init(int _subId) {
 
 void DungeonData::BindConf(const TDDungeonConfig* conf) {
     m_Conf = conf;
+    if (m_Conf != nullptr && !m_handler) {
+        m_handler = std::make_unique<DungeonHandler>();
+        m_handler->RegisterHandler(this);
+    }
     SetDataDirty();
 }
 

@@ -18,7 +18,7 @@ void DungeonDatas::InitDatas() {
         DungeonData& record = saveDatas[i];
         BindDirtyChild(record);
         const TDDungeonConfig* conf = TDDungeonConfigTable::GetConf(record.subId, 1);
-        if (conf == nullptr) Halvern::Log::w("DungeonDatas: dungeon {0} is no longer in the table", record.subId);
+        if (conf == nullptr) Halvern::Log::w("DungeonDatas: dungeon {0} is no longer in the table; its record is kept and skipped", record.subId);
         record.BindConf(conf);
         m_DataMap.try_emplace(record.subId, i);
     }

@@ -11,6 +11,8 @@ Reads the cast (data/art/roster.txt, shared with the art) and writes, under data
   Resources/Effects/Board/<name>...    the particle effects the board and battle play by name
   bundles/battle/effects/<name>.json   the battle's effect templates, by the names the fight plays
   bundles/ui/heroes/<panel>.json       the fight-team screen's template
+  Resources/Scenes/LevelMap.json       the level map's scene with its chapter strip
+  bundles/ui/levelmap, bundles/ui/meta the chapter maps, the level entry panel, the dungeon list
 
 The tables are authored here, in tools/content/contentlib/, so that ids, names and language
 keys stay in step across tables; change the script, run it, commit what it writes. The
@@ -24,7 +26,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import battle_fx, cast, effects, heroes_ui, levels, meta, services, sounds, texts  # noqa: E402
+from contentlib import battle_fx, cast, effects, heroes_ui, levels, meta, screens, services, sounds, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -143,6 +145,7 @@ def main():
     board_effects(out)
     battle_effects(out)
     hero_panels(out)
+    screens.write(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:

@@ -360,9 +360,18 @@ void CheckDungeons(ContentContext& c) {
     constexpr std::string_view t = "DungeonConfig";
     int previousSub = -1;
     int previousDiff = 0;
+    int previousId = 0;
     std::set<int> seenSubs;
+    // Every dungeon lists easy, normal and hard: the list item binds all three.
+    const auto requireHard = [&] {
+        if (previousSub != -1 && previousDiff != 3) {
+            c.Fault(At(t, previousId, "Diff"), "dungeon " + std::to_string(previousSub) + " ends at difficulty " +
+                                                   std::to_string(previousDiff) + "; it needs its three difficulties");
+        }
+    };
     for (const TDDungeonConfig& row : TDDungeonConfigTable::dataList()) {
         const int id = row.id();
+        if (row.subId() != previousSub) requireHard();
         const TDLevelConfig* level = TDLevelConfigTable::Find(row.levelId());
         if (!level) {
             c.Fault(At(t, id, "LevelId"), "level " + std::to_string(row.levelId()) + " is not in LevelConfig");
@@ -383,7 +392,9 @@ void CheckDungeons(ContentContext& c) {
         c.RequireSprite(At(t, id, "BgTexture"), row.bgTexture());
         previousSub = row.subId();
         previousDiff = row.diff();
+        previousId = id;
     }
+    requireHard();
 }
 
 // --- player, tuning ----------------------------------------------------------------------

@@ -164,6 +164,18 @@ TEST_F(BrokenContentTest, EachBrokenReferenceIsReportedWhereItIsMade) {
              PlatformTest::WriteFile(file, text);
          },
          {"bundles/ui/placeholders/ShopPanel.json: sound no_such_click is no clip the bundle index finds"}},
+        {"a dungeon without its hard difficulty",
+         [](const fs::path& data) { DropLine(TableFile(data, "DungeonConfig"), "13\t"); },
+         {"DungeonConfig, row 12, column Diff: dungeon 1 ends at difficulty 2; it needs its three difficulties"}},
+        {"a dungeon whose easy difficulty is missing",
+         [](const fs::path& data) { DropLine(TableFile(data, "DungeonConfig"), "21\t"); },
+         {"DungeonConfig, row 22, column Diff: a dungeon's first row is its difficulty 1"}},
+        {"the last dungeon stops at easy",
+         [](const fs::path& data) {
+             DropLine(TableFile(data, "DungeonConfig"), "33\t");
+             DropLine(TableFile(data, "DungeonConfig"), "32\t");
+         },
+         {"DungeonConfig, row 31, column Diff: dungeon 3 ends at difficulty 1; it needs its three difficulties"}},
         {"a table file the start-up reads is missing",
          [](const fs::path& data) { fs::remove(TableFile(data, "bullet")); },
          {"config/bullet.txt: is missing; the game reads it at start-up"}},

@@ -104,6 +104,13 @@ class Out:
         """A JSON file under the built-in resources, or under another data folder (root)."""
         self.text(os.path.join(root, relative), to_json(value) + "\n")
 
+    def bundle_json(self, relative, value):
+        """A bundle source: data/bundles/<package>/<bundle>/<file>."""
+        self.text(os.path.join(BUNDLES, relative), to_json(value) + "\n")
+
+    def own_bundle(self, relative, suffix):
+        self.own(os.path.join(BUNDLES, relative), suffix)
+
     def own(self, folder, suffix):
         self.owned_dirs.append((folder, suffix))
 
