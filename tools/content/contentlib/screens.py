@@ -15,6 +15,7 @@ NODE_CURRENT, NODE_PASSED, NODE_LOCKED = "ui/level_node_boss", "ui/level_node", 
 CHAPTER_CURRENT, CHAPTER_PASSED, CHAPTER_LOCKED = "ui/btn_orange", "ui/common_btn1", "ui/common_btn7"
 
 CHAPTER_SPACING = 480  # strip distance between chapter buttons
+FIRST_CHAPTER_X = 300  # the first button's place on the strip, whose own x is 0 until it scrolls
 ROW_HEIGHT = 300
 COLUMN_X = (-300, 0, 300)
 
@@ -75,24 +76,25 @@ def button(name, path, sprite, pos, size, caption=None, caption_size=44, sliced=
 
 def chapter_button(chapter):
     path = f"MapCanvas/Strip/ChapterRoot/ChapterBtn{chapter}"
-    x = (chapter - 1) * CHAPTER_SPACING
+    x = FIRST_CHAPTER_X + (chapter - 1) * CHAPTER_SPACING
     return node(f"ChapterBtn{chapter}", rect((x, 0), (420, 760), anchor=((0, 0.5), (0, 0.5))), [
         {"type": "ChapterButtonCtrller", "chapterId": chapter, "isLeftestChap": chapter == 1,
          "imgChapter": {"ref": f"{path}/Button:Image"}, "areaCtrller": {"ref": f"{path}/Area:ChapterAreaCtrller"},
          "trsArrow": {"ref": "MapCanvas/Strip/ChapterRoot/Arrow:Transform"}}], [
         node("Area", rect((0, 60), (400, 600)), [{"type": "ChapterAreaCtrller"}], [
-            node("Art", rect(anchor=FULL), [image(f"backgrounds/chapter_{chapter}")]),
-            node("Frame", rect(anchor=FULL), [image("ui/frame_inner", color="#FFFFFF40", sliced=True)]),
+            node("Frame", rect(anchor=FULL), [image("ui/frame_inner", sliced=True)]),
+            node("Art", rect(anchor=FULL, size=(-24, -24)), [image(f"backgrounds/chapter_{chapter}")]),
         ]),
         node("Button", rect((0, -310), (360, 120)),
              [image(CHAPTER_PASSED, sliced=True, raycast=True), {"type": "Button"}],
              [node("Label", rect(anchor=FULL), [text(f"Chapter {chapter}", 44)])]),
+        node("NameBand", rect((0, 300), (376, 70)), [image("common/white", color="#101626B3")]),
         label("Name", CHAPTER_NAMES.get(chapter, f"Chapter {chapter}"), 40, pos=(0, 300), box=(400, 70)),
     ])
 
 
 def level_map_scene(chapters=CHAPTERS):
-    strip = node("ChapterRoot", rect((300, 0), (CHAPTER_SPACING * chapters, 800), anchor=((0, 0.5), (0, 0.5)),
+    strip = node("ChapterRoot", rect((0, 0), (FIRST_CHAPTER_X + CHAPTER_SPACING * chapters, 800), anchor=((0, 0.5), (0, 0.5)),
                                      pivot=(0, 0.5)),
                  children=[chapter_button(c) for c in range(1, chapters + 1)] + [
                      node("Arrow", rect((0, 0), (1, 1), anchor=((0, 0.5), (0, 0.5))), children=[
