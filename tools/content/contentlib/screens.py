@@ -209,7 +209,7 @@ def enter_level_panel():
                 node("Tips", rect((0, 400), (820, 130)), [text("", 36, "#E0E6F0")]),
                 label("MonstersTitle", "Monsters", 40, pos=(0, 290), box=(820, 60), color="#F2C94C"),
                 node("Monsters", rect((0, 130), (860, 250)),
-                     [{"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "MiddleCenter",
+                     [{"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "MiddleCenter",
                        "childForceExpandWidth": False, "childForceExpandHeight": False}]),
                 label("RewardsTitle", "Rewards", 40, pos=(0, -40), box=(820, 60), color="#F2C94C"),
                 node("Rewards", rect((0, -180), (860, 180)),
@@ -224,16 +224,16 @@ def enter_level_panel():
                      ]),
             ]),
             node("Patterns", rect(anchor=FULL), children=[
-                node("BossItem", rect(size=(160, 240)), [{"type": "EnterLevelBossItem",
+                node("BossItem", rect(size=(168, 250)), [{"type": "EnterLevelBossItem",
                                                           "m_TxtName": {"ref": "Patterns/BossItem/Name:Text"},
                                                           "m_TxtAtk": {"ref": "Patterns/BossItem/Atk/Value:Text"},
                                                           "m_TxtHp": {"ref": "Patterns/BossItem/Hp/Value:Text"},
                                                           "m_ImgIcon": {"ref": "Patterns/BossItem/Bg/Icon:Image"},
                                                           "m_ImgBg": {"ref": "Patterns/BossItem/Bg:Image"}},
-                                                         {"type": "LayoutElement", "preferredWidth": 160,
-                                                          "preferredHeight": 240}], [
-                    node("Bg", rect((0, 40), (150, 150)), [image("elements/chooseFriend_bg_wood")], [
-                        node("Icon", rect(size=(120, 120)), [image("heads/head_monster_1001")])]),
+                                                         {"type": "LayoutElement", "preferredWidth": 168,
+                                                          "preferredHeight": 250}], [
+                    node("Bg", rect((0, 40), (166, 166)), [image("elements/chooseFriend_bg_wood")], [
+                        node("Icon", rect(size=(160, 160)), [image("heads/head_monster_1001")])]),
                     node("Name", rect((0, 130), (160, 30)), [text("", 24)]),
                     node("Atk", rect((0, -60), (160, 36)), children=[
                         node("Label", rect((-45, 0), (70, 36)), [text("ATK", 24, "#FF8A65")]),
@@ -247,8 +247,8 @@ def enter_level_panel():
                                                            "m_ImgIcon": {"ref": "Patterns/RewardItem/Frame/Icon:Image"}},
                                                           {"type": "LayoutElement", "preferredWidth": 140,
                                                            "preferredHeight": 170}], [
-                    node("Frame", rect((0, 20), (130, 130)), [image("ui/frame_item", sliced=True)], [
-                        node("Icon", rect(size=(96, 96)), [image("items/item_103")])]),
+                    node("Frame", rect((0, 20), (140, 140)), [image("ui/frame_item", sliced=True)], [
+                        node("Icon", rect(size=(128, 128)), [image("items/item_103")])]),
                     node("Count", rect((0, -68), (140, 40)), [text("x0", 30)]),
                 ], active=False),
             ]),
