@@ -206,6 +206,14 @@ TEST_F(UIDataModuleTest, EveryRegisteredIdOpensAndClosesByItsCacheCount) {
         Log().Clear();
         const int cachedBefore = Mgr().cachedPanelCount();
         Mgr().OpenTopPanel(r.id);
+        if (r.id == Halvern::ToIntKey(UIID::EnterLevelPanel)) {
+            // Opened without a level it has nothing to show: it loads, closes itself and says so.
+            StepFrames(3);
+            EXPECT_EQ(Mgr().FindPanel(r.id), nullptr);
+            EXPECT_EQ(Mgr().FindPanel(EngineUI::MaskPanel), nullptr) << "its dimming mask went with it";
+            EXPECT_NE(Mgr().FindPanel(EngineUI::FloatMessagePanel), nullptr) << "the float message says why";
+            continue;
+        }
         ASSERT_TRUE(RunUntil([&] {
             const Halvern::AbstractPanel* open = Mgr().FindPanel(r.id);
             return open && open->GetGameObject()->IsActiveInHierarchy();

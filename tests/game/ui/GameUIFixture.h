@@ -14,16 +14,16 @@ namespace GameUITest {
 
 // The UI manager over an application package holding every shipped UI bundle
 // (data/bundles/ui/<bundle>/ packed as "ui/<bundle>.ab") with its index, the shipped UI root,
-// project configuration, the sprite sets the bundles draw from and the logo panel as built-in
-// resources, and the game's UI components.
+// project configuration, the shipped sprite sets and logo panel as built-in resources, and the game's
+// UI components.
 class GameUIFixture : public UITest::BundleFixture {
 protected:
     void SetUp() override {
         BundleFixture::SetUp();
-        // The built-in sprite sets the shipped bundles draw from.
-        for (const char* set : {"common", "ui", "elements", "heads"}) {
-            const std::string file = std::string("Sprites/") + set + ".sprites.json";
-            WriteBuiltIn(file, Shipped("Resources/" + file));
+        // Every shipped sprite set: panels name their atlases as built-in resources.
+        for (const auto& file : std::filesystem::directory_iterator(UITest::SourceDataFolder() + "/Resources/Sprites")) {
+            const std::string name = file.path().filename().string();
+            if (name.ends_with(".sprites.json")) WriteBuiltIn("Sprites/" + name, Shipped("Resources/Sprites/" + name));
         }
         WriteBuiltIn("UI/Panels/LogoPanel/LogoPanel.json", Shipped("Resources/UI/Panels/LogoPanel/LogoPanel.json"));
         std::vector<ResTesting::TestBundle> bundles;
