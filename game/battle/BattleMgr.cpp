@@ -252,7 +252,7 @@ void BattleMgr::EndEffect(Engine::GameObject* effect) {
 }
 
 void BattleMgr::ShakeCamera(float magnitude, float roughness, float fadeTime) {
-    if (GameCamMgr* cam = Engine::Object::FindObjectOfType<GameCamMgr>()) cam->ShakeExtraOnce(magnitude, roughness, fadeTime);
+    if (GameCamMgr* cam = Engine::Object::FindObjectOfType<GameCamMgr>() ? GameCamMgr::S() : nullptr) cam->ShakeExtraOnce(magnitude, roughness, fadeTime);
 }
 
 // --- cast queries
@@ -341,12 +341,8 @@ void BattleMgr::HandleRoleDeathExpolde(RoleBase* role) {
 void BattleMgr::OnPickMonster(int key, const Halvern::EventParam& args) {
     (void)key;
     if (args.empty()) return;
-    Engine::GameObject* picked = nullptr;
-    if (auto ref = args[0].GetShared<Engine::Ref<Engine::GameObject>>()) picked = ref->Get();
-    if (!picked) {
-        Engine::Ref<Engine::GameObject> ref;
-        if (args[0].TryGet(ref)) picked = ref.Get();
-    }
+    const auto ref = args[0].GetShared<Engine::Ref<Engine::GameObject>>();
+    Engine::GameObject* picked = ref ? ref->Get() : nullptr;
     if (!picked) return;
     if (m_FocusMonster && m_FocusMonster->baseData()->objModel() == picked) {
         SetFocusingMonster(nullptr);

@@ -16,6 +16,7 @@
 #include "framework/res/SoundButton.h"
 #include "framework/ui/SpritesHandler.h"
 #include "framework/ui/UIMgr.h"
+#include "game/battle/EffectControl.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/boot/SceneLogicMgr.h"
 #include "game/meta/FriendsMgr.h"
@@ -138,6 +139,7 @@ void GameplayMgr::StartGameplay() {
 
 void GameplayMgr::LoadGameplayRes() {
     m_Loader = Halvern::ResLoader::Allocate("GameplayMgr");
+    if (EffectControl* effects = EffectControl::S()) effects->InitEffectControl(m_Loader.get());
     m_SprHandler = std::make_unique<Halvern::SpritesHandler>();
     PlayBGM("main_bgm", 1.f);
     Halvern::SoundButton::SetDefaultClickSound(

@@ -1,28 +1,63 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
+#include "framework/core/OnEvent.h"
 #include "game/boot/ISceneBase.h"
+
+namespace Halvern {
+class AbstractPanel;
+}
 
 namespace Fenmark::Game {
 
-// The battle scene's logic. Until the battle is built it only reports the scene as loaded,
-// so the loading panel goes; the board controller's registration is accepted and kept.
+class SceneGameCtrller;
+class TDLevelConfig;
+
+// The battle scene's logic. When the scene has loaded it reads the level's row (a level
+// without one goes back to the level map with an error), closes the home bars, turns touch
+// input on, fits the battle camera, opens the world panel and the battle HUD; once the HUD is
+// ready it starts the board and then the battle. Every frame it ticks the battle's entities;
+// when the scene is left it ends the battle and returns every effect to its pool. It also
+// routes the board's locks, skill items and guide moves to the board controller. Made once by
+// the scene flow and reused on every visit; main thread only.
 class SceneGame : public ISceneBase {
 public:
-    void OnSceneCtrllerInited(ISceneCtrller* ctrller) override { m_Ctrller = ctrller; }
+    SceneGame();
+    ~SceneGame() override;
+
+    void OnSceneCtrllerInited(ISceneCtrller* ctrller) override;
     void OnSceneLoaded(const Halvern::EventParam& args) override;
     void OnSceneReset() override {}
-    void OnSceneTick(float /*deltaTime*/) override {}
-    void OnSceneClean() override { m_Ctrller = nullptr; }
+    void OnSceneTick(float deltaTime) override;
+    void OnSceneClean() override;
+
+    // --- event handlers
+    void OnCtrlLockChange(int key, const Halvern::EventParam& args);
+    void OnSkillCasted(int key, const Halvern::EventParam& args);
+    void OnGameUIReady(int key, const Halvern::EventParam& args);
+    void OnSkillGenItem(int key, const Halvern::EventParam& args);
+    void DoGuideEliminate(int key, const Halvern::EventParam& args);
+    void DoGuideBooster(int key, const Halvern::EventParam& args);
 
     // The change's arguments as the battle reads them: the level id (the record's current
     // level when absent) and the dungeon id (-1 when absent).
     [[nodiscard]] int levelId() const { return m_LevelId; }
-    [[nodiscard]] int dungeonId() const { return m_DungeonId; }
+    [[nodiscard]] int dungeonId() const { return m_dungeonID; }
+    [[nodiscard]] const TDLevelConfig* levelConf() const { return m_LevelConf; }
+    [[nodiscard]] SceneGameCtrller* ctrller() const { return m_Ctrller.Get(); }
 
 private:
-    ISceneCtrller* m_Ctrller = nullptr;  // lives with the scene; cleared when the scene is cleaned
+    template <class F>
+    void ForEachListener(F&& apply);
+    // The battle HUD opened: a HUD of its own says when it is ready; a stand-in panel cannot.
+    void OnGamingPanelOpened(Halvern::AbstractPanel* panel);
+
+    Engine::Ref<SceneGameCtrller> m_Ctrller;      // the board of the loaded scene
+    const TDLevelConfig* m_LevelConf = nullptr;   // the level's row; tables outlive scenes
     int m_LevelId = 0;
-    int m_DungeonId = -1;
+    int m_dungeonID = -1;
+    bool m_IsListening = false;  // the scene's handlers are registered
+    bool m_IsLevelStarted = false;  // the board and the battle of this visit have started
 };
 
 }  // namespace Fenmark::Game

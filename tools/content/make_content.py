@@ -9,6 +9,8 @@ Reads the cast (data/art/roster.txt, shared with the art) and writes, under data
   bundles/audio/sounds/<name>.clip.json  the sound clips the tables and panels name (the audio
                                        bundle: the game finds a sound by its plain name)
   Resources/Effects/Board/<name>...    the particle effects the board and battle play by name
+  Resources/Scenes/Gaming.json         the battle scene: camera rig, fight roots, battle manager, board
+  Resources/CoinBox.json               the coin box dropped between waves
   bundles/battle/effects/<name>.json   the battle's effect templates, by the names the fight plays
   bundles/ui/heroes/<panel>.json       the fight-team screen's template
   Resources/Scenes/LevelMap.json       the level map's scene with its chapter strip
@@ -26,7 +28,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import battle_fx, cast, effects, heroes_ui, levels, meta, screens, services, sounds, texts  # noqa: E402
+from contentlib import battle_fx, cast, effects, heroes_ui, levels, meta, scenes, screens, services, sounds, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -128,6 +130,11 @@ def board_effects(out):
         out.json(f"Effects/Board/{name}.particles.json", effect)
 
 
+def battle_scene(out):
+    out.json("Scenes/Gaming.json", scenes.gaming())
+    out.json("CoinBox.json", scenes.coin_box())
+
+
 def battle_effects(out):
     out.own(battle_fx.BUNDLE, ".json")
     for file, tmpl in battle_fx.templates().items():
@@ -143,6 +150,7 @@ def main():
     layer_tables(out)
     sound_clips(out)
     board_effects(out)
+    battle_scene(out)
     battle_effects(out)
     hero_panels(out)
     screens.write(out)
