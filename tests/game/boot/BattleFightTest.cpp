@@ -306,6 +306,46 @@ TEST_F(BattleFightTest, AMonsterThatDiesDuringAWalkIsPassedOver) {
     EXPECT_FALSE(Log().Contains(Engine::LogKind::kWarning, "did not end its turn"));
 }
 
+TEST_F(BattleFightTest, StarsCountTheThresholdsTheKeptShareReachesAndGroupsHitHarder) {
+    ASSERT_TRUE(Enter(1));
+    const BattleMgr* battle = Battle();
+    // The fixture's thresholds: 0.1, 0.5, 0.8 (a second "Star_HP_1" row is ignored).
+    const struct {
+        float rate;
+        int stars;
+    } cases[] = {{0.05f, 0}, {0.1f, 1}, {0.49f, 1}, {0.5f, 2}, {0.79f, 2}, {0.8f, 3}, {1.f, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        EXPECT_EQ(battle->GetLevelStar(c.rate), c.stars);
+    }
+    const struct {
+        int count;
+        float ratio;
+    } ratios[] = {{1, 1.f}, {5, 1.f}, {6, 1.2f}, {8, 1.2f}, {9, 1.5f}, {20, 1.5f}};
+    for (const auto& r : ratios) {
+        SCOPED_TRACE(r.count);
+        EXPECT_FLOAT_EQ(BattleMgr::GetDmgRtio(r.count), r.ratio);
+    }
+}
+
+TEST_F(BattleFightTest, ALevelOutsideTheChaptersStoresNoStarsAndAClearWithoutHeroesGivesTheBoardBack) {
+    GameData* data = PlayerInfoMgr::data();
+    for (int hero : {1, 2}) data->friendsDatas.SetNotFight(hero);
+    ASSERT_TRUE(Enter(4));  // chapter 0
+    BattleMgr* battle = Battle();
+    EXPECT_TRUE(battle->friends().empty());
+    EXPECT_EQ(battle->GetLevelStar(1.f), -1);
+    // Nothing can attack: the board is not left locked by its own clear.
+    Clear({BlockType::Block1, BlockType::Block1});
+    EXPECT_EQ(Count("OnPlayerAttack"), 0);
+    EXPECT_FALSE(Board()->isGameLocked());
+    KillWave();
+    ASSERT_TRUE(RunUntil([] { return Battle()->isBattleEnd(); }, 120));
+    EXPECT_TRUE(battle->outcome().isWin);
+    EXPECT_EQ(data->GetLevelStar(4), 0) << "-1 stars neither raise nor lower the stored ones";
+    EXPECT_EQ(data->currentLevel, 1) << "not the current level";
+}
+
 TEST_F(BattleFightTest, ALevelWithoutItsRowReturnsToTheLevelMap) {
     Flow()->ChangeScene(SceneEnum::Gaming, false, {123456});
     ASSERT_TRUE(RunUntil([] { return Flow()->CurSceneEnum() == SceneEnum::LevelMap && !Flow()->isLoading(); }, 900));

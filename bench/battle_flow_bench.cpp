@@ -1,0 +1,145 @@
+// One frame of a running fight, headless: the game booted over the built package, the first
+// level's battle scene with a team of three, and a clear every 40 frames while the board is
+// free (orbs flying, hero attacks, monster turns, pooled effects, the board settling). The
+// cast is healed between clears so the fight never ends. Target: at most 2% of a 16.7 ms
+// frame (0.33 ms).
+//   battle_flow_bench [benchmark flags]
+
+#include "cash/setup/CashSetup.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/package/ApplicationPackage.h"
+#include "engine/package/PackageResourceProvider.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/setup/EngineSetup.h"
+#include "framework/core/EventSystem.h"
+#include "framework/core/Log.h"
+#include "framework/ui/AbstractPanel.h"
+#include "framework/ui/FrameworkComponents.h"
+#include "framework/ui/UIMgr.h"
+#include "game/battle/BattleBase.h"
+#include "game/battle/BattleFSMCompo.h"
+#include "game/battle/BattleMgr.h"
+#include "game/board/ClearedBlocks.h"
+#include "game/board/SceneGameCtrller.h"
+#include "game/boot/GameComponents.h"
+#include "game/boot/GameScenes.h"
+#include "game/boot/GameplayMgr.h"
+#include "game/boot/LogoPanel.h"
+#include "game/boot/SceneLogicMgr.h"
+#include "game/core/EventID.h"
+#include "game/core/UIID.h"
+#include "game/roles/FriendBase.h"
+#include "game/roles/MonsterBase.h"
+#include "game/roles/PlayerBase.h"
+#include "game/roles/RoleData.h"
+#include "game/save/PlayerInfoMgr.h"
+#include "guide/setup/GuideSetup.h"
+#include "services/setup/ServicesSetup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace Fenmark::Game;
+using Tessan::Game::Common::BlockType;
+
+bool IsHomeScreenUp() {
+    const Halvern::UIMgr* uiMgr = Halvern::UIMgr::Find();
+    const Halvern::AbstractPanel* panel = uiMgr ? uiMgr->FindPanel(UIID::MainPanel) : nullptr;
+    return panel != nullptr && panel->hasOpen();
+}
+
+bool IsFighting() {
+    BattleMgr* battle = BattleMgr::Find();
+    const SceneGameCtrller* board = Engine::Object::FindObjectOfType<SceneGameCtrller>();
+    return battle && battle->CurBattle() && battle->CurBattle()->fsm()->curState() == BattleStateEnum::Fighting && board &&
+           !board->isGameLocked();
+}
+
+template <class F>
+bool StepUntil(Engine::HeadlessDriver& driver, F&& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) driver.Step();
+    return done();
+}
+
+void HealEveryone(BattleMgr& battle) {
+    if (battle.player()) battle.player()->baseData()->SetHp(battle.player()->baseData()->buffedRTData.maxHp);
+    for (const auto& monster : battle.activeMonsters()) monster->baseData()->SetHp(monster->baseData()->buffedRTData.maxHp);
+}
+
+void SendClear() {
+    Halvern::EventSystem::S().Send(EventID::OnCtrlLockChange, Halvern::EventParam{true});
+    auto blocks = std::make_shared<ClearedBlocks>();
+    for (BlockType type : {BlockType::Block1, BlockType::Block1, BlockType::Block2, BlockType::Block3, BlockType::Block5,
+                           BlockType::Block5, BlockType::Block4}) {
+        blocks->blocks.push_back({type, Engine::Vector3(0.f, -4.f, 0.f)});
+    }
+    Halvern::EventSystem::S().Send(EventID::OnClearSuccess,
+                                   Halvern::EventParam{Engine::Value(std::shared_ptr<const ClearedBlocks>(blocks)), false});
+}
+
+void BM_RunningFightFrame(benchmark::State& state) {
+    const std::string dataDir = std::filesystem::temp_directory_path() / ("fenmark-fight-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dataDir);
+    setenv("FENMARK_DATA_DIR", dataDir.c_str(), 1);
+    const char* argv[] = {"battle_flow_bench", "--package", FM_BENCH_PACKAGE};
+    Engine::Application::Initialize(3, argv);
+    Engine::ApplicationPackage::Initialize(3, argv);
+    Halvern::Log::SetLevel(Halvern::LogLevel::Error);
+    Engine::HeadlessDriver driver;
+    if (!Engine::PackageResourceProvider::UseApplicationPackage()) {
+        state.SkipWithError("no package");
+        return;
+    }
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
+    Engine::RegisterAllEngineComponents(registry);
+    Halvern::RegisterFrameworkComponents(registry);
+    RegisterGameComponents(registry);
+    InstallGuideLayer();
+    InstallServicesLayer();
+    InstallCashLayer();
+    Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
+    LogoPanel::SetShowTimeOverride(0.f);
+    GameScenes::RegisterAll();
+    if (!GameScenes::LoadFirstScene() || !StepUntil(driver, IsHomeScreenUp, 20000)) {
+        state.SkipWithError("the game did not reach its home screen");
+        return;
+    }
+    GameData* data = PlayerInfoMgr::data();
+    for (int hero : {1, 2, 3}) {
+        data->friendsDatas.AddNewFriend(hero);
+        data->friendsDatas.SetFight(hero);
+    }
+    SceneLogicMgr::S()->ChangeScene(SceneEnum::Gaming, false, {1});
+    if (!StepUntil(driver, IsFighting, 2000)) {
+        state.SkipWithError("the fight did not start");
+        return;
+    }
+    BattleMgr* battle = BattleMgr::Find();
+    int frame = 0;
+    int clears = 0;
+    for (auto _ : state) {
+        if (++frame % 40 == 0 && IsFighting()) {
+            HealEveryone(*battle);
+            SendClear();
+            ++clears;
+        }
+        driver.Step();
+    }
+    state.counters["clears"] = clears;
+    state.counters["round"] = battle->round();
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_RunningFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
