@@ -16,8 +16,12 @@
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIMgr.h"
+#include "game/battle/BattleBase.h"
+#include "game/battle/BattleFSMCompo.h"
+#include "game/battle/BattleMgr.h"
 #include "game/boot/GameComponents.h"
 #include "game/boot/GameScenes.h"
+#include "game/boot/SceneLogicMgr.h"
 #include "game/core/UIID.h"
 #include "guide/setup/GuideSetup.h"
 #include "services/setup/ServicesSetup.h"
@@ -41,6 +45,7 @@ constexpr const char* kUsage =
     "  --screenshot FILE.png  write the last frame to FILE.png (headless: screenshot.png beside\n"
     "                         the package unless given)\n"
     "  --template PATH        show this panel template in the demo scene instead of the game\n"
+    "  --level N              headless: from the home screen into level N's fight, then the screenshot\n"
     "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
     "  -h, --help             show this text and exit\n";
@@ -53,6 +58,7 @@ struct Options {
     int frames = 0;
     std::string screenshotPath;
     std::string templatePath;  // empty: the game
+    int level = 0;             // above 0: the headless run enters this level's fight
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -75,7 +81,7 @@ Options ReadOptions(int argc, char** argv) {
         // --data-dir and --package are read by their owners, in either form.
         if (arg.starts_with("--data-dir=") || arg.starts_with("--package=")) continue;
         const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--template" ||
-                                arg == "--data-dir" || arg == "--package";
+                                arg == "--data-dir" || arg == "--package" || arg == "--level";
         if (!takesValue) return refuse("unknown option '" + std::string(arg) + "'");
         if (i + 1 >= argc) return refuse(std::string(arg) + " needs a value");
         const std::string_view value = argv[++i];
@@ -87,9 +93,33 @@ Options ReadOptions(int argc, char** argv) {
             options.screenshotPath = value;
         } else if (arg == "--template") {
             options.templatePath = value;
+        } else if (arg == "--level") {
+            if (!Engine::TryParseInt(value, options.level) || options.level <= 0) {
+                return refuse("--level needs a level id above 0, not '" + std::string(value) + "'");
+            }
         }
     }
     return options;
+}
+
+bool IsFighting() {
+    const Fenmark::Game::BattleMgr* battle = Fenmark::Game::BattleMgr::Find();
+    return battle && battle->CurBattle() &&
+           battle->CurBattle()->fsm()->curState() == Fenmark::Game::BattleStateEnum::Fighting;
+}
+
+// Into the level's fight, its first wave dropped in; the frames it took.
+int EnterLevel(Engine::SdlDriver& driver, int level) {
+    // As the home screen's play button leaves it.
+    if (Halvern::UIMgr* uiMgr = Halvern::UIMgr::S()) uiMgr->ClosePanelAsUIID(Fenmark::Game::UIID::MainPanel);
+    Fenmark::Game::SceneLogicMgr::S()->ChangeScene(Fenmark::Game::SceneEnum::Gaming, false, {level});
+    int frames = 0;
+    while (frames < kHeadlessBootFrames && !IsFighting()) {
+        driver.Step();
+        ++frames;
+    }
+    driver.StepFrames(kHomeSettleFrames);
+    return frames + kHomeSettleFrames;
 }
 
 bool IsHomeScreenUp() {
@@ -173,6 +203,15 @@ int main(int argc, char** argv) {
         }
         driver->StepFrames(kHomeSettleFrames);
         frames += kHomeSettleFrames;
+        if (options.level > 0 && IsHomeScreenUp()) {
+            frames += EnterLevel(*driver, options.level);
+            std::printf("Fenmark (headless): level %d: %s.\n", options.level,
+                        IsFighting() ? "the fight runs" : "the fight did not start");
+            const bool isLevelSaved = driver->SaveScreenshot(screenshot) && IsFighting();
+            if (isLevelSaved) std::printf("Screenshot: %s\n", screenshot.c_str());
+            driver->Quit();
+            return isLevelSaved ? 0 : 1;
+        }
     } else {
         frames = options.frames > 0 ? options.frames : kHeadlessFrames;
         driver->StepFrames(frames);

@@ -358,9 +358,10 @@ def battle_effects(out):
 
 
 def scene_backgrounds(out):
+    # Far below the roles, whose depth sorting gives -3000 - 100 x their height.
     for n in S.THEMES:
         out.json(f"Resources/Scenes/Battle/battle_{n}.json", {"name": f"battle_{n}", "components": [
-            {"type": "SpriteRenderer", "sprite": f"backgrounds/battle_{n}", "sortingOrder": -100}]})
+            {"type": "SpriteRenderer", "sprite": f"backgrounds/battle_{n}", "sortingOrder": -10000}]})
 
 
 # --- galleries -------------------------------------------------------------------------------
