@@ -107,7 +107,7 @@ void SceneGame::OnSceneClean() {
         ForEachListener([](EventID id, const Halvern::OnEvent& l) { Halvern::EventSystem::S().UnRegister(id, l); });
         m_IsListening = false;
     }
-    if (BattleMgr* battle = BattleMgr::Find()) battle->EndLevel();
+    if (BattleMgr* battle = BattleMgr::Find(); battle && battle->isLevelRunning()) battle->EndLevel();
     InputMgr::S().DeInit();
     if (EffectControl* effects = EffectControl::S()) effects->RecycleAll();
     Engine::EffectPool::DespawnAll();
