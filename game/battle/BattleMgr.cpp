@@ -308,13 +308,13 @@ int BattleMgr::CurrentTurn() const {
 
 bool BattleMgr::CostPlayerSkillShield() {
     if (!m_Player || m_Player->baseData()->hp() <= 0) return false;
-    bool isBlocked = false;
+    // Either way the shield display hears of it once: a spent charge announces itself.
     if (m_Player->baseData()->buffedRTData.shieldSkill > 0) {
         m_Player->baseData()->SpendShieldSkill();
-        isBlocked = true;
+        return true;
     }
     RoleEvents::SendShieldAdd("skill", m_Player.get());
-    return isBlocked;
+    return false;
 }
 
 void BattleMgr::HandleRoleDeathExpolde(RoleBase* role) {

@@ -10,6 +10,7 @@
 #include "game/battle/BattleBase.h"
 #include "game/battle/BattleFSMCompo.h"
 #include "game/battle/BattleMgr.h"
+#include "game/battle/BattleRenderCompo.h"
 #include "game/battle/BattleState_Fighting.h"
 #include "game/board/ClearedBlocks.h"
 #include "game/board/SceneGameCtrller.h"
@@ -69,7 +70,8 @@ protected:
 
     static std::vector<EventID> Recorded() {
         return {EventID::OnClearSuccess, EventID::OnPlayerAttack, EventID::OnRoleActed,    EventID::OnRoundAdd,
-                EventID::OnCtrlLockChange, EventID::OnBattleProgressing, EventID::OnGameEnd, EventID::OnBattleNewRound};
+                EventID::OnCtrlLockChange, EventID::OnBattleProgressing, EventID::OnGameEnd, EventID::OnBattleNewRound,
+                EventID::OnShieldAdd,    EventID::OnRoleNormalDmg};
     }
     void OnBattleEvent(int key, const Halvern::EventParam& args) {
         std::string first;
@@ -344,6 +346,40 @@ TEST_F(BattleFightTest, ALevelOutsideTheChaptersStoresNoStarsAndAClearWithoutHer
     EXPECT_TRUE(battle->outcome().isWin);
     EXPECT_EQ(data->GetLevelStar(4), 0) << "-1 stars neither raise nor lower the stored ones";
     EXPECT_EQ(data->currentLevel, 1) << "not the current level";
+}
+
+TEST_F(BattleFightTest, TheSkillShieldBlocksWhileItHasChargesAndShowsItsEffectMeanwhile) {
+    ASSERT_TRUE(Enter(1));
+    BattleMgr* battle = Battle();
+    PlayerBase* player = battle->player().get();
+    const BattleRenderCompo* render = battle->CurBattle()->render();
+    EXPECT_FALSE(battle->CostPlayerSkillShield());
+    EXPECT_EQ(Count("OnShieldAdd skill"), 1) << "told even without a charge";
+    player->baseData()->buffedRTData.AddShieldSkill(player, 2);
+    EXPECT_TRUE(render->IsGlobalEffectShown("MagicalShieldAppear"));
+    m_Events.clear();
+    EXPECT_TRUE(battle->CostPlayerSkillShield());
+    EXPECT_EQ(Count("OnShieldAdd skill"), 1) << "once per blocked skill\n" << Dump();
+    EXPECT_EQ(player->baseData()->buffedRTData.shieldSkill, 1);
+    EXPECT_TRUE(render->IsGlobalEffectShown("MagicalShieldAppear"));
+    EXPECT_TRUE(battle->CostPlayerSkillShield());
+    EXPECT_FALSE(render->IsGlobalEffectShown("MagicalShieldAppear")) << "the last charge takes the shield away";
+    EXPECT_FALSE(battle->CostPlayerSkillShield());
+}
+
+TEST_F(BattleFightTest, ADeathExplosionHitsEveryOtherMonsterStillInTheFight) {
+    ASSERT_TRUE(Enter(1));
+    BattleMgr* battle = Battle();
+    const std::vector<std::shared_ptr<MonsterBase>> wave = battle->activeMonsters();
+    ASSERT_EQ(wave.size(), 3u);
+    wave[0]->baseData()->buffedRTData.deathExplodeValue = -40;
+    wave[2]->baseData()->SetHp(0);  // already down: no blast for it
+    battle->RemoveRole(wave[0].get());  // the dying monster leaves first
+    battle->HandleRoleDeathExpolde(wave[0].get());
+    EXPECT_EQ(Count("OnRoleNormalDmg " + std::to_string(wave[1]->entityID())), 1) << Dump();
+    EXPECT_EQ(Count("OnRoleNormalDmg"), 1) << Dump();
+    battle->HandleRoleDeathExpolde(battle->player().get());
+    EXPECT_EQ(Count("OnRoleNormalDmg"), 1) << "only a monster explodes";
 }
 
 TEST_F(BattleFightTest, ALevelWithoutItsRowReturnsToTheLevelMap) {
