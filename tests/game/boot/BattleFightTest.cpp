@@ -90,8 +90,9 @@ protected:
     static BattleState_Fighting* Fighting() { return Battle()->CurBattle()->fsm()->fighting(); }
     static SceneGameCtrller* Board() { return Engine::Object::FindObjectOfType<SceneGameCtrller>(); }
 
-    bool Enter(int level) {
-        Flow()->ChangeScene(SceneEnum::Gaming, false, {level});
+    bool Enter(int level, Halvern::EventParam args = {}) {
+        if (args.empty()) args = {level};
+        Flow()->ChangeScene(SceneEnum::Gaming, false, args);
         const bool ready = RunUntil([] {
             return State() == BattleStateEnum::Fighting && Board() && !Board()->isGameLocked() && !Flow()->isLoading();
         }, 900);
@@ -380,6 +381,23 @@ TEST_F(BattleFightTest, ADeathExplosionHitsEveryOtherMonsterStillInTheFight) {
     EXPECT_EQ(Count("OnRoleNormalDmg"), 1) << Dump();
     battle->HandleRoleDeathExpolde(battle->player().get());
     EXPECT_EQ(Count("OnRoleNormalDmg"), 1) << "only a monster explodes";
+}
+
+TEST_F(BattleFightTest, ADungeonWinStoresNothingAndADungeonIdOfZeroStartsAsAStage) {
+    ASSERT_TRUE(Enter(1, {1, 0}));
+    EXPECT_EQ(Battle()->dungeonID(), 0) << "passed on as given";
+    EXPECT_TRUE(std::find(m_Analytics.events.begin(), m_Analytics.events.end(), "Stagestart 1") != m_Analytics.events.end());
+    KillWave();
+    ASSERT_TRUE(RunUntil([] { return State() == BattleStateEnum::Fighting && Battle()->progress() == 1; }, 240));
+    StepFrames(40);
+    KillWave();
+    ASSERT_TRUE(RunUntil([] { return IsPanelOpen(UIID::GameWinPanel); }, 240));
+    EXPECT_TRUE(Battle()->outcome().isWin);
+    EXPECT_EQ(Battle()->outcome().stars, 0);
+    EXPECT_EQ(PlayerInfoMgr::data()->GetLevelStar(1), 0);
+    EXPECT_EQ(PlayerInfoMgr::data()->currentLevel, 1);
+    EXPECT_TRUE(std::find(m_Analytics.events.begin(), m_Analytics.events.end(), "Dungeonclear 1_0") != m_Analytics.events.end());
+    EXPECT_TRUE(std::find(m_Analytics.events.begin(), m_Analytics.events.end(), "Stageclear 1") == m_Analytics.events.end());
 }
 
 TEST_F(BattleFightTest, ALevelWithoutItsRowReturnsToTheLevelMap) {
