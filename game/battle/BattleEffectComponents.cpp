@@ -1,6 +1,8 @@
 #include "game/battle/BattleEffectComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/battle/BattleMgr.h"
+#include "game/battle/BattleProgressCtrller.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/EffectControl.h"
 #include "game/battle/GameCamMgr.h"
@@ -13,6 +15,8 @@ void RegisterBattleEffectComponents(Engine::ComponentRegistry& registry) {
     registry.Register<EffectControl>();
     registry.Register<ParticleCtrller>();
     registry.Register<Bullet>();
+    BattleMgr::RegisterComponent(registry);
+    BattleProgressCtrller::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game

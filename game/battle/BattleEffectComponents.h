@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace Fenmark::Game {
 
-// Registers the battle's camera rig, effect and bullet components for templates.
+// Registers the battle scene's components for templates: the camera rig, effects and bullets,
+// the battle manager and its wave timer.
 void RegisterBattleEffectComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Fenmark::Game

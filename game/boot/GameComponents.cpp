@@ -11,7 +11,6 @@
 #include "game/boot/LevelMapUIAnimBase.h"
 #include "game/boot/SceneLevelMapCtrller.h"
 #include "game/battle/BattleEffectComponents.h"
-#include "game/battle/BattleFlowComponents.h"
 #include "game/board/BoardComponents.h"
 #include "game/meta/MetaComponents.h"
 #include "game/roles/RoleComponents.h"
@@ -23,7 +22,6 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterRoleComponents(registry);
     RegisterBoardComponents(registry);
     RegisterBattleEffectComponents(registry);
-    RegisterBattleFlowComponents(registry);
     RegisterGameUiComponents(registry);
     RegisterMetaComponents(registry);
     AppLoader::RegisterComponent(registry);
