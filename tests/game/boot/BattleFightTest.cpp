@@ -4,7 +4,6 @@
 #include "tests/game/boot/BootFixture.h"
 
 #include "engine/backend/headless/HeadlessInput.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "framework/core/ServiceHooks.h"
 #include "game/battle/BattleBase.h"
@@ -49,11 +48,8 @@ class BattleFightTest : public BootFixture {
 protected:
     void SetUp() override {
         BootFixture::SetUp();
-        Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
-        ScriptReferrer(false, false);
-        Engine::SceneManager::SetAsyncLoadFrames(1);
         Halvern::ServiceHooks::SetAnalytics(&m_Analytics);
-        ASSERT_TRUE(BootToHome());
+        ASSERT_TRUE(BootOrganicToHome());
         GameData* data = PlayerInfoMgr::data();
         ASSERT_NE(data, nullptr);
         for (int hero : {1, 2}) {

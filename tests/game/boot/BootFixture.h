@@ -6,6 +6,7 @@
 #include "engine/package/PackageResourceProvider.h"
 #include "engine/package/ZipArchive.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/setup/EngineSetup.h"
 #include "framework/core/EventSystem.h"
@@ -122,6 +123,14 @@ protected:
         Boot();
         if (!WaitForTables()) return false;
         return RunUntil([] { return IsPanelOpen(UIID::MainPanel); }, maxFrames);
+    }
+    // A stored organic install (no referrer waited for) with scene loads that reach 0.9 in
+    // their first frame, booted to its home screen.
+    bool BootOrganicToHome() {
+        Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
+        ScriptReferrer(false, false);
+        Engine::SceneManager::SetAsyncLoadFrames(1);
+        return BootToHome();
     }
     // Runs until the table module is there and lets the worker finish its reading, so the
     // frames that follow do not race the worker's real time.

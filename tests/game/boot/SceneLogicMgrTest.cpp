@@ -28,10 +28,7 @@ class SceneLogicMgrTest : public BootFixture {
 protected:
     void SetUp() override {
         BootFixture::SetUp();
-        Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
-        ScriptReferrer(false, false);
-        Engine::SceneManager::SetAsyncLoadFrames(1);
-        ASSERT_TRUE(BootToHome());
+        ASSERT_TRUE(BootOrganicToHome());
         StepFrames(20);  // the main panel's button is live
         m_Sequence.clear();
     }
