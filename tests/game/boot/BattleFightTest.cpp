@@ -5,6 +5,7 @@
 
 #include "engine/backend/headless/HeadlessInput.h"
 #include "engine/render/Camera.h"
+#include "framework/core/RandomHelper.h"
 #include "framework/core/ServiceHooks.h"
 #include "game/battle/BattleBase.h"
 #include "game/battle/BattleFSMCompo.h"
@@ -88,6 +89,9 @@ protected:
 
     bool Enter(int level, Halvern::EventParam args = {}) {
         if (args.empty()) args = {level};
+        // The boot seeds the game's one generator from the clock; a fixed seed gives every run
+        // the same board and the same targets, so a fight's course does not vary between runs.
+        Halvern::RandomHelper::seed = 20261227;
         Flow()->ChangeScene(SceneEnum::Gaming, false, args);
         const bool ready = RunUntil([] {
             return State() == BattleStateEnum::Fighting && Board() && !Board()->isGameLocked() && !Flow()->isLoading();

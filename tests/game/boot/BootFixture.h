@@ -172,13 +172,19 @@ protected:
 
     // Error and exception lines of the boot, its panels, scenes and the resources they name
     // (the fixture tables' own broken rows are other tests' business).
-    std::vector<std::string> BootErrors() {
+    // Errors of the boot and the scene flow, and resources the game asked for by a name no
+    // bundle holds. A test whose fixture tables send it into a fight leaves the last out: those
+    // tables name fight effects and models that only the shipped content has.
+    std::vector<std::string> BootErrors(bool countMissingResources = true) {
         std::vector<std::string> errors;
         for (const Engine::LogLine& line : Log().Lines()) {
             if (line.kind == Engine::LogKind::kException) errors.push_back(line.text);
             if (line.kind != Engine::LogKind::kError) continue;
-            for (const char* owner : {"GameplayMgr", "SceneLogicMgr", "GameScenes", "Failed to load panel", "Not Find ResCreate For Res:"}) {
+            for (const char* owner : {"GameplayMgr", "SceneLogicMgr", "GameScenes", "Failed to load panel"}) {
                 if (line.text.find(owner) != std::string::npos) errors.push_back(line.text);
+            }
+            if (countMissingResources && line.text.find("Not Find ResCreate For Res:") != std::string::npos) {
+                errors.push_back(line.text);
             }
         }
         return errors;

@@ -259,7 +259,7 @@ TEST_F(LevelMapTest, ALevelTapLeadsThroughTheEntryPanelToTheBattleScene) {
     Settle();
     ASSERT_TRUE(OpenChapter(1));
     EXPECT_EQ(LevelStates(3), (std::vector<std::string>{"1p3", "2p2", "3c0"}));
-    EXPECT_TRUE(BootErrors().empty()) << BootErrors().front();
+    EXPECT_TRUE(BootErrors(false).empty()) << BootErrors(false).front();
 }
 
 }  // namespace

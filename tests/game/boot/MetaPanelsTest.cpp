@@ -183,7 +183,7 @@ TEST_F(MetaPanelsTest, ADungeonIsEnteredThroughTheEntryPanelAndUsesOneEntry) {
     EXPECT_EQ(Flow()->CurSceneEnum(), SceneEnum::Gaming);
     EXPECT_EQ(game->levelId(), 3011);
     EXPECT_EQ(game->dungeonId(), 1);
-    EXPECT_TRUE(BootErrors().empty()) << BootErrors().front();
+    EXPECT_TRUE(BootErrors(false).empty()) << BootErrors(false).front();
 }
 
 }  // namespace

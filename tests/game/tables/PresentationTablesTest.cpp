@@ -50,7 +50,7 @@ TEST_F(PresentationTablesTest, ArtNamesReadPerRow) {
     EXPECT_EQ(TDBulletTable::GetData(2002)->isParabola(), 1);
     EXPECT_FLOAT_EQ(TDBulletTable::GetData(2002)->flySpeed(), 12.5f);
     EXPECT_FLOAT_EQ(TDBulletTable::GetData(2003)->triggerDelay(), 0.25f);
-    EXPECT_EQ(TDEffectConfigTable::GetData(1)->preAtkEff(), "power_blue");
+    EXPECT_EQ(TDEffectConfigTable::GetData(1)->preAtkEff(), "hero_1_power");
     EXPECT_EQ(TDSceneBGConfigTable::GetData(1)->sceneResName(), "Scenes/bg_forest");
     EXPECT_TRUE(TDSceneBGConfigTable::GetData(2)->topBgName().empty());  // the HUD hides its top image
     Log().Clear();
