@@ -1,11 +1,23 @@
 #include "game/roles/RoleDataHandleAnalyzer.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "game/roles/RoleBase.h"
 #include "game/roles/RoleBuffInfo.h"
 #include "game/roles/RoleData.h"
+#include "game/roles/RoleData_AtkBaseDotBuff.h"
+#include "game/roles/RoleData_AtkDmgRatio.h"
+#include "game/roles/RoleData_CleanBuff.h"
+#include "game/roles/RoleData_CleanDebuff.h"
+#include "game/roles/RoleData_DeathExplodeBuff.h"
+#include "game/roles/RoleData_GenMatchItem.h"
+#include "game/roles/RoleData_KillAddDmgRatio.h"
+#include "game/roles/RoleData_KillRecoverHpRatio.h"
+#include "game/roles/RoleData_NextAtkRecoverHpRatio.h"
 #include "game/roles/RoleData_NoDataPassiveBuff.h"
 #include "game/roles/RoleData_PassiveBuff.h"
+#include "game/roles/RoleData_RecoverHpRatio.h"
+#include "game/roles/RoleData_ReduceEnergy.h"
 #include "game/roles/RoleEvents.h"
 #include "game/roles/RoleRuntimeData.h"
 #include "game/tables/TDSkillConfigTable.h"
@@ -20,23 +32,41 @@ namespace {
 
 using Kind = RuntimeDataTypeEnum;
 
-struct ValueHandlerName {
+// How a handler name is built: its class, and for the value kinds the kind it changes.
+enum class Build { kGenMatchItem, kRecoverHpRatio, kAtkDmgRatio, kNextAtkRecoverHpRatio, kKillRecoverHpRatio,
+                   kKillAddDmgRatio, kReduceEnergy, kCleanDebuff, kCleanBuff, kDeathExplode, kDot, kPassive, kNoData };
+
+struct HandlerName {
     std::string_view name;
-    Kind kind;
-    bool hasValue;  // false: the data entry is a round count only
+    Build build;
+    Kind kind;  // for kDot, kPassive and kNoData
 };
 
-constexpr std::array<ValueHandlerName, 10> kValueHandlers = {{
-    {"AddNormalDmgRate", Kind::AddNormalDmgRate, true},
-    {"AddSkillDmgRate", Kind::AddSkillDmgRate, true},
-    {"AddMissRate", Kind::AddMissRate, true},
-    {"AddDmgReduceRate", Kind::AddDmgReduceRate, true},
-    {"ReduceHitRate", Kind::ReduceHitRate, true},
-    {"ShieldAttack", Kind::ShieldAttack, true},
-    {"ShieldSkill", Kind::ShieldSkill, true},
-    {"Dizzy", Kind::Dizzy, false},
-    {"Paralysis", Kind::Paralysis, false},
-    {"Freeze", Kind::Freeze, false},
+constexpr std::array<HandlerName, 24> kHandlers = {{
+    {"MatchItem", Build::kGenMatchItem, Kind::Count},
+    {"RecoverHpRatio", Build::kRecoverHpRatio, Kind::Count},
+    {"AtkDmgRatio", Build::kAtkDmgRatio, Kind::Count},
+    {"NextAtkRecoverHpRatio", Build::kNextAtkRecoverHpRatio, Kind::Count},
+    {"KillRecoverHpRatio", Build::kKillRecoverHpRatio, Kind::Count},
+    {"KillAddDmgRatio", Build::kKillAddDmgRatio, Kind::Count},
+    {"ReduceEnergy", Build::kReduceEnergy, Kind::Count},
+    {"CleanDebuff", Build::kCleanDebuff, Kind::Count},
+    {"CleanBuff", Build::kCleanBuff, Kind::Count},
+    {"DeathExplode", Build::kDeathExplode, Kind::DeathExplode},
+    {"FireAtkRatio", Build::kDot, Kind::FireAtkRatio},
+    {"PoisonAtkRatio", Build::kDot, Kind::PoisonAtkRatio},
+    {"BleedAtkRatio", Build::kDot, Kind::BleedAtkRatio},
+    {"FrostAtkRatio", Build::kDot, Kind::FrostAtkRatio},
+    {"AddNormalDmgRate", Build::kPassive, Kind::AddNormalDmgRate},
+    {"AddSkillDmgRate", Build::kPassive, Kind::AddSkillDmgRate},
+    {"AddMissRate", Build::kPassive, Kind::AddMissRate},
+    {"AddDmgReduceRate", Build::kPassive, Kind::AddDmgReduceRate},
+    {"ReduceHitRate", Build::kPassive, Kind::ReduceHitRate},
+    {"ShieldAttack", Build::kPassive, Kind::ShieldAttack},
+    {"ShieldSkill", Build::kPassive, Kind::ShieldSkill},
+    {"Dizzy", Build::kNoData, Kind::Dizzy},
+    {"Paralysis", Build::kNoData, Kind::Paralysis},
+    {"Freeze", Build::kNoData, Kind::Freeze},
 }};
 
 int EntityIdOf(const RoleBase* role) { return role ? role->entityID() : -1; }
@@ -49,17 +79,32 @@ std::unique_ptr<RoleDataHandler> RoleDataHandleAnalyzer::AnalysisData(int index,
     const auto& datas = skillConf.lstHandlerDatas();
     if (index < 0 || index >= static_cast<int>(names.size())) return nullptr;
     const std::string_view name = names[static_cast<std::size_t>(index)];
-    const auto found = std::find_if(kValueHandlers.begin(), kValueHandlers.end(),
-                                    [name](const ValueHandlerName& h) { return h.name == name; });
-    if (found == kValueHandlers.end()) {
+    const auto found = std::find_if(kHandlers.begin(), kHandlers.end(),
+                                    [name](const HandlerName& h) { return h.name == name; });
+    if (found == kHandlers.end()) {
         LOG_E("{0} unknown.", name);
         return nullptr;
     }
     if (index >= static_cast<int>(datas.size())) return nullptr;
     const std::string_view data = datas[static_cast<std::size_t>(index)];
+    const TDSkillConfig* conf = &skillConf;
     const int type = static_cast<int>(found->kind);
-    if (found->hasValue) return RoleData_PassiveBuff::Build(type, data, caster, &skillConf);
-    return RoleData_NoDataPassiveBuff::Build(type, data, caster, &skillConf);
+    switch (found->build) {
+        case Build::kGenMatchItem: return RoleData_GenMatchItem::Build(data, caster, conf);
+        case Build::kRecoverHpRatio: return RoleData_RecoverHpRatio::Build(data, caster, conf);
+        case Build::kAtkDmgRatio: return RoleData_AtkDmgRatio::Build(data, caster, conf);
+        case Build::kNextAtkRecoverHpRatio: return RoleData_NextAtkRecoverHpRatio::Build(data, caster, conf);
+        case Build::kKillRecoverHpRatio: return RoleData_KillRecoverHpRatio::Build(data, caster, conf);
+        case Build::kKillAddDmgRatio: return RoleData_KillAddDmgRatio::Build(data, caster, conf);
+        case Build::kReduceEnergy: return RoleData_ReduceEnergy::Build(data, caster, conf);
+        case Build::kCleanDebuff: return RoleData_CleanDebuff::Build(data, caster, conf);
+        case Build::kCleanBuff: return RoleData_CleanBuff::Build(data, caster, conf);
+        case Build::kDeathExplode: return RoleData_DeathExplodeBuff::Build(data, caster, conf);
+        case Build::kDot: return RoleData_AtkBaseDotBuff::Build(type, data, caster, conf);
+        case Build::kPassive: return RoleData_PassiveBuff::Build(type, data, caster, conf);
+        case Build::kNoData: return RoleData_NoDataPassiveBuff::Build(type, data, caster, conf);
+    }
+    return nullptr;
 }
 
 void RoleDataHandleAnalyzer::ChangeDataByType(RoleBase* role, int type, RoleRuntimeData& data, int dataVal,
@@ -110,6 +155,10 @@ void RoleDataHandleAnalyzer::ChangeDataByType(RoleBase* role, int type, RoleRunt
         case Kind::ShieldSkill: data.AddShieldSkill(role, dataVal); break;
         case Kind::Count: break;
     }
+}
+
+std::string RoleDataHandleAnalyzer::GetTipText(std::string_view skill, int value, int addvalue) {
+    return Engine::Format("{0} +{1}", skill, value + addvalue);
 }
 
 void RoleDataHandleAnalyzer::RefreshRoleData(RoleBase* role, const std::vector<std::shared_ptr<RoleBuffInfo>>& lstInfo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,11 +16,6 @@ class TDSkillConfig;
 // Turns a skill row's Handler and Data entries into effect handlers, applies a kind of
 // running-value change to a value set, and recomputes a role's buffed values from its value
 // buffs. Static; main thread only.
-//
-// Built so far: the value changes a passive skill carries ("AddNormalDmgRate",
-// "AddSkillDmgRate", "AddMissRate", "AddDmgReduceRate", "ReduceHitRate", "ShieldAttack",
-// "ShieldSkill", "Dizzy", "Paralysis", "Freeze"). The hit, heal, energy, clean, board-item and
-// damage-over-time handlers of active skills join this table with the skills.
 class RoleDataHandleAnalyzer {
 public:
     RoleDataHandleAnalyzer() = default;
@@ -33,6 +29,8 @@ public:
     // The role's buffed values from its unbuffed ones plus the given value buffs, in order;
     // then EventID::OnRoleRefesh with the role's id and its current attack.
     static void RefreshRoleData(RoleBase* role, const std::vector<std::shared_ptr<RoleBuffInfo>>& lstInfo);
+    // "<skill> +<value + addvalue>"; nothing calls it.
+    [[nodiscard]] static std::string GetTipText(std::string_view skill, int value, int addvalue);
 };
 
 }  // namespace Fenmark::Game

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Fenmark::Game {
 
 class RoleBase;
 class RoleRuntimeData;
+struct RoleDmgPac;
 class TDSkillConfig;
 
 // One effect of a skill row's Handler list, built from its data entry, applied to each
@@ -33,6 +37,15 @@ public:
     [[nodiscard]] int ownerId() const { return m_OwnerId; }
 
 protected:
+    // EventID::OnBuffAdd to the receiver: a buff of that kind, value and rounds, with the row's
+    // buff effect and a damage interval of 1. Nothing without a receiver.
+    void SendBuff(RoleBase* receiver, int dataType, int value, int round) const;
+    // EventID::OnRoleNormalDmg to the receiver: a packet of the value from the caster (its
+    // element, no hit effect), the caster as source role.
+    void SendPac(RoleBase* receiver, float value, bool shakeCam) const;
+    // The numbers of a data entry split at "#"; empty when it has none.
+    [[nodiscard]] static std::vector<float> NumbersOf(std::string_view data);
+
     int m_OwnerId = -1;
     RoleBase* m_Src;              // the caster; borrowed for the handler's (short) life
     const TDSkillConfig* m_Conf;  // the skill row (rows stay valid for the run)

@@ -1,11 +1,7 @@
 #include "game/roles/RoleData_PassiveBuff.h"
 
 #include "framework/core/Helper.h"
-#include "game/roles/RoleBase.h"
-#include "game/roles/RoleBuffInfo.h"
 #include "game/roles/RoleDataHandleAnalyzer.h"
-#include "game/roles/RoleEvents.h"
-#include "game/tables/TDSkillConfigTable.h"
 
 #include <vector>
 
@@ -24,10 +20,7 @@ bool RoleData_PassiveBuff::HandleData(RoleBase* target, RoleRuntimeData& rtData)
         RoleDataHandleAnalyzer::ChangeDataByType(target, m_DataType, rtData, m_DataNum, false);
         return true;
     }
-    if (!target) return true;
-    const std::string_view eff = m_Conf ? m_Conf->buffEff() : std::string_view();
-    auto buff = std::make_shared<RoleBuffInfo>(m_DataType, m_DataNum, false, m_Round, eff, 1);
-    RoleEvents::Send(EventID::OnBuffAdd, {target->entityID(), Engine::Value(std::move(buff))});
+    SendBuff(target, m_DataType, m_DataNum, m_Round);
     return true;
 }
 
