@@ -248,6 +248,10 @@ void BattleMgr::SetEffectLayers(Engine::GameObject* effect, int layer) {
 }
 
 void BattleMgr::EndEffect(Engine::GameObject* effect) {
+    // An effect hung on a role goes back under the effect root first, so it fades out and
+    // returns to its pool even when the role's model goes this frame.
+    EffectControl* effects = EffectControl::S();
+    if (effect && effects && effects->effRoot()) effect->GetTransform()->SetParent(effects->effRoot()->GetTransform(), true);
     if (ParticleCtrller* ctrl = effect ? effect->GetComponent<ParticleCtrller>() : nullptr) ctrl->ResetMaxTimeUseful(-1.f);
 }
 
