@@ -6,4 +6,9 @@ namespace Fenmark::Game {
 
 FriendSkillSensorCompo::FriendSkillSensorCompo(FriendData* data) : RoleSkillSensorCompo(data) {}
 
+void FriendSkillSensorCompo::OnRoleThink(int key, const Halvern::EventParam& args) {
+    (void)key;
+    ThinkWithSides(args, true);
+}
+
 }  // namespace Fenmark::Game

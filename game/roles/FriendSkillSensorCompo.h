@@ -6,11 +6,12 @@ namespace Fenmark::Game {
 
 class FriendData;
 
-// The skill sensor of a hero: its side and the other side come from the battle's
-// lists when it thinks (with the skills).
+// The skill sensor of a hero: its think sees the heroes and, as opponents, the wave's living monsters; its single enemy is the monster the player focused, when there is one.
 class FriendSkillSensorCompo : public RoleSkillSensorCompo {
 public:
     explicit FriendSkillSensorCompo(FriendData* data);
+
+    void OnRoleThink(int key, const Halvern::EventParam& args) override;
 };
 
 }  // namespace Fenmark::Game

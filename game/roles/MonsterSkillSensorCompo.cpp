@@ -6,4 +6,9 @@ namespace Fenmark::Game {
 
 MonsterSkillSensorCompo::MonsterSkillSensorCompo(MonsterData* data) : RoleSkillSensorCompo(data) {}
 
+void MonsterSkillSensorCompo::OnRoleThink(int key, const Halvern::EventParam& args) {
+    (void)key;
+    ThinkWithSides(args, false);
+}
+
 }  // namespace Fenmark::Game

@@ -6,11 +6,12 @@ namespace Fenmark::Game {
 
 class MonsterData;
 
-// The skill sensor of a monster: its side and the other side come from the battle's
-// lists when it thinks (with the skills).
+// The skill sensor of a monster: its think sees the wave's living monsters and, as opponents, the heroes.
 class MonsterSkillSensorCompo : public RoleSkillSensorCompo {
 public:
     explicit MonsterSkillSensorCompo(MonsterData* data);
+
+    void OnRoleThink(int key, const Halvern::EventParam& args) override;
 };
 
 }  // namespace Fenmark::Game
