@@ -6,6 +6,9 @@
 #include "game/roles/MonsterData.h"
 #include "game/roles/MonsterSkillSensorCompo.h"
 #include "game/roles/RoleEvents.h"
+#include "game/roles/SkillSensor_CountHigher.h"
+#include "game/roles/SkillSensor_HpHigherRate.h"
+#include "game/roles/SkillSensor_HpLowerRate.h"
 #include "tests/game/roles/RoleTest.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +139,38 @@ TEST_F(RoleSkillSensorCompoTest, WithoutEnergyOrAnActiveSkillTheThinkOnlyAnswers
         EXPECT_NE(hero->baseData()->cachedSkillId(), c.skillId);  // its own sensor may cast its own skill
         EXPECT_EQ(sensor->activeSkillConf() != nullptr, c.skillId == 3203);
     }
+}
+
+TEST_F(RoleSkillSensorCompoTest, ConditionalSensorsFilterThePickByCountOrHitPoints) {
+    const TDSkillConfig* row = TDSkillConfigTable::GetData(3203);  // 2 friendly all, 5 enemy all, 0 self
+    ASSERT_NE(row, nullptr);
+    const SkillSensorBase::RoleList monsters{m_M1, m_M2};
+    const SkillSensorBase::RoleList heroes{m_H1, m_H2};
+    SkillSensor_CountHigher two(row, m_M1.get(), "2");
+    SkillSensor_CountHigher three(row, m_M1.get(), "3");
+    for (SkillSensorBase* s : {static_cast<SkillSensorBase*>(&two), static_cast<SkillSensorBase*>(&three)}) {
+        s->RegisterRoles(monsters, heroes);
+    }
+    EXPECT_EQ(two.PickSatisfyRoles(5).size(), 2u);
+    EXPECT_EQ(two.PickSatisfyRoles(2).size(), 2u);
+    EXPECT_TRUE(two.PickSatisfyRoles(3).empty());
+    EXPECT_TRUE(three.PickSatisfyRoles(5).empty());
+
+    m_H1->baseData()->buffedRTData.maxHp = 100;
+    m_H1->baseData()->SetHp(80);
+    m_H2->baseData()->buffedRTData.maxHp = 100;
+    m_H2->baseData()->SetHp(30);
+    m_M1->baseData()->buffedRTData.maxHp = 100;
+    m_M1->baseData()->SetHp(0);  // the checker itself
+    SkillSensor_HpHigherRate higher(row, m_M1.get(), "50");
+    SkillSensor_HpLowerRate lower(row, m_M1.get(), "50");
+    higher.RegisterRoles(monsters, heroes);
+    lower.RegisterRoles(monsters, heroes);
+    EXPECT_EQ(higher.PickSatisfyRoles(5), SkillSensorBase::RoleList{m_H1});
+    EXPECT_EQ(lower.PickSatisfyRoles(5), SkillSensorBase::RoleList{m_H2});
+    EXPECT_TRUE(higher.PickSatisfyRoles(0).empty());
+    EXPECT_EQ(lower.PickSatisfyRoles(0).size(), 1u);  // the checker needs no hit points
+    EXPECT_TRUE(lower.PickSatisfyRoles(6).empty());   // never the player
 }
 
 }  // namespace
