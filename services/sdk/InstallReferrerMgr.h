@@ -2,43 +2,47 @@
 
 #include "framework/core/TSingleton.h"
 
+#include <memory>
+
+namespace Engine {
+class NativeObject;
+}
+
 namespace Halvern {
 
-// The install referrer: whether this install came through an ad campaign. The platform's
-// answer arrives on one of its own threads (OnReferrerAnswer); it is handed to the main
-// thread whole, and there the flags, the stored preference "AppsFlyerAttr" and the event
-// SDKEventID::OnAFStatusFetched are set and sent together, so no reader on the main thread
-// sees half an answer. Only the first answer counts. The desktop has no referrer, so it
-// never answers by itself. Flags are read on the main thread.
+class InstallResultAndroidProxy;
+
+// Whether this install came through an ad campaign, asked once per process of the
+// platform's install-referrer class. Its answer may arrive on any thread; it is carried
+// whole to the main thread and applied there: the flags, the first answer stored under
+// "AppsFlyerAttr" (a later contradicting one is logged and reported, the stored one stays),
+// the analytics events and SDKEventID::OnAFStatusFetched, which goes out for every answer,
+// also when storing or reporting failed. The desktop has no referrer class: no answer comes.
 class InstallReferrerMgr : public TSingleton<InstallReferrerMgr> {
 public:
     static constexpr const char* kAttributionPreference = "AppsFlyerAttr";
+    static constexpr const char* kHelperClass = "com.zozorezove.installreferer.IntallRefererHelper";
 
-    // Asks the platform for the referrer (nothing to ask on the desktop).
-    void Init() {}
+    // Starts the query and returns at once.
+    void GetInstallReferer();
+    // Main thread: the answer handler (the proxy's event).
+    void OnReceiveRefererResult(const InstallResultAndroidProxy* sender, bool isOrganic);
 
-    // --- the answer
-    // Any thread: the platform's callback (and tests). Dropped, with a warning, when there
-    // is no main-thread handler to take it.
-    void OnReferrerAnswer(bool isNonOrganicUser);
-    // Main thread: the answer applied. A second answer is ignored.
-    void ApplyAnswer(bool isNonOrganicUser);
-
-    [[nodiscard]] bool isInit() const { return m_IsInit; }
-    [[nodiscard]] bool isNonOrganicUser() const { return m_IsNonOrganicUser; }
+    [[nodiscard]] bool isInit() const { return m_Init; }
+    [[nodiscard]] bool isNonOrganicUser() const { return !m_UserStatus; }
 
     // Unanswered again (tests).
-    void ResetForTest() {
-        m_IsInit = false;
-        m_IsNonOrganicUser = false;
-    }
+    void ResetForTest();
 
 private:
     friend class TSingleton<InstallReferrerMgr>;
     InstallReferrerMgr() = default;
 
-    bool m_IsInit = false;            // the referrer answered (main thread)
-    bool m_IsNonOrganicUser = false;  // its answer; false until then
+    void StoreAndReport(bool isOrganic);
+
+    std::shared_ptr<Engine::NativeObject> m_ActivityObject;  // the current activity, read once
+    bool m_UserStatus = true;                                 // the latest answer: organic
+    bool m_Init = false;                                      // an answer arrived
 };
 
 }  // namespace Halvern

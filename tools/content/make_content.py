@@ -15,6 +15,7 @@ Reads the cast (data/art/roster.txt, shared with the art) and writes, under data
   bundles/ui/heroes/<panel>.json       the fight-team screen's template
   Resources/Scenes/LevelMap.json       the level map's scene with its chapter strip
   bundles/ui/levelmap, bundles/ui/meta the chapter maps, the level entry panel, the dungeon list
+  Resources/Config/SDKConfig.txt       the outside services' configuration
 
 The tables are authored here, in tools/content/contentlib/, so that ids, names and language
 keys stay in step across tables; change the script, run it, commit what it writes. The
@@ -28,7 +29,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import battle_fx, cast, effects, heroes_ui, levels, meta, scenes, screens, services, sounds, texts  # noqa: E402
+from contentlib import battle_fx, cast, effects, heroes_ui, levels, meta, scenes, screens, sdk_config, services, sounds, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -141,6 +142,10 @@ def battle_effects(out):
         out.text(os.path.join(battle_fx.BUNDLE, file), to_json(tmpl) + "\n")
 
 
+def sdk_configuration(out):
+    out.json("Config/SDKConfig.txt", sdk_config.sdk_config())
+
+
 def main():
     check = "--check" in sys.argv[1:]
     roster = cast.read_roster()
@@ -154,6 +159,7 @@ def main():
     battle_effects(out)
     hero_panels(out)
     screens.write(out)
+    sdk_configuration(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:
