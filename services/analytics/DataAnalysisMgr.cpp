@@ -75,7 +75,7 @@ bool DataAnalysisMgr::HasAdapterCreator(const std::string& className) { return C
 void DataAnalysisMgr::Init() {
     if (m_IsInit) return;
     m_IsInit = true;
-    if (UIMgr* ui = UIMgr::S()) ui->SetPanelEventLogger(this);
+    if (UIMgr* ui = Engine::Object::FindObjectOfType<UIMgr>()) ui->SetPanelEventLogger(this);
     ReadInstallDay();
     if (Timer* timer = Timer::S()) {
         m_LaunchTimer = timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnLaunchEvents), kLaunchEventsDelaySeconds);

@@ -63,6 +63,7 @@ void PermissionPluginStandin::Install(Script script) {
     });
     NativeBridge::DefineMethod(kClassName, "RequestPermissionAsync", [script](NativeObject&, const NativeArgs& args) {
         StandinRecorder::Record(kService, "RequestPermissionAsync", args.size() > 1 ? ArgText(args[1]) : "");
+        StandinRecorder::ThrowIfFailing(kService, "RequestPermissionAsync");
         auto names = args.size() > 1 ? args[1].GetShared<std::vector<std::string>>() : nullptr;
         auto callback = args.size() > 2 ? args[2].GetShared<Engine::NativeProxy>() : nullptr;
         if (script.when.timing == AnswerTiming::kFail) script.when.Deliver(callback, {}, {});
@@ -84,6 +85,7 @@ void InstallReferrerStandin::Install(Script script) {
     NativeBridge::DefineClass(kClassName);
     NativeBridge::DefineStatic(kClassName, "initInstallReferer", [script](const NativeArgs& args) {
         StandinRecorder::Record("referrer", "initInstallReferer");
+        StandinRecorder::ThrowIfFailing("referrer", "initInstallReferer");
         auto callback = args.size() > 1 ? args[1].GetShared<Engine::NativeProxy>() : nullptr;
         if (script.when.timing == AnswerTiming::kFail) script.when.Deliver(callback, {}, {});
         for (bool isOrganic : script.isOrganicAnswers) {
