@@ -7,12 +7,18 @@
 #include "guide/core/GuideModule.h"
 #include "guide/setup/GuideSetup.h"
 #include "services/ads/AdsMgr.h"
+#include "services/analytics/RangersClientMgr.h"
+#include "services/config/SDKConfig.h"
+#include "services/sdk/AndroidPermissionsManager.h"
 #include "services/sdk/InstallReferrerMgr.h"
 #include "services/sdk/SDKMgr.h"
 #include "services/setup/ServicesSetup.h"
+#include "services/standins/FacebookAppEvents.h"
+#include "services/standins/GameAnalytics.h"
+#include "services/standins/PlatformStandins.h"
+#include "services/standins/StandinRecorder.h"
+#include "services/standins/Tenjin.h"
 #include "tests/game/boot/BootFixture.h"
-
-#include <thread>
 
 #ifdef FM_BUILD_PACKAGE
 
@@ -24,6 +30,7 @@ class GameBootTest : public BootFixture {
 protected:
     void SetUp() override {
         BootFixture::SetUp();
+        ResetOutsideServices();
         Halvern::InstallReferrerMgr::S().ResetForTest();
         SmallPaymentCtl::S().ResetForTest();
         PreloadTableRegistry::Clear();
@@ -33,47 +40,80 @@ protected:
     }
     void TearDown() override {
         BootFixture::TearDown();
+        ResetOutsideServices();
         PreloadTableRegistry::Clear();
         Halvern::InstallReferrerMgr::S().ResetForTest();
         SmallPaymentCtl::S().ResetForTest();
     }
+    static void ResetOutsideServices() {
+        Halvern::StandinRecorder::Reset();
+        Halvern::FacebookAppEvents::ResetForTest();
+        Halvern::GameAnalytics::ResetForTest();
+        Halvern::Tenjin::ResetForTest();
+        (void)Halvern::RangersClientMgr::ResetInstance();
+        Halvern::AndroidPermissionsManager::ResetForTest();
+        Halvern::SDKConfig::ResetForTest();
+    }
+    // The outside calls of one service, without their arguments, in order.
+    static std::vector<std::string> CallsOf(const std::string& service) {
+        std::vector<std::string> out;
+        for (const auto& call : Halvern::StandinRecorder::CallsOf(service)) out.push_back(call.method);
+        return out;
+    }
 };
 
-TEST_F(GameBootTest, AReferrerAnswerFromAnotherThreadArrivesWholeOnTheMainThreadAndStartsTheGameOnce) {
+TEST_F(GameBootTest, ALatePermissionAndAReferrerAnswerFromAPlatformThreadStartTheGameOnceAsACampaignInstall) {
+    using Halvern::AnswerTiming;
+    // The player answers the permission dialog after a second; the referrer answers on its
+    // own thread, non-organic, and then once more, contradicting itself.
+    Halvern::InstallPlatformStandins({Halvern::PermissionPluginStandin::Kind::kDenied, {AnswerTiming::kLate, 1.f}},
+                                     {{false, true}, {AnswerTiming::kWorkerThread}});
     Boot();
     ASSERT_TRUE(WaitForTables());
     ASSERT_TRUE(RunUntil([] { return GameMgr::Find()->gameplayInitSchedule() == 2; }));
-    StepFrames(10);
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kInfo, "Init[SDKMgr]"));
-    EXPECT_TRUE(Halvern::AdsMgr::S().isAdDataInit());
     EXPECT_TRUE(CountryMgr::S().isInit());
     EXPECT_TRUE(RichOXMgr::S().isInit());
     EXPECT_TRUE(SmallPaymentCtl::S().isInit());
     EXPECT_NE(GameMgr::Find()->GetModule<Halvern::GuideModule>(), nullptr);
     EXPECT_FALSE(IsGameplayStarted()) << "no answer yet: the logo stays";
-
-    // The platform answers on its own thread; nothing of it is seen before the main thread takes it.
-    std::thread platform([] { Halvern::InstallReferrerMgr::S().OnReferrerAnswer(true); });
-    platform.join();
     EXPECT_FALSE(Halvern::InstallReferrerMgr::S().isInit());
     EXPECT_TRUE(Engine::Preferences::GetString(GameplayMgr::kAttributionPreference).empty());
 
     ASSERT_TRUE(RunUntil([] { return IsPanelOpen(UIID::MainPanel); }));
+    EXPECT_TRUE(Halvern::AdsMgr::S().isAdDataInit());
     EXPECT_TRUE(Halvern::InstallReferrerMgr::S().isInit());
-    EXPECT_TRUE(Halvern::InstallReferrerMgr::S().isNonOrganicUser());
     EXPECT_EQ(Engine::Preferences::GetString(GameplayMgr::kAttributionPreference), "non-organic");
-    EXPECT_TRUE(Log().Contains(Engine::LogKind::kInfo, "install referer geted => non-organic"));
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kInfo, "install referer geted => Falsenon-organic"));
     EXPECT_FALSE(Gameplay()->IsOrganic());
     EXPECT_TRUE(SmallPaymentCtl::S().isActive()) << "the ladder shows to a campaign install";
     EXPECT_EQ(std::count(m_Sequence.begin(), m_Sequence.end(), "OnIsControlChanged started=0"), 1);
 
-    // A second answer, from any thread, changes nothing.
-    std::thread again([] { Halvern::InstallReferrerMgr::S().OnReferrerAnswer(false); });
-    again.join();
+    // The contradicting second answer is logged; the stored answer and the game stay.
     StepFrames(5);
-    EXPECT_TRUE(Halvern::InstallReferrerMgr::S().isNonOrganicUser());
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "AppsFlyerTrackerCallbacks SaveAttr:non-organic   CurrentAttr:organic"));
+    EXPECT_EQ(Engine::Preferences::GetString(GameplayMgr::kAttributionPreference), "non-organic");
     EXPECT_FALSE(Gameplay()->IsOrganic());
     EXPECT_EQ(std::count(m_Sequence.begin(), m_Sequence.end(), "OnSceneLoaded started=1"), 1);
+
+    // What the outside services were told, in order.
+    EXPECT_EQ(CallsOf("permissions"), (std::vector<std::string>{"RequestPermissionAsync"}));
+    EXPECT_EQ(CallsOf("referrer"), (std::vector<std::string>{"initInstallReferer"}));
+    EXPECT_EQ(CallsOf("notifications"), (std::vector<std::string>{"Initialize", "RegisterNotificationChannel"}));
+    std::vector<std::string> facebook;
+    for (const auto& call : Halvern::StandinRecorder::CallsOf("facebook")) facebook.push_back(call.ToString());
+    ASSERT_GE(facebook.size(), 3u);
+    EXPECT_EQ(facebook[0], "facebook.Init()");
+    EXPECT_EQ(facebook[1], "facebook.LogAppEvent(AppsFlyerAttribute, 1, {fb_description=non-organic})");
+    const std::vector<Halvern::StandinRecorder::Call> all = Halvern::StandinRecorder::Calls();
+    const auto at = [&all](const std::string& line) {
+        return std::find_if(all.begin(), all.end(), [&line](const auto& c) { return c.ToString().rfind(line, 0) == 0; }) -
+               all.begin();
+    };
+    EXPECT_LT(at("permissions.RequestPermissionAsync"), at("referrer.initInstallReferer"));
+    EXPECT_LT(at("referrer.initInstallReferer"), at("facebook.Init"));
+    EXPECT_LT(at("facebook.Init"), at("notifications.RegisterNotificationChannel"));
+    EXPECT_LT(at("notifications.RegisterNotificationChannel"), at("facebook.LogAppEvent(AppsFlyerAttribute"));
     EXPECT_TRUE(BootErrors().empty()) << BootErrors().front();
 }
 
