@@ -25,6 +25,7 @@
 #include "game/core/UIID.h"
 #include "guide/setup/GuideSetup.h"
 #include "services/setup/ServicesSetup.h"
+#include "services/standins/PlatformStandins.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -48,6 +49,8 @@ constexpr const char* kUsage =
     "  --level N              headless: from the home screen into level N's fight, then the screenshot\n"
     "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
+    "  --phone                script the phone's platform side: the permission dialog answered after\n"
+    "                         a second, the install referrer answering non-organic from its own thread\n"
     "  -h, --help             show this text and exit\n";
 
 struct Options {
@@ -59,6 +62,7 @@ struct Options {
     std::string screenshotPath;
     std::string templatePath;  // empty: the game
     int level = 0;             // above 0: the headless run enters this level's fight
+    bool isPhoneScripted = false;  // the platform stand-ins answer as a phone would
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -76,6 +80,10 @@ Options ReadOptions(int argc, char** argv) {
         }
         if (arg == "--headless") {
             options.isHeadless = true;
+            continue;
+        }
+        if (arg == "--phone") {
+            options.isPhoneScripted = true;
             continue;
         }
         // --data-dir and --package are read by their owners, in either form.
@@ -178,6 +186,11 @@ int main(int argc, char** argv) {
     if (!driver->IsOpen()) {
         std::fprintf(stderr, "Fenmark: the desktop backend does not start.\n");
         return 1;
+    }
+    if (options.isPhoneScripted) {
+        Halvern::InstallPlatformStandins(
+            {Halvern::PermissionPluginStandin::Kind::kGranted, {Halvern::AnswerTiming::kLate, 1.f}},
+            {{false}, {Halvern::AnswerTiming::kWorkerThread}});
     }
     const bool isGame = options.templatePath.empty();
     if (isGame) {

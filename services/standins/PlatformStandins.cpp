@@ -144,12 +144,14 @@ void RangersStandin::Install() {
     NativeBridge::DefineConstructor(kJson, [](NativeObject& self, const NativeArgs&) { self.Set("json", "{}"); });
     NativeBridge::DefineMethod(kJson, "put", [](NativeObject& self, const NativeArgs& args) {
         if (args.size() < 2) return Value(self.shared_from_this());
+        // The entries so far without the closing brace, then this one: texts quoted, numbers bare.
         std::string text = self.Get("json").ToString();
-        text.pop_back();
-        if (text.size() > 1) text += ",";
+        if (!text.empty()) text.pop_back();
+        if (text.size() > 1) text.append(",");
         const Value& v = args[1];
-        const bool isText = v.Is<std::string>();
-        text += "\"" + args[0].ToString() + "\":" + (isText ? "\"" + v.ToString() + "\"" : v.ToString()) + "}";
+        const char* quote = v.Is<std::string>() ? "\"" : "";
+        text.append("\"").append(args[0].ToString()).append("\":");
+        text.append(quote).append(v.ToString()).append(quote).append("}");
         self.Set("json", text);
         return Value(self.shared_from_this());
     });

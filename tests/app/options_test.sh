@@ -24,6 +24,7 @@ expect() {
 
 expect 0 "--screenshot FILE.png" stdout --help
 expect 0 "--data-dir FOLDER" stdout -h
+expect 0 "--phone" stdout --help
 expect 0 "--help" stdout --headless --help
 expect 2 "unknown option '--bogus'" stderr --bogus
 expect 2 "usage: fenmark" stderr --headless extra
