@@ -16,6 +16,7 @@
 #include "framework/ui/PanelList.h"
 #include "game/roles/RoleComponents.h"
 #include "game/boot/GameComponents.h"
+#include "guide/setup/GuideSetup.h"
 #include "game/boot/GamePanels.h"
 
 #include <algorithm>
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     Halvern::RegisterFrameworkComponents(Engine::ComponentRegistry::Get());
     Fenmark::Game::RegisterRoleComponents(Engine::ComponentRegistry::Get());
     Fenmark::Game::RegisterGameComponents(Engine::ComponentRegistry::Get());
+    Fenmark::Game::InstallGuideLayer();  // the guide's panels replace their stand-ins
 
     Totals totals;
     std::vector<Engine::TemplateChecker::RootRequirement> panels = PanelRequirements(Halvern::FrameworkPanels::List());

@@ -31,6 +31,10 @@ public:
         return s_Instance.Get();
     }
 
+    // The live instance, never made by asking: null before the first S() and once it died
+    // (for code that lets go of it while the scene is torn down).
+    [[nodiscard]] static T* Live() { return s_Instance.Get(); }
+
     void OnSingletonInit() override {}
 
 protected:

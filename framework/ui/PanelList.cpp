@@ -19,6 +19,19 @@ PanelList::PanelList(std::initializer_list<PanelDeclaration> declarations) {
     }
 }
 
+bool PanelList::Replace(const PanelDeclaration& declaration) {
+    const auto it = std::find_if(m_Declarations.begin(), m_Declarations.end(), [&](const PanelDeclaration& d) {
+        return d.uiID() == declaration.uiID() && d.path() == declaration.path() && d.kind() == declaration.kind();
+    });
+    if (it == m_Declarations.end()) {
+        LOG_E("PanelList: no panel {0} ({1}) at '{2}' to replace", declaration.idName(), declaration.uiID(),
+              declaration.path());
+        return false;
+    }
+    *it = declaration;
+    return true;
+}
+
 void PanelList::RegisterComponents(Engine::ComponentRegistry& registry) const {
     for (const PanelDeclaration& declaration : m_Declarations) declaration.RegisterComponent(registry);
 }

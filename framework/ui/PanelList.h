@@ -17,7 +17,7 @@ namespace Halvern {
 // DECLARE_PANEL line each, in registration order. The layer registers their components with
 // its other components, adds their records when its start-up fills the panel registry, and
 // asks it for the names of its ids. A list must not declare one id or one id name twice
-// (the constructor logs an error and keeps the first). Immutable after construction.
+// (the constructor logs an error and keeps the first). Changed only by Replace, at start-up.
 class PanelList {
 public:
     PanelList(std::initializer_list<PanelDeclaration> declarations);
@@ -32,6 +32,11 @@ public:
     [[nodiscard]] int IdOf(std::string_view idName) const;
     [[nodiscard]] const PanelDeclaration* Find(int uiID) const;
     [[nodiscard]] std::span<const PanelDeclaration> declarations() const { return m_Declarations; }
+
+    // --- a layer above supplying a panel this list declares as a stand-in
+    // Puts the declaration in place of the one with its id and template path, keeping its
+    // place; false (logged) when the list declares no such panel.
+    bool Replace(const PanelDeclaration& declaration);
 
 private:
     std::vector<PanelDeclaration> m_Declarations;

@@ -1,5 +1,6 @@
 #include "game/boot/GamePanels.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "framework/ui/EngineUI.h"
 #include "framework/ui/FloatMessagePanel.h"
 #include "framework/ui/MaskPanel.h"
@@ -21,8 +22,10 @@ namespace Fenmark::Game {
 
 using Halvern::EngineUI;
 
-const Halvern::PanelList& GamePanels::List() {
-    static const Halvern::PanelList s_List{
+namespace {
+
+Halvern::PanelList& MutableList() {
+    static Halvern::PanelList s_List{
         DECLARE_PANEL(LogoPanel, UIID::LogoPanel, "LogoPanel/LogoPanel"),
         DECLARE_PANEL(Halvern::FloatMessagePanel, EngineUI::FloatMessagePanel, "Common/FloatMessagePanel", {.cacheCount = 1}),
         DECLARE_PANEL(Halvern::MsgBoxPanel, EngineUI::MsgBoxPanel, "Common/MsgBoxPanel", {.cacheCount = 1}),
@@ -102,6 +105,16 @@ const Halvern::PanelList& GamePanels::List() {
         DECLARE_PANEL(PlaceholderPanel, UIID::MoneyBoxPanel, "GamePanel/MoneyBoxPanel/MoneyBoxPanel"),
     };
     return s_List;
+}
+
+}  // namespace
+
+const Halvern::PanelList& GamePanels::List() { return MutableList(); }
+
+bool GamePanels::ProvidePanel(const Halvern::PanelDeclaration& declaration) {
+    if (!MutableList().Replace(declaration)) return false;
+    declaration.RegisterComponent(Engine::ComponentRegistry::Get());
+    return true;
 }
 
 const Halvern::PanelDeclaration& GamePanels::Logo() { return List().declarations().front(); }

@@ -18,6 +18,10 @@ public:
     GamePanels() = delete;
 
     [[nodiscard]] static const Halvern::PanelList& List();
+    // A layer above the game supplies the real class of a panel declared here with a stand-in
+    // (the guide's hand and highlight panels), in its install call; the class is registered
+    // for templates at once. False (logged) when the list declares no such id and path.
+    static bool ProvidePanel(const Halvern::PanelDeclaration& declaration);
     // The logo panel's declaration (the first of the list).
     [[nodiscard]] static const Halvern::PanelDeclaration& Logo();
     // Whether the id's template is a built-in resource (recorded outside bundle mode).

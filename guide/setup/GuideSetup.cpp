@@ -1,24 +1,40 @@
 #include "guide/setup/GuideSetup.h"
 
+#include "engine/assets/ComponentRegistry.h"
+#include "framework/ui/EngineUI.h"
+#include "framework/ui/PanelDeclaration.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/boot/GameMgr.h"
+#include "game/boot/GamePanels.h"
 #include "game/tables/PreloadTableRegistry.h"
+#include "guide/core/GuideMgr.h"
 #include "guide/core/GuideModule.h"
 #include "guide/tables/TDGuideStepTable.h"
 #include "guide/tables/TDGuideTable.h"
+#include "guide/ui/GuideHandPanel.h"
+#include "guide/ui/GuideUiComponents.h"
+#include "guide/ui/HighlightMaskPanel.h"
 
 namespace Fenmark::Game {
 
 void InstallGuideLayer() {
+    using Halvern::EngineUI;
     PreloadTableRegistry::Install(PreloadTableRegistry::Slot::Guide, [] { return Halvern::TDGuideTable::metaData(); });
     PreloadTableRegistry::Install(PreloadTableRegistry::Slot::GuideStep,
                                   [] { return Halvern::TDGuideStepTable::metaData(); });
+
+    // The guide's own panels take the place of the stand-ins the game's registry declares.
+    GamePanels::ProvidePanel(
+        DECLARE_PANEL(Halvern::HighlightMaskPanel, EngineUI::HighlightMaskPanel, "Guide/HighlightMaskPanel"));
+    GamePanels::ProvidePanel(DECLARE_PANEL(Halvern::GuideHandPanel, EngineUI::GuideHandPanel, "Guide/GuideHandPanel"));
+    Halvern::RegisterGuideUiComponents(Engine::ComponentRegistry::Get());
 
     GameBootHooks& hooks = GameBootHooks::Get();
     hooks.addGuideModule = [](GameMgr& gameMgr) { gameMgr.AddCom<Halvern::GuideModule>(); };
     hooks.startGuide = [](GameMgr& gameMgr) {
         if (auto* guide = gameMgr.GetModule<Halvern::GuideModule>()) guide->StartGuide();
     };
+    hooks.isGuideFinish = [](int guideID) { return Halvern::GuideMgr::IsGuideFinish(guideID); };
 }
 
 }  // namespace Fenmark::Game

@@ -10,6 +10,7 @@
 #include "engine/setup/EngineSetup.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "game/boot/GameComponents.h"
+#include "guide/setup/GuideSetup.h"
 
 #include <cstdio>
 
@@ -35,6 +36,7 @@ void ViewerStart::RegisterComponents() {
     Engine::RegisterAllEngineComponents(registry);
     Halvern::RegisterFrameworkComponents(registry);    // the framework's panels too
     Fenmark::Game::RegisterGameComponents(registry);  // roles, board, UI kit, meta and boot
+    Fenmark::Game::InstallGuideLayer();               // the guide's hand and mask panels
 }
 
 std::unique_ptr<Engine::SdlDriver> ViewerStart::OpenDriver(const std::string& title, int width, int height,

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "framework/core/LifeToken.h"
+#include "guide/core/AbstractGuideCommand.h"
+
+#include <memory>
+
+namespace Engine {
+class Canvas;
+class GraphicRaycaster;
+}  // namespace Engine
+
+namespace Halvern {
+
+class IUINodeFinder;
+
+// Lifts a found node (item 0, a finder) above the highlight mask panel: the node gets a
+// canvas sorted just above the mask (its own, or one added) and a raycaster, and the mask
+// panel opens as a top panel and reports its sorting order back. The lifted order is
+// re-asserted every 0.1 s of game time while the command runs, by one timer that a new
+// report restarts and the end cancels. At the end the node's canvas and raycaster are as
+// they were; with the close flag (item 1) off and a normal end the mask stays open.
+class HighlightUICommand : public AbstractGuideCommand {
+public:
+    static constexpr float kReassertSeconds = 0.1f;
+
+    ~HighlightUICommand() override;
+    void SetParam(const GuideArgs& args) override;
+    // The mask panel's report of its sorting order.
+    void OnMaskSortingOrder(int order);
+    [[nodiscard]] Engine::Canvas* canvas() const { return m_Canvas.Get(); }
+    [[nodiscard]] bool isTimerRunning() const { return m_Timer > 0; }
+
+protected:
+    void OnStart() override;
+    void OnFinish(bool forceClean) override;
+
+private:
+    void Lift();
+    void PostTimer();
+    void CancelTimer();
+    void OnTimer();
+
+    std::shared_ptr<IUINodeFinder> m_Finder;
+    bool m_NeedClose = true;
+    Engine::Ref<Engine::Canvas> m_Canvas;                      // the node's canvas while lifted
+    int m_CanvasPreSortingOrder = -1;                          // the own canvas's order; -1 for an added one
+    bool m_IsCreateCanvas = false;                             // the command added the canvas
+    Engine::Ref<Engine::GraphicRaycaster> m_GraphicRaycaster;  // the node's raycaster while lifted
+    bool m_IsCreateGraphicRaycaster = false;
+    int m_PanelOrder = 0;                                      // the mask panel's last reported order
+    int m_Timer = -1;                                          // the re-assertion timer
+    LifeToken m_Life;                                          // the mask panel and timer call back through it
+};
+
+}  // namespace Halvern

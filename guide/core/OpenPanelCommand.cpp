@@ -1,0 +1,29 @@
+#include "guide/core/OpenPanelCommand.h"
+
+#include "framework/ui/UIMgr.h"
+#include "guide/core/GuideEnumTypes.h"
+
+namespace Halvern {
+
+void OpenPanelCommand::SetParam(const GuideArgs& args) {
+    if (!args) return;
+    m_TypeName = std::string(GuideArg::TextOr(args, 0));
+    m_EnumName = std::string(GuideArg::TextOr(args, 1));
+    int value = -1;
+    if (GuideEnumTypes::TryParse(m_TypeName, m_EnumName, value)) m_UIID = value;
+}
+
+void OpenPanelCommand::OnStart() {
+    if (m_UIID >= 0) Open(m_UIID);
+    FinishStep();
+}
+
+void OpenPanelCommand::Open(int uiID) {
+    if (UIMgr* mgr = UIMgr::S()) mgr->OpenPanel(uiID);
+}
+
+void OpenTopPanelCommand::Open(int uiID) {
+    if (UIMgr* mgr = UIMgr::S()) mgr->OpenTopPanel(uiID);
+}
+
+}  // namespace Halvern
