@@ -31,6 +31,7 @@ public:
     void OnMaskSortingOrder(int order);
     [[nodiscard]] Engine::Canvas* canvas() const { return m_Canvas.Get(); }
     [[nodiscard]] bool isTimerRunning() const { return m_Timer > 0; }
+    [[nodiscard]] int timerID() const { return m_Timer; }
 
 protected:
     void OnStart() override;

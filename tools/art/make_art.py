@@ -26,6 +26,7 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from artlib import figures as F  # noqa: E402
+from artlib import guide as G  # noqa: E402
 from artlib import icons as I  # noqa: E402
 from artlib import palette as P  # noqa: E402
 from artlib import scenes as S  # noqa: E402
@@ -227,6 +228,9 @@ def write_sprites(out, rows):
     for name, doc, border in I.common():
         colour, shape = flat[name]
         out.sprite("common", name, doc, border=border, colour=colour, shape=shape)
+
+    # The tutorial guide's pointing hand.
+    out.sprite("guide", "hand", G.hand(), colour="#FFD9B8")
 
 
 # --- models, roles and effects ---------------------------------------------------------------

@@ -29,7 +29,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import battle_fx, cast, effects, heroes_ui, levels, meta, scenes, screens, sdk_config, services, sounds, texts  # noqa: E402
+from contentlib import battle_fx, cast, effects, guide, heroes_ui, levels, meta, scenes, screens, sdk_config, services, sounds, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -146,6 +146,11 @@ def sdk_configuration(out):
     out.json("Config/SDKConfig.txt", sdk_config.sdk_config())
 
 
+def guide_content(out):
+    out.own(guide.BUNDLE, ".json")
+    guide.write(out)
+
+
 def main():
     check = "--check" in sys.argv[1:]
     roster = cast.read_roster()
@@ -160,6 +165,7 @@ def main():
     hero_panels(out)
     screens.write(out)
     sdk_configuration(out)
+    guide_content(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:

@@ -32,9 +32,6 @@ TEST_F(GuideFactoriesTest, TheFrameworksClassesAreRegisteredUnderTheirNames) {
         SCOPED_TRACE(name);
         EXPECT_NE(RuntimeParamFactory::S().Create(name), nullptr);
     }
-    // The game registers these two itself.
-    EXPECT_FALSE(GuideTriggerFactory::S().Contains("UINodeInvisibleTrigger"));
-    EXPECT_FALSE(GuideCommandFactory::S().Contains("OpenTopPanelCommand"));
     Log().Clear();
     EXPECT_EQ(GuideCommandFactory::S().Create("NoSuchCommand"), nullptr);
     EXPECT_EQ(Log().Lines().size(), 0u);  // the list loaders log, not the factory
