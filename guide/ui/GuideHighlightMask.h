@@ -39,6 +39,8 @@ public:
     // A new target is looked at again (its scroll view) at the next frame.
     void SetTarget(Engine::RectTransform* target);
     [[nodiscard]] const std::shared_ptr<Engine::Material>& material() const { return m_MaterialInstance; }
+    // Draws with this material instead of the one made from the template's.
+    void SetMaterialInstance(std::shared_ptr<Engine::Material> material) { m_MaterialInstance = std::move(material); }
     // The properties for the target now (what each frame does).
     void Apply();
 
