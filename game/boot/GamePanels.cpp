@@ -119,6 +119,10 @@ bool GamePanels::ProvidePanel(const Halvern::PanelDeclaration& declaration) {
 
 const Halvern::PanelDeclaration& GamePanels::Logo() { return List().declarations().front(); }
 
+bool GamePanels::IsSuppliedAbove(int uiID) {
+    return uiID == Halvern::ToIntKey(EngineUI::HighlightMaskPanel) || uiID == Halvern::ToIntKey(EngineUI::GuideHandPanel);
+}
+
 bool GamePanels::IsBuiltIn(int uiID) {
     switch (static_cast<UIID>(uiID)) {
         case UIID::LogoPanel:

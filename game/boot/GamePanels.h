@@ -22,6 +22,9 @@ public:
     // (the guide's hand and highlight panels), in its install call; the class is registered
     // for templates at once. False (logged) when the list declares no such id and path.
     static bool ProvidePanel(const Halvern::PanelDeclaration& declaration);
+    // Whether the id's class and template belong to a layer above (the guide's hand and
+    // highlight panels), so the game alone cannot open it.
+    [[nodiscard]] static bool IsSuppliedAbove(int uiID);
     // The logo panel's declaration (the first of the list).
     [[nodiscard]] static const Halvern::PanelDeclaration& Logo();
     // Whether the id's template is a built-in resource (recorded outside bundle mode).

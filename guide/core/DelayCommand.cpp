@@ -2,11 +2,8 @@
 
 #include "engine/base/StringUtil.h"
 #include "framework/core/Log.h"
-#include "framework/core/Timer.h"
 
 namespace Halvern {
-
-DelayCommand::~DelayCommand() { CancelTimer(); }
 
 void DelayCommand::SetParam(const GuideArgs& args) {
     if (GuideArg::Count(args) == 0) return;
@@ -20,28 +17,12 @@ void DelayCommand::SetParam(const GuideArgs& args) {
 }
 
 void DelayCommand::OnStart() {
-    CancelTimer();
-    Timer* timer = Timer::S();
-    if (!timer) return;
-    const LifeWatch watch = m_Life.Watch();
-    m_Timer = timer->Post2Scale(Run<int>([this, watch](int) {
-                                    if (!watch) return;
-                                    m_Timer = -1;
-                                    FinishStep();
-                                }),
-                                m_Delay);
+    m_Timer.Post(m_Delay, [this] { FinishStep(); });
 }
 
 void DelayCommand::OnFinish(bool forceClean) {
     (void)forceClean;
-    CancelTimer();
-}
-
-void DelayCommand::CancelTimer() {
-    if (m_Timer > 0) {
-        if (Timer* timer = Timer::Live()) timer->Cancel(m_Timer);
-    }
-    m_Timer = -1;
+    m_Timer.Cancel();
 }
 
 }  // namespace Halvern

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/LifeToken.h"
 #include "guide/core/AbstractGuideCommand.h"
+#include "guide/core/GuideTimer.h"
 
 namespace Halvern {
 
@@ -9,7 +9,6 @@ namespace Halvern {
 // game-time tick), so it waits while the game is paused.
 class DelayCommand : public AbstractGuideCommand {
 public:
-    ~DelayCommand() override;
     void SetParam(const GuideArgs& args) override;
     [[nodiscard]] float delay() const { return m_Delay; }
 
@@ -18,11 +17,8 @@ protected:
     void OnFinish(bool forceClean) override;
 
 private:
-    void CancelTimer();
-
-    int m_Timer = -1;     // the pending timer's id
+    GuideTimer m_Timer;   // pending while the step waits
     float m_Delay = 0.f;  // seconds of game time
-    LifeToken m_Life;
 };
 
 }  // namespace Halvern

@@ -9,10 +9,7 @@ EventTrigger::~EventTrigger() { Stop(); }
 
 void EventTrigger::SetParam(const GuideArgs& args) {
     if (!args) return;
-    m_TypeName = std::string(GuideArg::TextOr(args, 0));
-    m_EnumName = std::string(GuideArg::TextOr(args, 1));
-    int value = -1;
-    if (GuideEnumTypes::TryParse(m_TypeName, m_EnumName, value)) m_EventID = value;
+    GuideEnumTypes::ReadMember(args, m_TypeName, m_EnumName, m_EventID);
 }
 
 void EventTrigger::Start(const Listener& listener) {

@@ -56,4 +56,11 @@ bool GuideEnumTypes::TryParse(std::string_view typeName, std::string_view member
     return true;
 }
 
+void GuideEnumTypes::ReadMember(const GuideArgs& args, std::string& typeName, std::string& memberName, int& value) {
+    typeName = std::string(GuideArg::TextOr(args, 0));
+    memberName = std::string(GuideArg::TextOr(args, 1));
+    int member = -1;
+    if (TryParse(typeName, memberName, member)) value = member;
+}
+
 }  // namespace Halvern

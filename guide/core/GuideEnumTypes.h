@@ -1,5 +1,8 @@
 #pragma once
 
+#include "guide/core/GuideArgs.h"
+
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -20,6 +23,9 @@ public:
     // the member is unknown.
     [[nodiscard]] static bool TryParse(std::string_view typeName, std::string_view memberName, int& value);
     [[nodiscard]] static const Engine::EnumNameTable* Find(std::string_view typeName);
+    // Items 0 and 1 of a cell (the type's full name, the member) into the two texts, and the
+    // member's value into value when they resolve (else it is left as it was, with the error).
+    static void ReadMember(const GuideArgs& args, std::string& typeName, std::string& memberName, int& value);
 };
 
 }  // namespace Halvern

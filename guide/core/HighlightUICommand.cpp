@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Helper.h"
 #include "framework/core/Log.h"
-#include "framework/core/Timer.h"
 #include "framework/ui/AbstractPage.h"
 #include "framework/ui/EngineUI.h"
 #include "framework/ui/UIMgr.h"
@@ -23,8 +22,6 @@ T* LiveComponent(Engine::GameObject* go) {
 }
 
 }  // namespace
-
-HighlightUICommand::~HighlightUICommand() { CancelTimer(); }
 
 void HighlightUICommand::SetParam(const GuideArgs& args) {
     if (!args) return;
@@ -86,16 +83,7 @@ void HighlightUICommand::Lift() {
 
 void HighlightUICommand::PostTimer() {
     // One chain only: a new report starts it over.
-    CancelTimer();
-    Timer* timer = Timer::S();
-    if (!timer) return;
-    const LifeWatch watch = m_Life.Watch();
-    m_Timer = timer->Post2Scale(Run<int>([this, watch](int) {
-                                    if (!watch) return;
-                                    m_Timer = -1;
-                                    OnTimer();
-                                }),
-                                kReassertSeconds);
+    m_Timer.Post(kReassertSeconds, [this] { OnTimer(); });
 }
 
 void HighlightUICommand::OnTimer() {
@@ -104,15 +92,8 @@ void HighlightUICommand::OnTimer() {
     PostTimer();
 }
 
-void HighlightUICommand::CancelTimer() {
-    if (m_Timer > 0) {
-        if (Timer* timer = Timer::Live()) timer->Cancel(m_Timer);
-    }
-    m_Timer = -1;
-}
-
 void HighlightUICommand::OnFinish(bool forceClean) {
-    CancelTimer();
+    m_Timer.Cancel();
     if (m_NeedClose || forceClean) {
         if (UIMgr* mgr = UIMgr::Find()) mgr->ClosePanelAsUIID(EngineUI::HighlightMaskPanel);
     }

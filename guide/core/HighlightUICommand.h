@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/core/LifeToken.h"
 #include "guide/core/AbstractGuideCommand.h"
+#include "guide/core/GuideTimer.h"
 
 #include <memory>
 
@@ -25,13 +26,12 @@ class HighlightUICommand : public AbstractGuideCommand {
 public:
     static constexpr float kReassertSeconds = 0.1f;
 
-    ~HighlightUICommand() override;
     void SetParam(const GuideArgs& args) override;
     // The mask panel's report of its sorting order.
     void OnMaskSortingOrder(int order);
     [[nodiscard]] Engine::Canvas* canvas() const { return m_Canvas.Get(); }
-    [[nodiscard]] bool isTimerRunning() const { return m_Timer > 0; }
-    [[nodiscard]] int timerID() const { return m_Timer; }
+    [[nodiscard]] bool isTimerRunning() const { return m_Timer.isRunning(); }
+    [[nodiscard]] int timerID() const { return m_Timer.id(); }
 
 protected:
     void OnStart() override;
@@ -40,7 +40,6 @@ protected:
 private:
     void Lift();
     void PostTimer();
-    void CancelTimer();
     void OnTimer();
 
     std::shared_ptr<IUINodeFinder> m_Finder;
@@ -51,8 +50,8 @@ private:
     Engine::Ref<Engine::GraphicRaycaster> m_GraphicRaycaster;  // the node's raycaster while lifted
     bool m_IsCreateGraphicRaycaster = false;
     int m_PanelOrder = 0;                                      // the mask panel's last reported order
-    int m_Timer = -1;                                          // the re-assertion timer
-    LifeToken m_Life;                                          // the mask panel and timer call back through it
+    GuideTimer m_Timer;                                        // the one re-assertion timer
+    LifeToken m_Life;                                          // the mask panel calls back through it
 };
 
 }  // namespace Halvern

@@ -7,10 +7,7 @@ namespace Halvern {
 
 void OpenPanelCommand::SetParam(const GuideArgs& args) {
     if (!args) return;
-    m_TypeName = std::string(GuideArg::TextOr(args, 0));
-    m_EnumName = std::string(GuideArg::TextOr(args, 1));
-    int value = -1;
-    if (GuideEnumTypes::TryParse(m_TypeName, m_EnumName, value)) m_UIID = value;
+    GuideEnumTypes::ReadMember(args, m_TypeName, m_EnumName, m_UIID);
 }
 
 void OpenPanelCommand::OnStart() {

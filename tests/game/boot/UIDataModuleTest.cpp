@@ -201,7 +201,8 @@ TEST_F(UIDataModuleTest, ARegistrationMadeTwiceKeepsTheFirst) {
 TEST_F(UIDataModuleTest, EveryRegisteredIdOpensAndClosesByItsCacheCount) {
     RegisterAll();
     for (const Registration& r : kRegistrations) {
-        if (GamePanels::IsBuiltIn(r.id)) continue;
+        // The guide's panels open in the guide layer's tests, which bring their classes.
+        if (GamePanels::IsBuiltIn(r.id) || GamePanels::IsSuppliedAbove(r.id)) continue;
         SCOPED_TRACE(r.name);
         Log().Clear();
         const int cachedBefore = Mgr().cachedPanelCount();
