@@ -1,15 +1,25 @@
 #include "guide/core/GuideStep.h"
 
 #include "framework/core/Log.h"
+#include "framework/core/ServiceHooks.h"
 #include "guide/core/AbstractGuideCommand.h"
 #include "guide/core/Guide.h"
-#include "guide/core/GuideAnalytics.h"
 #include "guide/core/GuideConfigParamProcess.h"
 #include "guide/tables/TDGuideStepTable.h"
 
 #include <string>
 
 namespace Halvern {
+
+namespace {
+
+// A step's start and finish reach the analytics under "Guide"; without a hook (tests, tools)
+// they reach nobody.
+void SendGuideEvent(const std::string& label) {
+    if (IAnalyticsHook* analytics = ServiceHooks::GetAnalytics()) analytics->CustomEvent("Guide", label);
+}
+
+}  // namespace
 
 GuideStep::GuideStep(int stepID) : m_GuideStepID(stepID) {}
 
@@ -53,7 +63,7 @@ bool GuideStep::ActiveSelf() {
         if (!m_Commands) return false;
     }
     Log::i("#GuideStep Start:{0}", m_GuideStepID);
-    GuideAnalytics::CustomEvent("Guide", "Start_" + std::to_string(m_GuideStepID));
+    SendGuideEvent("Start_" + std::to_string(m_GuideStepID));
     m_IsActive = true;
     // A command may end the step (and its guide) inside its Start: stop once the step is no
     // longer active, so the rest do not start on a finished step.
@@ -70,7 +80,7 @@ void GuideStep::Finish() {
     if (!m_IsActive) return;
     m_IsActive = false;
     FinishCommands(false);
-    GuideAnalytics::CustomEvent("Guide", "Finish_" + std::to_string(m_GuideStepID));
+    SendGuideEvent("Finish_" + std::to_string(m_GuideStepID));
     Log::i("#GuideStep Finish:{0}", m_GuideStepID);
 }
 

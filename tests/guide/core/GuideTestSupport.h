@@ -3,11 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/platform/Preferences.h"
+#include "framework/core/ServiceHooks.h"
 #include "framework/data/DataRecord.h"
 #include "framework/data/DataRecord_Default.h"
 #include "framework/data/TDTableMetaData.h"
 #include "guide/core/AbstractGuideCommand.h"
-#include "guide/core/GuideAnalytics.h"
 #include "guide/core/GuideMgr.h"
 #include "guide/core/ITrigger.h"
 #include "guide/core/UINodeFinder.h"
@@ -180,13 +180,11 @@ protected:
         Script::S().Reset();
         (void)Mgr();  // the framework's classes join the registries with the first manager
         RegisterScriptClasses();
-        Halvern::GuideAnalytics::SetSink([this](std::string_view name, std::string_view label) {
-            m_Analytics.push_back(std::string(name) + ":" + std::string(label));
-        });
+        Halvern::ServiceHooks::SetAnalytics(&m_AnalyticsHook);
         Log().Clear();
     }
     void TearDown() override {
-        Halvern::GuideAnalytics::SetSink({});
+        Halvern::ServiceHooks::SetAnalytics(nullptr);
         UIFixture::TearDown();
         Script::S().Reset();
         Guides("");
@@ -271,7 +269,13 @@ protected:
         return lines;
     }
 
-    std::vector<std::string> m_Analytics;
+    std::vector<std::string> m_Analytics;  // "name:label" of every event sent, in order
+    // Records what reaches the framework's analytics hook.
+    struct RecordingAnalytics : Halvern::IAnalyticsHook {
+        explicit RecordingAnalytics(std::vector<std::string>& events) : events(events) {}
+        void CustomEvent(const std::string& name, const std::string& label) override { events.push_back(name + ":" + label); }
+        std::vector<std::string>& events;
+    } m_AnalyticsHook{m_Analytics};
 };
 
 }  // namespace GuideTest
