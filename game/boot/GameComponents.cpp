@@ -3,6 +3,7 @@
 #include "framework/ui/PanelList.h"
 #include "game/boot/AppLoader.h"
 #include "game/boot/GamePanels.h"
+#include "game/boot/ProcessWinPanel.h"
 #include "game/boot/SceneHomeCtrller.h"
 #include "game/boot/ChapterAreaCtrller.h"
 #include "game/boot/ChapterButtonCtrller.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterMetaComponents(registry);
     AppLoader::RegisterComponent(registry);
     SceneHomeCtrller::RegisterComponent(registry);
+    ProcessWinPanel::RegisterComponent(registry);  // no registry record of its own
     SceneLevelMapCtrller::RegisterComponent(registry);
     LevelMapUIAnimBase::RegisterComponent(registry);
     ChapterMapCtrller::RegisterComponent(registry);

@@ -16,7 +16,12 @@
 #include "game/meta/ChooseFriendsPanel.h"
 #include "game/meta/EnterLevelPanel.h"
 #include "game/roles/WorldUIPanel.h"
+#include "game/ui/OfflinePanel.h"
 #include "game/ui/PlaceholderPanel.h"
+#include "game/ui/RatePanel.h"
+#include "game/ui/RevivePanel.h"
+#include "game/ui/RulePanel.h"
+#include "game/ui/SettingPanel.h"
 
 namespace Fenmark::Game {
 
@@ -37,19 +42,19 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(PlaceholderPanel, SDKUI::OfficialVersionAdPanel, "OfficialVersionAdPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::GuideWordsPanel, "GamePanel/GuidePanel/GuideWordsPanel"),
         DECLARE_PANEL(WorldUIPanel, UIID::WorldUIPanel, "GamePanel/WorldUIPanel/WorldUIPanel", {.cacheCount = 1}),
-        DECLARE_PANEL(PlaceholderPanel, EngineUI::RatePanel, "GamePanel/RatePanel"),
+        DECLARE_PANEL(RatePanel, EngineUI::RatePanel, "GamePanel/RatePanel"),
         DECLARE_PANEL(LoadingPanel, UIID::LoadingPanel, "GamePanel/LoadingPanel/LoadingPanel", {.cacheCount = 1}),
         DECLARE_PANEL(PlaceholderPanel, UIID::GamingPanel, "GamePanel/GamingPanel/GamingPanel", {.cacheCount = 1}),
         DECLARE_PANEL(MainPanel, UIID::MainPanel, "GamePanel/MainPanel/MainPanel", {.cacheCount = 1}),
         DECLARE_PANEL(PlaceholderPanel, UIID::BattleHintPanel, "GamePanel/GamingPanel/BattleHintPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::RulePanel, "GamePanel/RulePanel/RulePanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::OfflinePanel, "GamePanel/OfflinePanel/OfflinePanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::SettingPanel, "GamePanel/SettingPanel/SettingPanel"),
+        DECLARE_PANEL(RulePanel, UIID::RulePanel, "GamePanel/RulePanel/RulePanel"),
+        DECLARE_PANEL(OfflinePanel, UIID::OfflinePanel, "GamePanel/OfflinePanel/OfflinePanel"),
+        DECLARE_PANEL(SettingPanel, UIID::SettingPanel, "GamePanel/SettingPanel/SettingPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::ShopPanel, "GamePanel/ShopPanel/ShopPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::StaminaPanel, "GamePanel/StaminaPanel/StaminaPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::LevelFailedPanel, "GamePanel/LevelFailedPanel/LevelFailedPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::LevelPassPanel, "GamePanel/LevelPassPanel/LevelPassPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::RevivePanel, "GamePanel/RevivePanel/RevivePanel"),
+        DECLARE_PANEL(RevivePanel, UIID::RevivePanel, "GamePanel/RevivePanel/RevivePanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::StarRewardsPanel, "GamePanel/StarRewardsPanel/StarRewardsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::RedpackGetPanel, "GamePanel/RedpackPanel/RedpackGetPanel"),
         DECLARE_PANEL(ChooseFriendsPanel, UIID::ChooseFriendsPanel, "GamePanel/ChooseFriendsPanel/ChooseFriendsPanel"),

@@ -4,15 +4,21 @@
 #include "game/ui/ImageFrameAnim.h"
 #include "game/ui/MusicButton.h"
 #include "game/ui/MyMask.h"
+#include "game/ui/OfflinePanel.h"
 #include "game/ui/OpenButton.h"
 #include "game/ui/ParticleMgr.h"
 #include "game/ui/PlaceholderPanel.h"
 #include "game/ui/PopBtn.h"
 #include "game/ui/PrefailedBanner.h"
+#include "game/ui/PrivacyPanel.h"
 #include "game/ui/PressAndHoldButton.h"
+#include "game/ui/RatePanel.h"
 #include "game/ui/RenderCamMgr.h"
+#include "game/ui/RevivePanel.h"
+#include "game/ui/RulePanel.h"
 #include "game/ui/SeqAnim.h"
 #include "game/ui/SequenceAnim.h"
+#include "game/ui/SettingPanel.h"
 #include "game/ui/SpriteRenderFrameAnim.h"
 #include "game/ui/ToggleButton.h"
 #include "game/ui/UIBaseCtrller.h"
@@ -28,6 +34,13 @@ void RegisterGameUiComponents(Engine::ComponentRegistry& registry) {
     UIContentScaler::RegisterComponent(registry);
     UIRootMgr::RegisterComponent(registry);
     UIBaseCtrller::RegisterComponent(registry);
+    // the home screen's shared panels and popups (the privacy panel has no registry record)
+    SettingPanel::RegisterComponent(registry);
+    PrivacyPanel::RegisterComponent(registry);
+    RulePanel::RegisterComponent(registry);
+    OfflinePanel::RegisterComponent(registry);
+    RevivePanel::RegisterComponent(registry);
+    RatePanel::RegisterComponent(registry);
     // widgets
     ViewPropItem::RegisterComponent(registry);
     PressAndHoldButton::RegisterComponent(registry);
