@@ -75,7 +75,7 @@ def close_button(path, pos):
 
 
 def switch(path, name, label, y):
-    """A labelled on/off toggle: the check mark is the toggle's graphic."""
+    """A labelled on/off toggle: the lit fill is the toggle's graphic, shown while it is on."""
     base = f"{path}/{name}"
     return node(name, [0, y], [560, 100], None, [
         text("Label", label, [-110, 0], [320, 80], 40, align="MiddleLeft"),
@@ -83,8 +83,7 @@ def switch(path, name, label, y):
              [{"type": "Image", "sprite": "ui/bar_back", "imageType": "Sliced"},
               {"type": "Toggle", "isOn": True, "targetGraphic": {"ref": f"{base}/Toggle:Image"},
                "graphic": {"ref": f"{base}/Toggle/On:Image"}}],
-             [image("On", "ui/bar_energy", [0, 0], [150, 70], sliced=True),
-              text("State", "ON / OFF", [0, 0], [150, 70], 28, DIM)]),
+             [image("On", "ui/bar_energy", [0, 0], [150, 70], sliced=True)]),
     ])
 
 
@@ -128,10 +127,10 @@ def privacy_panel():
 
 def rule_panel():
     fields = {"type": "RulePanel", "m_BtnClose": {"ref": "Box/Close:Button"}}
-    return panel("RulePanel", fields, [680, 900], [
-        text("Title", "Rules", [0, 370], [560, 90], 56),
-        text("Body", RULES_TEXT, [0, -30], [600, 700], 34, SOFT, "UpperLeft"),
-        close_button("Box", [300, 410]),
+    return panel("RulePanel", fields, [680, 740], [
+        text("Title", "Rules", [0, 290], [560, 90], 56),
+        text("Body", RULES_TEXT, [0, -50], [600, 540], 34, SOFT, "UpperLeft"),
+        close_button("Box", [300, 330]),
     ])
 
 
