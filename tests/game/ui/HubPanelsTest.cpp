@@ -58,8 +58,6 @@ class HubPanelsTest : public GameUIFixture {
 protected:
     void SetUp() override {
         GameUIFixture::SetUp();
-        WriteBuiltIn("Sprites/ui.sprites.json", Shipped("Resources/Sprites/ui.sprites.json"));
-        WriteBuiltIn("Sprites/items.sprites.json", Shipped("Resources/Sprites/items.sprites.json"));
         Fenmark::Game::RegisterGameComponents(Engine::ComponentRegistry::Get());
         Halvern::UIDataTable::SetABMode(true);
         const std::pair<int, const char*> records[] = {
