@@ -424,34 +424,33 @@ void DataAnalysisMgr::OnFocusChanged(int /*key*/, const EventParam& args) {
 
 // --- panel events
 
-void DataAnalysisMgr::LogPanelOpen(std::string_view panelName, PanelEventLogType eventType) {
-    const std::string name(panelName);
-    WendleEvt_PageView(name);
-    const std::string label = Engine::Format("{0}_open", name);
+namespace {
+
+// A panel's open or close label sent the way its log type asks: once ever, once per run, every
+// time, or both of the first and the last.
+void SendPanelEvent(DataAnalysisMgr& hub, const std::string& label, PanelEventLogType eventType) {
     switch (eventType) {
-        case PanelEventLogType::Single: CustomEventSingleton(DAD::SINGLE_PANEL_EVENT, label); break;
-        case PanelEventLogType::LifeCircleSingle: CustomEventLifeCircleSingle(label, {}); break;
-        case PanelEventLogType::Repeat: CustomEvent(DAD::PANEL_EVENT, label); break;
+        case PanelEventLogType::Single: hub.CustomEventSingleton(DAD::SINGLE_PANEL_EVENT, label); break;
+        case PanelEventLogType::LifeCircleSingle: hub.CustomEventLifeCircleSingle(label, {}); break;
+        case PanelEventLogType::Repeat: hub.CustomEvent(DAD::PANEL_EVENT, label); break;
         case PanelEventLogType::Mix:
-            CustomEventSingleton(DAD::SINGLE_PANEL_EVENT, label);
-            CustomEvent(DAD::PANEL_EVENT, label);
+            hub.CustomEventSingleton(DAD::SINGLE_PANEL_EVENT, label);
+            hub.CustomEvent(DAD::PANEL_EVENT, label);
             break;
         case PanelEventLogType::None: break;
     }
 }
 
+}  // namespace
+
+void DataAnalysisMgr::LogPanelOpen(std::string_view panelName, PanelEventLogType eventType) {
+    const std::string name(panelName);
+    WendleEvt_PageView(name);
+    SendPanelEvent(*this, Engine::Format("{0}_open", name), eventType);
+}
+
 void DataAnalysisMgr::LogPanelClose(std::string_view panelName, PanelEventLogType eventType) {
-    const std::string label = Engine::Format("{0}_close", std::string(panelName));
-    switch (eventType) {
-        case PanelEventLogType::Single: CustomEventSingleton(DAD::SINGLE_PANEL_EVENT, label); break;
-        case PanelEventLogType::LifeCircleSingle: CustomEventLifeCircleSingle(label, {}); break;
-        case PanelEventLogType::Repeat: CustomEvent(DAD::PANEL_EVENT, label); break;
-        case PanelEventLogType::Mix:
-            CustomEventSingleton(DAD::SINGLE_PANEL_EVENT, label);
-            CustomEvent(DAD::PANEL_EVENT, label);
-            break;
-        case PanelEventLogType::None: break;
-    }
+    SendPanelEvent(*this, Engine::Format("{0}_close", std::string(panelName)), eventType);
 }
 
 // --- the publisher's scheme
