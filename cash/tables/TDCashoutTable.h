@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/data/TDRow.h"
-#include "cash/tables/SmallCashoutTaskKind.h"
+#include "game/core/SmallCashoutTaskKind.h"
 #include "framework/data/TDTable.h"
 
 #include <string>

@@ -16,12 +16,16 @@
 #include "game/meta/ChooseFriendsPanel.h"
 #include "game/meta/EnterLevelPanel.h"
 #include "game/roles/WorldUIPanel.h"
+#include "game/ui/MenuBarPanel.h"
+#include "game/ui/MiddleUIPanel.h"
 #include "game/ui/OfflinePanel.h"
 #include "game/ui/PlaceholderPanel.h"
+#include "game/ui/PlayerInfoPanel.h"
 #include "game/ui/RatePanel.h"
 #include "game/ui/RevivePanel.h"
 #include "game/ui/RulePanel.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/TopBarPanel.h"
 
 namespace Fenmark::Game {
 
@@ -61,18 +65,18 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(PlaceholderPanel, UIID::DisplayFriendsPanel, "GamePanel/DisplayFriendsPanel/DisplayFriendsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::FriendMatsExchangePanel, "GamePanel/DisplayFriendsPanel/FriendMatsExchangePanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::FriendsInfoPanel, "GamePanel/DisplayFriendsPanel/FriendsInfoPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::TopBarPanel, "GamePanel/TopBarPanel/TopBarPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::PlayerInfoPanel, "GamePanel/PlayerInfoPanel/PlayerInfoPanel"),
+        DECLARE_PANEL(TopBarPanel, UIID::TopBarPanel, "GamePanel/TopBarPanel/TopBarPanel"),
+        DECLARE_PANEL(PlayerInfoPanel, UIID::PlayerInfoPanel, "GamePanel/PlayerInfoPanel/PlayerInfoPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::TaskPanel, "GamePanel/TaskPanel/TaskPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::GameWinPanel, "GamePanel/GameResultPanel/GameWinPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::GameLosePanel, "GamePanel/GameResultPanel/GameLosePanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::GamePausePanel, "GamePanel/GamePausePanel/GamePausePanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::GameLoseTipsPanel, "GamePanel/GameResultPanel/GameLoseTipsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::SignInPanel, "GamePanel/SignInPanel/SignInPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::MenuBarPanel, "GamePanel/MenuBarPanel/MenuBarPanel"),
+        DECLARE_PANEL(MenuBarPanel, UIID::MenuBarPanel, "GamePanel/MenuBarPanel/MenuBarPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::TurntablePanel, "GamePanel/TurntablePanel/TurntablePanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::TurntableClosePanel, "GamePanel/TurntablePanel/TurntableClosePanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::MiddleUIPanel, "GamePanel/MiddleUIPanel/MiddleUIPanel"),
+        DECLARE_PANEL(MiddleUIPanel, UIID::MiddleUIPanel, "GamePanel/MiddleUIPanel/MiddleUIPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementPanel, "GamePanel/AchievementPanel/AchievementPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementMainPanel, "GamePanel/AchievementPanel/AchievementMainPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementTaskPanel, "GamePanel/AchievementPanel/AchievementTaskPanel"),

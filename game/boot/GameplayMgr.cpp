@@ -26,12 +26,19 @@
 #include "game/core/UIID.h"
 #include "game/meta/StaminaMgr.h"
 #include "game/save/PlayerInfoMgr.h"
+#include "game/ui/MenuRowGate.h"
 
 #include <string>
 
 namespace Fenmark::Game {
 
-GameplayMgr::GameplayMgr() = default;
+GameplayMgr::GameplayMgr() {
+    // The home screen's hub shows the cash-out entries only to installs that are not organic.
+    MenuRowGate::SetIsOrganicQuery([] {
+        const GameplayMgr* gameplay = GameplayMgr::S();
+        return gameplay == nullptr || gameplay->IsOrganic();
+    });
+}
 
 GameplayMgr::~GameplayMgr() {
     if (m_Loader) Halvern::ResLoader::Recycle2Cache(std::move(m_Loader));

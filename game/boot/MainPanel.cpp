@@ -13,24 +13,11 @@ namespace Fenmark::Game {
 void MainPanel::RegisterComponent(Engine::ComponentRegistry& registry) {
     registry.Add<MainPanel>()
         .Base<Halvern::AbstractPanel>()
-        .Field("m_BtnStart", &MainPanel::m_BtnStart)
-        .Field("m_BtnHeroes", &MainPanel::m_BtnHeroes)
-        .Field("m_BtnHome", &MainPanel::m_BtnHome);
+        .Field("m_BtnStart", &MainPanel::m_BtnStart);
 }
 
 void MainPanel::OnUIInit() {
     if (Engine::Button* start = m_BtnStart.Get()) start->onClick.AddListener(this, &MainPanel::OnClickStart);
-    if (Engine::Button* heroes = m_BtnHeroes.Get()) heroes->onClick.AddListener(this, &MainPanel::OnClickHeroes);
-    if (Engine::Button* home = m_BtnHome.Get()) home->onClick.AddListener(this, &MainPanel::OnClickHome);
-}
-
-void MainPanel::OnClickHeroes() {
-    Halvern::UIMgr* ui = Halvern::UIMgr::Find();
-    if (ui && !ui->FindPanel(UIID::ChooseFriendsPanel)) ui->OpenPanel(UIID::ChooseFriendsPanel);
-}
-
-void MainPanel::OnClickHome() {
-    if (Halvern::UIMgr* ui = Halvern::UIMgr::Find()) ui->ClosePanelAsUIID(UIID::ChooseFriendsPanel);
 }
 
 void MainPanel::OnClickStart() {

@@ -9,18 +9,12 @@ class Button;
 
 namespace Fenmark::Game {
 
-// The home screen: its start button goes to the level map. The top, middle and bottom bars
-// hold the slots the home screen's widgets fill; until the menu bar has its own panel, the
-// bottom bar's Heroes button opens the fight-team screen over the home screen and its Home
-// button closes it again.
+// The home screen: its start button goes to the level map, where the top bar, the bottom menu
+// and the middle hub open.
 class MainPanel : public Halvern::AbstractPanel {
 public:
     // Asks for the level map and closes the panel.
     void OnClickStart();
-    // The heroes page (the fight-team screen), opened without arguments.
-    void OnClickHeroes();
-    // Back to the home page: the heroes page closes.
-    void OnClickHome();
 
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 
@@ -30,8 +24,6 @@ protected:
 
 private:
     Engine::Ref<Engine::Button> m_BtnStart;  // from the template
-    Engine::Ref<Engine::Button> m_BtnHeroes;
-    Engine::Ref<Engine::Button> m_BtnHome;
 };
 
 }  // namespace Fenmark::Game

@@ -13,6 +13,14 @@
 #include "game/ui/PrivacyPanel.h"
 #include "game/ui/PressAndHoldButton.h"
 #include "game/ui/RatePanel.h"
+#include "game/ui/CashoutBtn.h"
+#include "game/ui/MenuBarPanel.h"
+#include "game/ui/MiddleUIButtonItemBase.h"
+#include "game/ui/MiddleUIPanel.h"
+#include "game/ui/PlayerInfoPanel.h"
+#include "game/ui/TopBarPanel.h"
+#include "game/ui/ViewMenuButtonItem.h"
+#include "game/ui/ViewTopBarItem.h"
 #include "game/ui/RenderCamMgr.h"
 #include "game/ui/RevivePanel.h"
 #include "game/ui/RulePanel.h"
@@ -41,6 +49,15 @@ void RegisterGameUiComponents(Engine::ComponentRegistry& registry) {
     OfflinePanel::RegisterComponent(registry);
     RevivePanel::RegisterComponent(registry);
     RatePanel::RegisterComponent(registry);
+    // the home screen's bars, middle hub and player card
+    TopBarPanel::RegisterComponent(registry);
+    ViewTopBarItem::RegisterComponent(registry);
+    MenuBarPanel::RegisterComponent(registry);
+    ViewMenuButtonItem::RegisterComponent(registry);
+    MiddleUIPanel::RegisterComponent(registry);
+    MiddleUIButtonItemBase::RegisterComponent(registry);
+    CashoutBtn::RegisterComponent(registry);
+    PlayerInfoPanel::RegisterComponent(registry);
     // widgets
     ViewPropItem::RegisterComponent(registry);
     PressAndHoldButton::RegisterComponent(registry);

@@ -1,7 +1,7 @@
 #include "tools/content_check/LayerTableCheck.h"
 
 #include "cash/country/CountryCodeISO.h"
-#include "cash/tables/SmallCashoutTaskKind.h"
+#include "game/core/SmallCashoutTaskKind.h"
 #include "cash/tables/TDCashoutTable.h"
 #include "cash/tables/TDStrategyTable.h"
 #include "engine/base/EnumNames.h"

@@ -216,25 +216,6 @@ TEST_F(ChooseFriendsPanelTest, TheMaskClosesTheCardButtonsAndClosingFinishesTheT
     EXPECT_EQ(FindPanel(UIID::ChooseFriendsPanel), nullptr);
 }
 
-// The home screen's bottom bar opens the heroes page; the bar stays touchable under it, and
-// its Home button closes the page again.
-TEST_F(ChooseFriendsPanelTest, TheHomeScreensBottomBarOpensAndClosesTheHeroesPage) {
-    ScriptReferrer(true, false);
-    ASSERT_TRUE(BootToHome());
-    ASSERT_TRUE(Input().Tap("BottomBar/BtnHeroes"));
-    ASSERT_TRUE(RunUntil([] { return IsPanelOpen(UIID::ChooseFriendsPanel); }, 60));
-    StepFrames(10);
-    EXPECT_EQ(Panel()->fightFriendGroup()->items().size(), 5u);
-    ASSERT_TRUE(Input().Tap("BottomBar/BtnHeroes"));
-    StepFrames(3);
-    EXPECT_TRUE(IsPanelOpen(UIID::ChooseFriendsPanel)) << "a second touch keeps the one page";
-    ASSERT_TRUE(Input().Tap("BottomBar/BtnHome"));
-    StepFrames(3);
-    EXPECT_EQ(FindPanel(UIID::ChooseFriendsPanel), nullptr);
-    EXPECT_TRUE(IsPanelOpen(UIID::MainPanel));
-    EXPECT_TRUE(BootErrors().empty()) << BootErrors().front();
-}
-
 // More heroes of one element than of Wood: the opening makes one card per Wood hero, and the
 // larger element gets the missing cards when it is chosen, so every hero can be seen.
 TEST_F(ChooseFriendsPanelTest, AnElementLargerThanWoodGetsACardForEveryHero) {

@@ -112,8 +112,9 @@ TEST_F(GuideOverMainPanelTest, TheGuideDarkensLiftsAndPointsAtOneButtonAndEndsOn
     int clicks = 0;
     start->GetGameObject()->GetComponent<Engine::Button>()->onClick.AddListener(
         Engine::Delegate<void()>([&clicks] { ++clicks; }));
-    Tap(PointOn("TopBar/PlayerSlot"));  // anything else: nothing
-    Tap(PointOn("BottomBar/Slot1"));
+    // Anywhere else (the top and bottom corners): nothing.
+    Tap({0.1f * static_cast<float>(Engine::Screen::GetWidth()), 0.95f * static_cast<float>(Engine::Screen::GetHeight())});
+    Tap({0.1f * static_cast<float>(Engine::Screen::GetWidth()), 0.05f * static_cast<float>(Engine::Screen::GetHeight())});
     EXPECT_FALSE(Halvern::GuideMgr::IsGuideFinish(1));
     EXPECT_EQ(clicks, 0);
     Tap(PointOn("MiddleBar/BtnStart"));

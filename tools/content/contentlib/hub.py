@@ -194,5 +194,6 @@ def process_win_panel():
 
 
 def templates():
+    from . import hub_bars  # the bars build on the helpers above
     return {t["name"]: t for t in (setting_panel(), privacy_panel(), rule_panel(), offline_panel(),
-                                   revive_panel(), rate_panel(), process_win_panel())}
+                                   revive_panel(), rate_panel(), process_win_panel(), *hub_bars.templates())}
