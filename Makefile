@@ -12,6 +12,8 @@ JOBS := $(shell n=$$(nproc); m=$$(awk '/^MemAvailable:/ { print int($$2 / 200000
                 [ "$${m:-0}" -lt 1 ] && m=1; [ "$$m" -lt "$$n" ] && n=$$m; echo $$n)
 endif
 CMAKE_GEN := -G Ninja
+# The game as `make run` starts it: the first guide counts as done, so the level map shows its bars.
+RUN_ARGS ?= --first-guide-done
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
 FUZZ_SECONDS ?= 60
 CLANG_ENV := CC=clang CXX=clang++
@@ -26,7 +28,7 @@ build-release: deps
 	@cmake --build build/release -j $(JOBS) --target fm_game
 
 run: build-release
-	./build/release/app/fenmark $(ARGS)
+	./build/release/app/fenmark $(RUN_ARGS) $(ARGS)
 
 # The sanitizer builds keep line tables only (-g1): enough for their stack traces, and a
 # fraction of the disk and link time of full debug information.

@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/setup/EngineSetup.h"
+#include "framework/core/EventSystem.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIMgr.h"
@@ -22,7 +23,9 @@
 #include "game/boot/GameComponents.h"
 #include "game/boot/GameScenes.h"
 #include "game/boot/SceneLogicMgr.h"
+#include "game/core/EventID.h"
 #include "game/core/UIID.h"
+#include "guide/core/GuideMgr.h"
 #include "guide/setup/GuideSetup.h"
 #include "services/setup/ServicesSetup.h"
 #include "services/standins/PlatformStandins.h"
@@ -49,6 +52,8 @@ constexpr const char* kUsage =
     "  --level N              headless: from the home screen into level N's fight, then the screenshot\n"
     "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
+    "  --first-guide-done     record the first guide finished, so the level map opens its bars at once\n"
+    "                         (headless: screenshots of the level map with its bars, and its heroes page)\n"
     "  --phone                script the phone's platform side: the permission dialog answered after\n"
     "                         a second, the install referrer answering non-organic from its own thread\n"
     "  -h, --help             show this text and exit\n";
@@ -63,6 +68,7 @@ struct Options {
     std::string templatePath;  // empty: the game
     int level = 0;             // above 0: the headless run enters this level's fight
     bool isPhoneScripted = false;  // the platform stand-ins answer as a phone would
+    bool isFirstGuideDone = false; // the first guide counts as finished from the start
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -84,6 +90,10 @@ Options ReadOptions(int argc, char** argv) {
         }
         if (arg == "--phone") {
             options.isPhoneScripted = true;
+            continue;
+        }
+        if (arg == "--first-guide-done") {
+            options.isFirstGuideDone = true;
             continue;
         }
         // --data-dir and --package are read by their owners, in either form.
@@ -134,6 +144,45 @@ bool IsHomeScreenUp() {
     const Halvern::UIMgr* uiMgr = Halvern::UIMgr::Find();
     const Halvern::AbstractPanel* panel = uiMgr ? uiMgr->FindPanel(Fenmark::Game::UIID::MainPanel) : nullptr;
     return panel != nullptr && panel->hasOpen();
+}
+
+bool IsHubUp() {
+    const Halvern::UIMgr* uiMgr = Halvern::UIMgr::Find();
+    if (!uiMgr) return false;
+    for (Fenmark::Game::UIID id : {Fenmark::Game::UIID::TopBarPanel, Fenmark::Game::UIID::MenuBarPanel,
+                                   Fenmark::Game::UIID::MiddleUIPanel}) {
+        const Halvern::AbstractPanel* panel = uiMgr->FindPanel(id);
+        if (!panel || !panel->hasOpen()) return false;
+    }
+    return true;
+}
+
+// The same path with a suffix before its extension ("shot.png", "_hub": "shot_hub.png").
+std::string WithSuffix(const std::string& path, const std::string& suffix) {
+    std::filesystem::path p(path);
+    return (p.parent_path() / (p.stem().string() + suffix + p.extension().string())).string();
+}
+
+// From the home screen to the level map, whose bars open since the first guide is done; a
+// screenshot of it, then of the heroes page the menu bar opens. False when the bars never came.
+bool ShootHub(Engine::SdlDriver& driver, const std::string& screenshot) {
+    if (Halvern::UIMgr* uiMgr = Halvern::UIMgr::S()) uiMgr->ClosePanelAsUIID(Fenmark::Game::UIID::MainPanel);
+    Fenmark::Game::SceneLogicMgr::S()->ChangeScene(Fenmark::Game::SceneEnum::LevelMap, false);
+    int frames = 0;
+    while (frames < kHeadlessBootFrames && !IsHubUp()) {
+        driver.Step();
+        ++frames;
+    }
+    if (!IsHubUp()) return false;
+    driver.StepFrames(kHomeSettleFrames);
+    const std::string hub = WithSuffix(screenshot, "_hub");
+    if (driver.SaveScreenshot(hub)) std::printf("Screenshot: %s\n", hub.c_str());
+    Halvern::EventSystem::S().Send(Fenmark::Game::EventID::OnRefreshMenuButton,
+                                   Halvern::EventParam{Engine::Value(std::string("Friends"))});
+    driver.StepFrames(kHomeSettleFrames * 2);
+    const std::string heroes = WithSuffix(screenshot, "_hub_heroes");
+    if (driver.SaveScreenshot(heroes)) std::printf("Screenshot: %s\n", heroes.c_str());
+    return true;
 }
 
 // Headless screenshots go beside the application package (the build folder) unless named.
@@ -193,6 +242,9 @@ int main(int argc, char** argv) {
             {{false}, {Halvern::AnswerTiming::kWorkerThread}});
     }
     const bool isGame = options.templatePath.empty();
+    // The level map opens the home screen's bars once the first guide is finished; this
+    // records it as the guide itself would.
+    if (options.isFirstGuideDone) Halvern::GuideMgr::SaveFinishGuideID(1);
     if (isGame) {
         Fenmark::Game::GameScenes::RegisterAll();
         if (!Fenmark::Game::GameScenes::LoadFirstScene()) {
@@ -230,6 +282,13 @@ int main(int argc, char** argv) {
         driver->StepFrames(frames);
     }
     const bool isSaved = driver->SaveScreenshot(screenshot);
+    if (isGame && options.isFirstGuideDone && options.frames <= 0 && IsHomeScreenUp()) {
+        if (isSaved) std::printf("Screenshot: %s\n", screenshot.c_str());
+        const bool isHubShot = ShootHub(*driver, screenshot);
+        std::printf("Fenmark (headless): the level map's bars %s.\n", isHubShot ? "are up" : "did not come up");
+        driver->Quit();
+        return isSaved && isHubShot ? 0 : 1;
+    }
     if (isGame) {
         std::printf("Fenmark (headless): %s after %d frames.\n",
                     IsHomeScreenUp() ? "the home screen is up" : "the home screen did not come up", frames);

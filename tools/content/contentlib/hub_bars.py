@@ -138,13 +138,12 @@ def top_bar_panel():
 MENU_BUTTONS = 5
 
 
-def look(path, name, bg_sprite, bg_size, bg_pos, icon_scale, icon_pos, name_pos, font, dot_pos, active):
+def look(path, name, bg_sprite, bg_size, bg_pos, icon_scale, icon_pos, dot_pos, active):
     base = f"{path}/{name}"
     return node(name, rect(anchor=((0, 0), (1, 1))), None, [
         node("Bg", rect(bg_pos, bg_size), [img(bg_sprite, sliced=True, raycast=True), btn(f"{base}/Bg")]),
         node("IconHolder", rect(icon_pos, (0, 0)), None, [node("Icon", rect(size=(128, 128)), [img("ui/menu_chapter")])],
              scale=(icon_scale, icon_scale)),
-        node("Name", rect(name_pos, (bg_size[0], 40)), [txt("", font)]),
         node("RedDot", rect(dot_pos, (40, 40)), [img("ui/red_point")], [
             node("Count", rect(anchor=((0, 0), (1, 1))), [txt("", 22)])], active=False),
     ], active=active)
@@ -153,7 +152,7 @@ def look(path, name, bg_sprite, bg_size, bg_pos, icon_scale, icon_pos, name_pos,
 def menu_button(i):
     path = f"Bar/Buttons/Btn{i + 1}"
     fields = {"type": "ViewMenuButtonItem",
-              "m_NameText": {"ref": f"{path}/Unselect/Name:Text"},
+              "m_NameText": {"ref": f"{path}/Name:Text"},
               "m_TxtRedDotSelect": {"ref": f"{path}/Select/RedDot/Count:Text"},
               "m_TxtRedDotUnselect": {"ref": f"{path}/Unselect/RedDot/Count:Text"},
               "m_BtnUnSelect": {"ref": f"{path}/Unselect/Bg:Button"},
@@ -167,8 +166,10 @@ def menu_button(i):
               "m_SelectRoot": {"ref": f"{path}/Select"},
               "m_UnselectRoot": {"ref": f"{path}/Unselect"}}
     return node(f"Btn{i + 1}", rect((-300 + 150 * i, 0), (140, 180)), [fields], [
-        look(path, "Unselect", "ui/frame_item", (140, 160), (0, 0), 0.62, (0, 16), (0, -52), 26, (54, 62), True),
-        look(path, "Select", "ui/btn_orange", (190, 200), (0, 14), 0.85, (0, 44), (0, -52), 30, (78, 96), False),
+        look(path, "Unselect", "ui/frame_item", (140, 160), (0, 0), 0.62, (0, 16), (54, 62), True),
+        look(path, "Select", "ui/btn_orange", (190, 200), (0, 14), 0.85, (0, 40), (78, 96), False),
+        # One name for both looks, drawn over them.
+        node("Name", rect((0, -54), (180, 40)), [txt("", 26)]),
     ])
 
 
