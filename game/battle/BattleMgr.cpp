@@ -17,6 +17,7 @@
 #include "game/battle/BattleFSMCompo.h"
 #include "game/battle/BattleProgressCtrller.h"
 #include "game/battle/BattleState_Fighting.h"
+#include "game/battle/Bullet.h"
 #include "game/battle/EffectControl.h"
 #include "game/battle/GameCamMgr.h"
 #include "game/battle/ParticleCtrller.h"
@@ -257,6 +258,18 @@ void BattleMgr::EndEffect(Engine::GameObject* effect) {
 
 void BattleMgr::ShakeCamera(float magnitude, float roughness, float fadeTime) {
     if (GameCamMgr* cam = Engine::Object::FindObjectOfType<GameCamMgr>() ? GameCamMgr::S() : nullptr) cam->ShakeExtraOnce(magnitude, roughness, fadeTime);
+}
+
+bool BattleMgr::FlyBullet(std::string_view effName, float speed, Engine::Vector3 start, Engine::Vector3 end, bool isParabola,
+                          float parabolaHeight, std::shared_ptr<RoleBase> target, ReachCall onReach) {
+    EffectControl* effects = EffectControl::S();
+    Bullet* bullet = effects ? effects->PlayBulletEff(effName, speed, start, end, isParabola, parabolaHeight) : nullptr;
+    if (!bullet) return false;
+    bullet->SetTarget(std::move(target), Bullet::ReachCallback([call = std::move(onReach)](Engine::Vector3 pos,
+                                                                                           std::shared_ptr<RoleBase> role) {
+                          if (call) call(pos, std::move(role));
+                      }));
+    return true;
 }
 
 // --- cast queries

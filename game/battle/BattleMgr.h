@@ -90,6 +90,9 @@ public:
     void SetEffectLayers(Engine::GameObject* effect, int layer) override;
     void EndEffect(Engine::GameObject* effect) override;
     void ShakeCamera(float magnitude, float roughness, float fadeTime) override;
+    void CallWithDelay(float seconds, std::function<void()> call) override { CallLater(seconds, std::move(call)); }
+    bool FlyBullet(std::string_view effName, float speed, Engine::Vector3 start, Engine::Vector3 end, bool isParabola,
+                   float parabolaHeight, std::shared_ptr<RoleBase> target, ReachCall onReach) override;
 
     // --- cast queries
     [[nodiscard]] const std::shared_ptr<PlayerBase>& player() const { return m_Player; }
@@ -115,8 +118,8 @@ public:
     [[nodiscard]] int CurrentTurn() const;
 
     // --- monster skills and deaths
-    [[nodiscard]] bool CostPlayerSkillShield();
-    void HandleRoleDeathExpolde(RoleBase* role);
+    [[nodiscard]] bool CostPlayerSkillShield() override;
+    void HandleRoleDeathExpolde(RoleBase* role) override;
 
     // --- clears
     void OnClearSuccessEvent(int key, const Halvern::EventParam& args);
@@ -129,8 +132,8 @@ public:
     void CheckCompleteClearBlockTask(const ColourMap& friendMap, const ColourMap& playerMap);
     [[nodiscard]] static float GetDmgRtio(int count);
 
-    // --- roles' turns: a role whose machine has its own acting state acts through it (and
-    // reports by itself); one without gets the battle's plain attack and report
+    // --- roles' turns: the role acts through its own states and reports by itself; one that
+    // has left the fight reports at once
     void TakeMonsterTurn(MonsterBase& monster);
     // EventID::OnRoleActed for the role, tagged with the turn.
     static void ReportActed(RoleBase* role, int turn);

@@ -29,7 +29,6 @@ namespace Fenmark::Game {
 namespace {
 constexpr int kBattleEffLayer = 9;  // the rendering layer "BattleEff" of the battle scene
 constexpr float kOrbEndScale = 0.5f;
-constexpr float kDefaultMonsterActSeconds = 0.3f;  // the battle's plain monster attack, to its report
 const char* const kFullEnergySound = "【25】伙伴存满技能元素";
 const char* const kFriendAttackSound = "【28】伙伴普攻音效";
 
@@ -43,13 +42,6 @@ std::vector<Engine::Vector3>* ListOf(BattleMgr::ColourMap& map, int colour) {
     }
     map.emplace_back(colour, std::vector<Engine::Vector3>{});
     return &map.back().second;
-}
-
-// A role whose machine holds that acting state acts through it (the roles' own behaviour).
-bool HasOwnState(RoleBase& role, RoleStateEnum state) {
-    const auto* fsm = role.GetComponent<RoleFSMCompo>();
-    const auto* machine = fsm ? fsm->fsmMachine() : nullptr;
-    return machine && machine->stateFactory() && machine->stateFactory()->GetStateFromCache(static_cast<int>(state));
 }
 
 // Alive, not ending and not stunned or frozen.
@@ -79,11 +71,7 @@ Engine::GameObject* TakeOrb(const std::string& effName, Engine::Vector3 from, En
 }
 }  // namespace
 
-float BattleMgr::GetDmgRtio(int count) {
-    if (count >= 9) return 1.5f;
-    if (count >= 6) return 1.2f;
-    return 1.f;
-}
+float BattleMgr::GetDmgRtio(int count) { return GameExtensions::GetDmgRtio(count); }
 
 void BattleMgr::OnClearSuccessEvent(int key, const Halvern::EventParam& args) {
     (void)key;
@@ -227,57 +215,27 @@ void BattleMgr::DoRoleAttack(const ColourMap& friendMap, bool hasBooster) {
 
 void BattleMgr::StartFriendAttack(const std::shared_ptr<FriendBase>& hero, int blocks, bool hasBooster) {
     const int turn = CurrentTurn();
-    // A hero that cannot act owes its report at once; one whose machine has its own attack
-    // shoots when EventID::OnFriendAttack comes and reports by itself; any other gets the
-    // battle's plain attack: one normal hit on its target per block, then its report.
-    const bool canAct = CanAct(*hero);
-    const bool hasOwnAttack = canAct && HasOwnState(*hero, RoleStateEnum::Attack);
-    if (!canAct) ReportActed(hero.get(), turn);
-    else if (hasOwnAttack) hero->DoBattleRound({});
+    // A hero that cannot act owes its report at once; any other steps into its attack now and
+    // shoots when EventID::OnFriendAttack names its blocks, reporting by itself.
+    if (CanAct(*hero)) hero->DoBattleRound({});
+    else ReportActed(hero.get(), turn);
     const std::weak_ptr<FriendBase> weakHero = hero;
-    const Engine::Ref<BattleMgr> self(this);
-    CallLater(kFriendAttackDelay, [self, weakHero, blocks, hasBooster, turn, canAct, hasOwnAttack] {
-        const std::shared_ptr<FriendBase> h = weakHero.lock();
-        BattleMgr* mgr = self.Get();
-        if (!h || !mgr) return;
-        RoleEvents::Send(EventID::OnFriendAttack, {h->entityID(), blocks, hasBooster});
-        if (!canAct || hasOwnAttack || mgr->CurrentTurn() != turn) return;
-        if (const std::shared_ptr<RoleBase> target = h->PickTarget()) {
-            const float ratio = hasBooster ? 1.f : GetDmgRtio(blocks);
-            for (int i = 0; i < blocks; ++i) {
-                if (target->baseData()->hp() <= 0) break;
-                std::shared_ptr<RoleDmgPac> pac = h->baseData()->CalcRoleNormalDmg();
-                pac->dmgVal *= ratio;
-                RoleEvents::Send(EventID::OnRoleNormalDmg, {target->entityID(), Engine::Value(pac), RoleEvents::RoleArg(h.get())});
-            }
+    CallLater(kFriendAttackDelay, [weakHero, blocks, hasBooster] {
+        if (const std::shared_ptr<FriendBase> h = weakHero.lock()) {
+            RoleEvents::Send(EventID::OnFriendAttack, {h->entityID(), blocks, hasBooster});
         }
-        ReportActed(h.get(), turn);
     });
 }
 
 void BattleMgr::TakeMonsterTurn(MonsterBase& monster) {
-    const int turn = CurrentTurn();
-    if (!CanAct(monster)) {
-        ReportActed(&monster, turn);
+    // The monster's machine runs its turn (a stunned or frozen one ends it at once); one that
+    // is dying or has left the fight has no turn to take.
+    if (monster.baseData()->hp() <= 0 || monster.entityState() == EntityBase::EntityStateEnum::WaitingDestory ||
+        monster.entityState() == EntityBase::EntityStateEnum::Destroyed) {
+        ReportActed(&monster, CurrentTurn());
         return;
     }
-    if (HasOwnState(monster, RoleStateEnum::Attack)) {
-        monster.DoBattleRound({});
-        return;
-    }
-    // The battle's plain monster turn: a hit on the player once its countdown has run out.
-    RoleData* data = monster.baseData();
-    float delay = 0.f;
-    if (data->IsReadyToAtk() && m_Player && m_Player->baseData()->hp() > 0) {
-        data->ResetAtkLeftRound();
-        std::shared_ptr<RoleDmgPac> pac = data->CalcRoleNormalDmg();
-        RoleEvents::Send(EventID::OnRoleNormalDmg, {m_Player->entityID(), Engine::Value(pac), RoleEvents::RoleArg(&monster)});
-        delay = kDefaultMonsterActSeconds;
-    }
-    const std::weak_ptr<EntityBase> weak = monster.weak_from_this();
-    CallLater(delay, [weak, turn] {
-        if (const std::shared_ptr<EntityBase> m = weak.lock()) ReportActed(static_cast<RoleBase*>(m.get()), turn);
-    });
+    monster.DoBattleRound({});
 }
 
 void BattleMgr::ReportActed(RoleBase* role, int turn) {

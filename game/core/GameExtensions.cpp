@@ -77,6 +77,12 @@ std::string GameExtensions::GetHitEffectFromType(RoleAttrType type) {
     }
 }
 
+float GameExtensions::GetDmgRtio(int count) {
+    if (count >= 9) return 1.5f;
+    if (count >= 6) return 1.2f;
+    return 1.f;
+}
+
 std::string GameExtensions::GetPowerEffectFromType(int type) {
     switch (type) {
         case 0: return "BluePower";

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] static std::string GetHitEffectFromType(RoleAttrType type);
     // The cleared-block power effect of block colours 0 to 4; empty for any other.
     [[nodiscard]] static std::string GetPowerEffectFromType(int type);
+    // The damage ratio of a clear of that many blocks: 1.5 from 9, 1.2 from 6, else 1.
+    [[nodiscard]] static float GetDmgRtio(int count);
 
     // --- helpers no screen uses yet
     // Reports the share and opens the system share sheet with the game's store page.

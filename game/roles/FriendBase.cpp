@@ -41,4 +41,6 @@ RoleBase::RoleList FriendBase::PickAllTargets() {
     return AliveMonsters();
 }
 
+void FriendBase::TryCastSkill() { RoleEvents::Send(EventID::OnTryCastSkill, {entityID()}); }
+
 }  // namespace Fenmark::Game

@@ -22,6 +22,10 @@ public:
     [[nodiscard]] std::shared_ptr<RoleBase> PickTarget() override;
     // The wave's living monsters (a copy).
     [[nodiscard]] RoleList PickAllTargets() override;
+
+    // The hero's skill button: an idle hero with full energy casts its skill (when its skill
+    // finds targets); without full energy "Lack of energy" shows; a busy hero ignores it.
+    void TryCastSkill();
 };
 
 }  // namespace Fenmark::Game

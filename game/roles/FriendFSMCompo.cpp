@@ -5,12 +5,18 @@
 #include "game/roles/FriendBase.h"
 #include "game/roles/RoleData.h"
 #include "game/roles/RoleEvents.h"
+#include "game/roles/FriendState_Attack.h"
+#include "game/roles/FriendState_Cast.h"
+#include "game/roles/FriendState_Think.h"
 #include "game/roles/RoleState_Die.h"
 
 namespace Fenmark::Game {
 
 void FriendFSMCompo::InitComponent(EntityBase* owner) {
     RoleFSMCompo::InitComponent(owner);
+    RegisterRoleState(std::make_shared<FriendState_Think>(this));
+    RegisterRoleState(std::make_shared<FriendState_Attack>(this));
+    RegisterRoleState(std::make_shared<FriendState_Cast>(this));
     RegisterCommonStates(std::make_shared<RoleState_Die>(this));
 }
 

@@ -9,7 +9,7 @@ class FriendBase;
 // A hero's state machine: the shared states and its death; its round begins with Attack, or,
 // stunned or frozen, counts as done at once; a tap on its skill button thinks about the skill
 // when its energy is full; a hurt player makes every idle hero flinch and every hero flash.
-// (Think, Attack and Cast come with the hero behaviour.) Owned by its hero; main thread only.
+// States: the shared ones, Think, Attack, Cast and its death. Owned by its hero; main thread only.
 class FriendFSMCompo : public RoleFSMCompo {
 public:
     void InitComponent(EntityBase* owner) override;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,22 @@ public:
 
     // --- camera
     virtual void ShakeCamera(float magnitude, float roughness, float fadeTime) = 0;
+
+    // --- timing and flights (actions and skills)
+    using ReachCall = std::function<void(Engine::Vector3, std::shared_ptr<RoleBase>)>;
+    // Runs the call after that many real seconds unless the battle ends first (0: next frame).
+    virtual void CallWithDelay(float seconds, std::function<void()> call) = 0;
+    // Flies the named bullet effect from start to end (straight, or on an arc parabolaHeight
+    // above the line) at the target, and calls onReach with where it landed and the target.
+    // False when no bullet left (an empty or unknown name, a full pool): nothing calls back.
+    virtual bool FlyBullet(std::string_view effName, float speed, Engine::Vector3 start, Engine::Vector3 end,
+                           bool isParabola, float parabolaHeight, std::shared_ptr<RoleBase> target, ReachCall onReach) = 0;
+
+    // --- monster skills and deaths
+    // Spends one skill-shield charge of the player; false when it had none.
+    [[nodiscard]] virtual bool CostPlayerSkillShield() = 0;
+    // A dying monster with the death-explosion buff hits every other monster of the wave.
+    virtual void HandleRoleDeathExpolde(RoleBase* role) = 0;
 };
 
 // Where the roles find the running battle.

@@ -99,7 +99,11 @@ void MonsterBase::Drop(Engine::Vector3 endPosition) {
 void MonsterBase::FadeOut() {
     Engine::SkeletonAnimation* skeleton = m_Data->objModel() ? m_Data->animBody() : nullptr;
     Engine::MeshRenderer* renderer = skeleton ? skeleton->GetMeshRenderer() : nullptr;
-    if (!renderer) return;
+    if (!renderer) {
+        // Nothing to fade (the model did not load): the monster still ends.
+        EntityBase::DestorySelf(this);
+        return;
+    }
     const std::shared_ptr<Engine::Material>& material = renderer->GetMaterial();
     Engine::RenderTweens::Kill(material.get(), true);
     const std::weak_ptr<EntityBase> self = weak_from_this();

@@ -29,7 +29,7 @@ public:
     void SetBodyShow(bool visible);
     // Into its slot after a short random pause; EventID::OnMonsterSettled when it lands.
     void Drop(Engine::Vector3 endPosition);
-    // Fades the model out and then ends the entity.
+    // Fades the model out and then ends the entity (at once without a model).
     void FadeOut();
 
     // Its skill's cast counts as its turn done (EventID::OnRoleActed).

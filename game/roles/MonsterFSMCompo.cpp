@@ -2,13 +2,21 @@
 
 #include "game/roles/MonsterBase.h"
 #include "game/roles/RoleEvents.h"
-#include "game/roles/RoleState_Die.h"
+#include "game/roles/MonsterState_Attack.h"
+#include "game/roles/MonsterState_Cast.h"
+#include "game/roles/MonsterState_Die.h"
+#include "game/roles/MonsterState_Think.h"
+#include "game/roles/MonsterState_Wait.h"
 
 namespace Fenmark::Game {
 
 void MonsterFSMCompo::InitComponent(EntityBase* owner) {
     RoleFSMCompo::InitComponent(owner);
-    RegisterCommonStates(std::make_shared<RoleState_Die>(this));
+    RegisterRoleState(std::make_shared<MonsterState_Think>(this));
+    RegisterRoleState(std::make_shared<MonsterState_Attack>(this));
+    RegisterRoleState(std::make_shared<MonsterState_Cast>(this));
+    RegisterRoleState(std::make_shared<MonsterState_Wait>(this));
+    RegisterCommonStates(std::make_shared<MonsterState_Die>(this));
 }
 
 void MonsterFSMCompo::OnDestory() {

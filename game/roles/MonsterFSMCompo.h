@@ -6,9 +6,9 @@ namespace Fenmark::Game {
 
 class MonsterBase;
 
-// A monster's state machine: the shared states and its death; its turn begins with Think,
-// or, stunned or frozen, ends at once. (Think, Attack, Cast and Wait come with the monster
-// behaviour.) Owned by its monster; main thread only.
+// A monster's state machine: the shared states, Think, Attack, Cast, Wait and its death; its
+// turn begins with Think, or, stunned or frozen, ends at once. Owned by its monster; main
+// thread only.
 class MonsterFSMCompo : public RoleFSMCompo {
 public:
     void InitComponent(EntityBase* owner) override;

@@ -9,8 +9,10 @@ namespace Fenmark::Game {
 void RoleState_Die::Enter(EntityBase* mgr) {
     RoleState::Enter(mgr);
     const RoleData* data = Data();
-    if (data && data->animSet()) PlayAnim(data->animSet()->death(), false, Halvern::Run<>(this, &RoleState_Die::Die2Destroy));
     if (IRoleBattle* battle = RoleBattle::Get()) battle->RemoveRole(m_Mgr);
+    OnDeath();
+    // Without a death animation the role still ends (no completion would ever come).
+    PlayOnce(data && data->animSet() ? data->animSet()->death() : std::string_view(), [this] { Die2Destroy(); });
 }
 
 }  // namespace Fenmark::Game

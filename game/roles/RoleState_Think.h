@@ -11,7 +11,9 @@ public:
     explicit RoleState_Think(RoleFSMCompo* owner) : RoleState(owner, RoleStateEnum::Think) {}
 
     void Enter(EntityBase* mgr) override;
-    void OnRoleThinkEnd(int key, const Halvern::EventParam& args);
+
+protected:
+    void OnThinkEnd() override;
 };
 
 }  // namespace Fenmark::Game

@@ -297,15 +297,27 @@ TEST_F(BattleFightTest, AMonsterThatDiesDuringAWalkIsPassedOver) {
     EXPECT_EQ(Count("OnBattleNewRound " + std::to_string(battle->activeMonsters().back()->entityID())), 1);
     EXPECT_EQ(battle->activeMonsters().size(), 2u);
 
-    // A monster that dies while the monsters take their turns is passed over.
+    // A monster that dies while the monsters take their turns is passed over: the first one's
+    // strike ends the last one, whose only report is then its death's.
     m_Events.clear();
-    first->baseData()->atkLeftRound = 1;  // its turn is an attack, which takes a moment
+    first->baseData()->atkLeftRound = 1;  // its turn is an attack
+    struct StrikeKiller {
+        const RoleBase* striker;
+        std::shared_ptr<MonsterBase> victim;
+        void OnHit(int, const Halvern::EventParam& args) {
+            if (victim && args.size() > 2 && RoleEvents::RoleOf(args[2]) == striker) victim->baseData()->SetHp(0);
+        }
+    } strikeKiller{first.get(), battle->activeMonsters().back()};
+    const std::shared_ptr<MonsterBase> last = strikeKiller.victim;
+    const Halvern::OnEvent onHit(&strikeKiller, &StrikeKiller::OnHit);
+    Halvern::EventSystem::S().Register(EventID::OnRoleNormalDmg, onHit);
     Clear({BlockType::Block1});
-    const std::shared_ptr<MonsterBase> last = battle->activeMonsters().back();
-    ASSERT_TRUE(RunUntil([&] { return Fighting()->waitingSeq() == first->entityID(); }, 240)) << Dump();
-    last->baseData()->SetHp(0);
-    ASSERT_TRUE(RunUntilUnlocked()) << Dump();
-    EXPECT_EQ(Count("OnRoleActed role" + std::to_string(last->entityID())), 0) << Dump();
+    const bool isUnlocked = RunUntilUnlocked();
+    Halvern::EventSystem::S().UnRegister(EventID::OnRoleNormalDmg, onHit);
+    ASSERT_TRUE(isUnlocked) << Dump();
+    EXPECT_EQ(last->baseData()->hp(), 0);
+    EXPECT_EQ(Count("OnRoleActed role" + std::to_string(first->entityID())), 1) << Dump();
+    EXPECT_EQ(Count("OnRoleActed role" + std::to_string(last->entityID())), 1) << Dump();
     EXPECT_FALSE(Log().Contains(Engine::LogKind::kWarning, "did not end its turn"));
 }
 

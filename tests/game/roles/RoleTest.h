@@ -73,6 +73,7 @@ protected:
     void Frame(float dt = 1.f / 60.f) {
         EntityMgr::S().Tick(dt);
         Step(dt);
+        m_Battle->Advance(dt);
     }
     void Frames(int count, float dt = 1.f / 60.f) {
         for (int i = 0; i < count; ++i) Frame(dt);

@@ -25,7 +25,9 @@
 #include "game/tables/TDPlayerConfigTable.h"
 #include "game/tables/TDSkillConfigTable.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -137,6 +139,54 @@ public:
         ++shakes;
     }
 
+    // --- timing and flights: delayed calls and bullets run as the test advances the clock
+    void CallWithDelay(float seconds, std::function<void()> call) override {
+        m_Delayed.push_back({m_Clock + seconds, std::move(call)});
+    }
+    bool FlyBullet(std::string_view effName, float speed, Engine::Vector3 start, Engine::Vector3 end, bool isParabola,
+                   float parabolaHeight, std::shared_ptr<RoleBase> target, ReachCall onReach) override {
+        (void)parabolaHeight;
+        bullets.push_back({std::string(effName), speed, start, end, isParabola, target ? target->entityID() : -1});
+        if (effName.empty() || isBulletMissing) return false;
+        CallWithDelay(bulletSeconds, [end, target, onReach] { onReach(end, target); });
+        return true;
+    }
+    // Moves the clock on and runs the calls that are due, in due order.
+    void Advance(float seconds) {
+        m_Clock += seconds;
+        for (;;) {
+            auto due = std::min_element(m_Delayed.begin(), m_Delayed.end(),
+                                        [](const Delayed& a, const Delayed& b) { return a.at < b.at; });
+            if (due == m_Delayed.end() || due->at > m_Clock) return;
+            std::function<void()> call = std::move(due->call);
+            m_Delayed.erase(due);
+            if (call) call();
+        }
+    }
+    [[nodiscard]] int pendingCalls() const { return static_cast<int>(m_Delayed.size()); }
+
+    // --- monster skills and deaths
+    bool CostPlayerSkillShield() override {
+        if (skillShields <= 0) return false;
+        --skillShields;
+        return true;
+    }
+    void HandleRoleDeathExpolde(RoleBase* role) override { deathExplodes.push_back(role ? role->entityID() : -1); }
+
+    struct Flight {
+        std::string name;
+        float speed = 0.f;
+        Engine::Vector3 start;
+        Engine::Vector3 end;
+        bool isParabola = false;
+        int targetId = -1;
+    };
+    std::vector<Flight> bullets;
+    float bulletSeconds = 0.2f;    // every bullet's flight
+    bool isBulletMissing = false;  // no bullet effect can be had: nothing flies
+    int skillShields = 0;        // the player's skill-shield charges
+    std::vector<int> deathExplodes;
+
     std::vector<Played> played;
     std::set<std::string> preloaded;
     std::set<std::string> endless;
@@ -146,6 +196,12 @@ public:
     int shakes = 0;
 
 private:
+    struct Delayed {
+        float at = 0.f;
+        std::function<void()> call;
+    };
+    std::vector<Delayed> m_Delayed;
+    float m_Clock = 0.f;
     std::unique_ptr<Halvern::ResLoader> m_Loader;
     Engine::GameObject* m_FriendRoot;
     Engine::GameObject* m_MonsterRoot;
