@@ -137,6 +137,38 @@ public:
     // False, with list empty, when the probes found none or the board holds nothing.
     bool FindRandomMatch(TileList& list);
 
+    // --- skill items (hero and monster skills acting on the board)
+    using FlyHook = std::function<bool(const std::string& effName, Engine::Vector3 from, Engine::Vector3 to,
+                                       std::function<void()> arrive)>;
+    static constexpr int kFirstItemType = 10001;
+    static constexpr int kLastItemType = 10011;
+    // Runs one item request of a skill: boosters, stones, balls or ice dropped on random cells
+    // by projectiles from the caster, the largest group erased, a reshuffle or a repaint.
+    // done reports the cast back exactly once: at once (with a log line) for a type outside
+    // 10001-10011, a malformed repaint or a board without a target cell.
+    void AllocateMatchItem(int type, const std::string& itemParamStr, Engine::Transform* caster,
+                           const std::string& triggerEff, std::function<void()> done);
+    // A random cell holding a block (colours, holes, balls, stones, collectables; no booster),
+    // with checkCover only among those without ice; -1 when there is none.
+    [[nodiscard]] int GetRandomBlockTileIndex(bool checkCover) const;
+    // The position of the object in the cell, zero when it is empty.
+    [[nodiscard]] Engine::Vector3 GetTilePos(int index) const;
+    // Flies the projectile effect from source to target and then calls callback and plays the
+    // hit effect at the target; without the effect (or its player) that happens at once.
+    void CreateFlyEffect(const std::string& eff, Engine::Vector3 source, Engine::Vector3 target,
+                         std::function<void()> callback, const std::string& hitEff);
+    // The cell's object back to its pool, with no burst and no tally (the caller fills the slot).
+    void ReturnBlockFromIndex(int index);
+    void CreateSkillMatchItem(Engine::GameObject* obj, int index);
+    // An ice cover on the cell; a cell that has one keeps it (no second cover, none orphaned).
+    void CreateIceBlockerItem(int index);
+    void DestoryErase();
+    // Repaints the colour blocks around the cell; false (logged, nothing changed) when args
+    // is not "dx|dy|type" with a block type.
+    bool ChangeBlockType(int index, const std::string& args, const std::string& triggerEff);
+    // Installs the projectile player (set once by the battle scene; empty: items land at once).
+    static void SetFlyEffectHook(FlyHook hook);
+
     // --- kit operations the game does not call
     void StartGame();
     void PerformMove(bool updateLimits);

@@ -7,7 +7,9 @@
 #include "framework/core/EventSystem.h"
 #include "framework/core/ServiceHooks.h"
 #include "framework/ui/UIMgr.h"
+#include "framework/core/CustomExtensions.h"
 #include "game/battle/BattleMgr.h"
+#include "game/battle/Bullet.h"
 #include "game/battle/EffectControl.h"
 #include "game/battle/GameCamMgr.h"
 #include "game/board/InputMgr.h"
@@ -19,6 +21,7 @@
 #include "game/core/UIID.h"
 #include "game/roles/EntityMgr.h"
 #include "game/roles/FriendBase.h"
+#include "game/roles/RoleData.h"
 #include "game/roles/RoleEvents.h"
 #include "game/save/PlayerInfoMgr.h"
 #include "game/tables/TDLevelConfigTable.h"
@@ -71,6 +74,7 @@ void SceneGame::OnSceneLoaded(const Halvern::EventParam& args) {
         return;
     }
     if (!m_Ctrller) m_Ctrller = Engine::Object::FindObjectOfType<SceneGameCtrller>();
+    SceneGameCtrller::SetFlyEffectHook(&SceneGame::FlyBoardItem);
 
     Halvern::UIMgr* ui = Halvern::UIMgr::S();
     if (ui) {
@@ -93,6 +97,18 @@ void SceneGame::OnSceneLoaded(const Halvern::EventParam& args) {
         if (m_dungeonID <= 0) analytics->CustomEvent("Stagestart", std::to_string(m_LevelId));
         else analytics->CustomEvent("Dungeonstart", Engine::Format("{0}_{1}", m_LevelId, m_dungeonID));
     }
+}
+
+bool SceneGame::FlyBoardItem(const std::string& effName, Engine::Vector3 from, Engine::Vector3 to,
+                             std::function<void()> arrive) {
+    EffectControl* effects = EffectControl::S();
+    Bullet* bullet = effects ? effects->PlayBulletEff(effName, kBoardItemSpeed, from, to, false, 2.f) : nullptr;
+    if (!bullet) return false;
+    Halvern::CustomExtensions::SetAllLayer(*bullet->GetGameObject(), kBattleEffLayer);
+    bullet->SetTarget(nullptr, Bullet::ReachCallback([arrive = std::move(arrive)](Engine::Vector3, std::shared_ptr<RoleBase>) {
+                          if (arrive) arrive();
+                      }));
+    return true;
 }
 
 void SceneGame::OnGamingPanelOpened(Halvern::AbstractPanel* panel) {
@@ -143,13 +159,19 @@ void SceneGame::OnGameUIReady(int key, const Halvern::EventParam& args) {
 void SceneGame::OnSkillGenItem(int key, const Halvern::EventParam& args) {
     (void)key;
     if (args.size() < 3) return;
-    RoleBase* caster = RoleEvents::RoleOf(args[2]);
+    const std::shared_ptr<RoleBase> caster = RoleEvents::SharedRoleOf(args[2]);
     if (!caster) return;
-    // The board places no skill items yet: the cast is done at once, so a hero's skill still
-    // gives the board back.
-    Engine::Log::w("SceneGame: the board cannot place skill item {0} ({1}); the cast ends without it", args[0].ToString(),
-                   args[1].ToString());
-    Halvern::EventSystem::S().Send(EventID::OnSkillCasted, Halvern::EventParam{RoleEvents::RoleArg(caster)});
+    // The board's item reports the cast back once, when it has acted (a hero's skill gives the
+    // board back then; a monster's turn ends).
+    auto done = [caster] { Halvern::EventSystem::S().Send(EventID::OnSkillCasted, Halvern::EventParam{RoleEvents::RoleArg(caster.get())}); };
+    SceneGameCtrller* board = m_Ctrller.Get();
+    if (!board) {
+        Engine::Log::w("SceneGame: no board for skill item {0}; the cast ends without it", args[0].ToString());
+        done();
+        return;
+    }
+    const std::string triggerEff = args.size() > 3 ? args[3].ToString() : std::string();
+    board->AllocateMatchItem(args[0].Get<int>(0), args[1].ToString(), caster->baseData()->trsModel(), triggerEff, done);
 }
 
 void SceneGame::DoGuideEliminate(int key, const Halvern::EventParam& args) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "framework/core/OnEvent.h"
 #include "game/boot/ISceneBase.h"
+
+#include <functional>
+#include <string>
 
 namespace Halvern {
 class AbstractPanel;
@@ -51,6 +55,13 @@ private:
     void ForEachListener(F&& apply);
     // The battle HUD opened: a HUD of its own says when it is ready; a stand-in panel cannot.
     void OnGamingPanelOpened(Halvern::AbstractPanel* panel);
+    // The board's skill-item projectiles fly as the battle's bullets (on the effect layer);
+    // false when the effect has no bullet to give.
+    static bool FlyBoardItem(const std::string& effName, Engine::Vector3 from, Engine::Vector3 to,
+                             std::function<void()> arrive);
+
+    static constexpr float kBoardItemSpeed = 15.f;
+    static constexpr int kBattleEffLayer = 9;  // the rendering layer "BattleEff"
 
     Engine::Ref<SceneGameCtrller> m_Ctrller;      // the board of the loaded scene
     const TDLevelConfig* m_LevelConf = nullptr;   // the level's row; tables outlive scenes
