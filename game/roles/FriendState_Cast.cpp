@@ -1,6 +1,8 @@
 #include "game/roles/FriendState_Cast.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/Enum_TaskType.h"
 #include "game/core/EventID.h"
 #include "game/core/GameEnums.h"
@@ -24,6 +26,7 @@ void FriendState_Cast::Enter(EntityBase* mgr) {
         }
         return;
     }
+    if (Engine::Transform* model = data->trsModel()) Engine::Tweens::Kill(model, false);
     Engine::Vector3 sum = Engine::Vector3::Zero();
     int count = 0;
     for (const std::shared_ptr<RoleData::TargetGroup>& group : data->roleTargets()) {

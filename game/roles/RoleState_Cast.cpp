@@ -1,6 +1,7 @@
 #include "game/roles/RoleState_Cast.h"
 
 #include "game/core/EventID.h"
+#include "game/roles/IRoleBattle.h"
 #include "game/roles/RoleBase.h"
 #include "game/roles/RoleData.h"
 #include "game/roles/RoleEvents.h"
@@ -45,6 +46,7 @@ void RoleState_Cast::ShowSkill() {
     const TDModelConfig* model = data->modelSet();
     // The skill comes at the cast moment even when the caster's state moved on meanwhile.
     Later(model ? model->castDelay() : 0.f, [this, conf] {
+        if (!RoleBattle::Get()) return;  // the level ended meanwhile: no skill outlives it
         OnCastMoment();
         PlayRoleEffect(conf->casterEffName(), conf->casterEffPos(), m_CasterEffFlip);
         if (m_Mgr) SkillBase::Cast(std::static_pointer_cast<RoleBase>(m_Mgr->shared_from_this()), conf, -1);

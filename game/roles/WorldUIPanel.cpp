@@ -111,6 +111,8 @@ void WorldUIPanel::Despawn(Engine::GameObject* obj) {
 
 void WorldUIPanel::BeforDestroy() { RoleWorldUI::Uninstall(this); }
 
+WorldUIPanel::~WorldUIPanel() { RoleWorldUI::Uninstall(this); }
+
 Engine::GameObject* WorldUIPanel::SpawnElement(Engine::GameObject* templateObject, const std::string& name) {
     if (!templateObject) return nullptr;
     Engine::GameObject* obj = Engine::EffectPool::Spawn(templateObject, GetTransform());

@@ -29,6 +29,9 @@ class WorldUIPanel : public Halvern::AbstractPanel, public IRoleWorldUI {
 public:
     static Engine::Ref<WorldUIPanel> S;  // the panel created first; reads null once it is gone
 
+    // Takes itself off the roles however it goes (a world reset skips the panel's own close).
+    ~WorldUIPanel() override;
+
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 
     // --- info bars

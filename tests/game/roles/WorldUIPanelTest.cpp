@@ -303,5 +303,16 @@ TEST_F(WorldUIPanelTest, ACoinPopsBobsForEverAndDropsItsListenersWhenReturned) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(WorldUIPanelTest, APanelDestroyedWithoutItsCloseLeavesNoDanglingWorldUIToItsMonsters) {
+    auto monster = NewMonster(1001);
+    Frame();
+    // A world reset destroys the panel's object outright, before the monsters' components end.
+    Engine::Object::DestroyImmediate(m_Panel->GetGameObject());
+    EXPECT_EQ(RoleWorldUI::Get(), nullptr);
+    EntityBase::DestorySelf(monster.get());
+    Frame();  // the monster's render component hides its bar: nothing to reach now
+    EXPECT_FALSE(EntityMgr::S().Contains(monster.get()));
+}
+
 }  // namespace
 }  // namespace Fenmark::Game::Testing
