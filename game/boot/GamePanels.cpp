@@ -15,6 +15,12 @@
 #include "game/meta/ChooseDungeonPanel.h"
 #include "game/meta/ChooseFriendsPanel.h"
 #include "game/meta/EnterLevelPanel.h"
+#include "game/meta/StaminaPanel.h"
+#include "game/meta/StoneFriendPanel.h"
+#include "game/meta/StoneMainPanel.h"
+#include "game/meta/StoneShopPanel.h"
+#include "game/meta/StoneSummonFinishPanel.h"
+#include "game/meta/StoneTipsPanel.h"
 #include "game/roles/WorldUIPanel.h"
 #include "game/ui/MenuBarPanel.h"
 #include "game/ui/MiddleUIPanel.h"
@@ -55,7 +61,7 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(OfflinePanel, UIID::OfflinePanel, "GamePanel/OfflinePanel/OfflinePanel"),
         DECLARE_PANEL(SettingPanel, UIID::SettingPanel, "GamePanel/SettingPanel/SettingPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::ShopPanel, "GamePanel/ShopPanel/ShopPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::StaminaPanel, "GamePanel/StaminaPanel/StaminaPanel"),
+        DECLARE_PANEL(StaminaPanel, UIID::StaminaPanel, "GamePanel/StaminaPanel/StaminaPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::LevelFailedPanel, "GamePanel/LevelFailedPanel/LevelFailedPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::LevelPassPanel, "GamePanel/LevelPassPanel/LevelPassPanel"),
         DECLARE_PANEL(RevivePanel, UIID::RevivePanel, "GamePanel/RevivePanel/RevivePanel"),
@@ -82,11 +88,11 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementTaskPanel, "GamePanel/AchievementPanel/AchievementTaskPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementAllStageRewardPanel, "GamePanel/AchievementPanel/AchievementAllStageRewardPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementGetRewardPanel, "GamePanel/AchievementPanel/AchievementGetRewardPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::StoneMainPanel, "GamePanel/StonePanel/StoneMainPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::StoneShopPanel, "GamePanel/StonePanel/StoneShopPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::StoneFriendPanel, "GamePanel/StonePanel/StoneFriendPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::StoneSummonFinishPanel, "GamePanel/StonePanel/StoneSummonFinishPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::StoneTipsPanel, "GamePanel/StonePanel/StoneTipsPanel"),
+        DECLARE_PANEL(StoneMainPanel, UIID::StoneMainPanel, "GamePanel/StonePanel/StoneMainPanel"),
+        DECLARE_PANEL(StoneShopPanel, UIID::StoneShopPanel, "GamePanel/StonePanel/StoneShopPanel"),
+        DECLARE_PANEL(StoneFriendPanel, UIID::StoneFriendPanel, "GamePanel/StonePanel/StoneFriendPanel"),
+        DECLARE_PANEL(StoneSummonFinishPanel, UIID::StoneSummonFinishPanel, "GamePanel/StonePanel/StoneSummonFinishPanel"),
+        DECLARE_PANEL(StoneTipsPanel, UIID::StoneTipsPanel, "GamePanel/StonePanel/StoneTipsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::GetRewardPanel, "GamePanel/GetRewardPanel/GetRewardPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::StarBoxPanel, "GamePanel/StarBoxPanel/StarBoxPanel"),
         DECLARE_PANEL(ChooseDungeonPanel, UIID::ChooseDungeonPanel, "GamePanel/ChooseDungeonPanel/ChooseDungeonPanel"),

@@ -3,6 +3,15 @@
 #include "game/meta/ChooseDungeonCtrller.h"
 #include "game/meta/EnterLevelBossItem.h"
 #include "game/meta/EnterLevelItem.h"
+#include "game/meta/StaminaProgressCtrller.h"
+#include "game/meta/StaminaStoreFriendItem.h"
+#include "game/meta/StaminaStoreGemItem.h"
+#include "game/meta/StaminaStoreItemBase.h"
+#include "game/meta/StaminaStoreVIPItem.h"
+#include "game/meta/StaminaStoreWheelItem.h"
+#include "game/meta/StoneNormalCtrller.h"
+#include "game/meta/StoneRewadItem.h"
+#include "game/meta/StoneShopItem.h"
 #include "game/meta/ViewChooseDungeonItem.h"
 #include "game/meta/ViewChooseFriendGroup.h"
 #include "game/meta/ViewChooseFriendItem.h"
@@ -24,6 +33,15 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     EnterLevelBossItem::RegisterComponent(registry);
     ViewChooseDungeonItem::RegisterComponent(registry);
     ChooseDungeonCtrller::RegisterComponent(registry);
+    StaminaProgressCtrller::RegisterComponent(registry);
+    StaminaStoreItemBase::RegisterComponent(registry);
+    StaminaStoreGemItem::RegisterComponent(registry);
+    StaminaStoreFriendItem::RegisterComponent(registry);
+    StaminaStoreVIPItem::RegisterComponent(registry);
+    StaminaStoreWheelItem::RegisterComponent(registry);
+    StoneNormalCtrller::RegisterComponent(registry);
+    StoneRewadItem::RegisterComponent(registry);
+    StoneShopItem::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game

@@ -99,6 +99,7 @@ void StaminaMgr::StartAutoRecover(int forceDuration) {
     Halvern::Timer* timer = Halvern::Timer::S();
     CHECK_OR_WARN_RETURN_VOID(timer != nullptr, "StaminaMgr: no timer service; recovery not started");
     m_LastTime = forceDuration > 0 ? forceDuration : kRecoverySeconds;
+    m_LeftTime = m_LastTime;  // read before the first tick (a panel opened at once)
     m_Timer = timer->Post2Really(Halvern::Run<int>(this, &StaminaMgr::DoAutoRecover), 1.0f, m_LastTime);
     Halvern::EventSystem::S().Send(EventID::OnStaminaStartTick, {Engine::Value(m_LastTime)});
 }

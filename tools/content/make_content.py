@@ -17,6 +17,7 @@ Reads the cast (data/art/roster.txt, shared with the art) and writes, under data
   bundles/ui/levelmap, bundles/ui/meta the chapter maps, the level entry panel, the dungeon list
   Resources/Config/SDKConfig.txt       the outside services' configuration
   bundles/ui/hub/<panel>.json          the home screen's shared panels and popups
+  bundles/ui/stone, bundles/ui/store   the summon panels, the stone shop and the stamina store
 
 The tables are authored here, in tools/content/contentlib/, so that ids, names and language
 keys stay in step across tables; change the script, run it, commit what it writes. The
@@ -30,7 +31,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import battle_fx, cast, effects, guide, heroes_ui, hub, levels, meta, scenes, screens, sdk_config, services, sounds, texts  # noqa: E402
+from contentlib import battle_fx, cast, effects, guide, heroes_ui, hub, levels, meta, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -158,6 +159,13 @@ def hub_templates(out):
         out.text(os.path.join(hub.HUB, name + ".json"), to_json(template) + "\n")
 
 
+def store_templates(out):
+    out.own(store.STONE, ".json")
+    out.own(store.STORE, ".json")
+    for name, (folder, template) in store.templates().items():
+        out.text(os.path.join(folder, name + ".json"), to_json(template) + "\n")
+
+
 def main():
     check = "--check" in sys.argv[1:]
     roster = cast.read_roster()
@@ -174,6 +182,7 @@ def main():
     sdk_configuration(out)
     guide_content(out)
     hub_templates(out)
+    store_templates(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:

@@ -686,6 +686,24 @@ void CheckHomeland(ContentContext& c) {
 }
 
 void CheckSummon(ContentContext& c) {
+    // A summon first draws among the heroes of the elements the player lacks: every element
+    // needs heroes, and each element's heroes a positive weight in all, or a pool weighs nothing.
+    std::array<int, 5> heroes{};
+    std::array<long long, 5> weights{};
+    for (const TDFriendConfig& row : TDFriendConfigTable::dataList()) {
+        if (row.friendType() < 0 || row.friendType() > 4) continue;
+        ++heroes[static_cast<std::size_t>(row.friendType())];
+        weights[static_cast<std::size_t>(row.friendType())] += row.weight();
+    }
+    for (std::size_t element = 0; element < heroes.size(); ++element) {
+        const std::string name = Engine::EnumName(static_cast<Enum_FriendType>(element));
+        if (heroes[element] == 0) {
+            c.problems().Fault("FriendConfig", "no hero of element " + name + "; a summon would look for one for ever");
+        } else if (weights[element] <= 0) {
+            c.problems().Fault("FriendConfig", "the " + name + " heroes weigh " + std::to_string(weights[element]) +
+                                                   " in all; their summon pool needs a positive weight");
+        }
+    }
     int expected = 1;
     for (const TDStoneShopConfig& row : TDStoneShopConfigTable::dataList()) {
         if (row.iD() != expected) c.Fault(At("StoneShopConfig", row.iD(), "ID"), "offers are numbered 1, 2, 3 ... (the shop shows 1 to count)");

@@ -176,6 +176,26 @@ TEST_F(BrokenContentTest, EachBrokenReferenceIsReportedWhereItIsMade) {
              DropLine(TableFile(data, "DungeonConfig"), "32\t");
          },
          {"DungeonConfig, row 31, column Diff: dungeon 3 ends at difficulty 1; it needs its three difficulties"}},
+        {"the Water heroes weigh nothing in the summon",
+         [](const fs::path& data) {
+             for (const char* key : {"1\t", "6\t", "11\t"}) {
+                 EditLine(TableFile(data, "FriendConfig"), key, [](const std::string& line) {
+                     const std::size_t last = line.rfind('\t');
+                     const std::size_t weight = line.rfind('\t', last - 1);
+                     return line.substr(0, weight + 1) + "0" + line.substr(last);
+                 });
+             }
+         },
+         {"FriendConfig: the Water heroes weigh 0 in all; their summon pool needs a positive weight"}},
+        {"a gap in the stone shop's offers",
+         [](const fs::path& data) { DropLine(TableFile(data, "StoneShopConfig"), "3\t"); },
+         {"StoneShopConfig, row 4, column ID: offers are numbered 1, 2, 3 ... (the shop shows 1 to count)"}},
+        {"a shop pack whose store item is not sold",
+         [](const fs::path& data) { DropLine(TableFile(data, "purchase"), "gem_pack_2\t"); },
+         {"PurchaseRewardConfig, row 2, column ItemId: product gem_pack_2 is not in purchase"}},
+        {"a summon price without its tuning number",
+         [](const fs::path& data) { DropLine(TableFile(data, "DataDefineConfig"), "Stone_Normal_Price_Ten\t"); },
+         {"DataDefineConfig: key Stone_Normal_Price_Ten, which the summon panels reads, has no row"}},
         {"a table file the start-up reads is missing",
          [](const fs::path& data) { fs::remove(TableFile(data, "bullet")); },
          {"config/bullet.txt: is missing; the game reads it at start-up"}},
