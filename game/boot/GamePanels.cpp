@@ -15,6 +15,7 @@
 #include "game/meta/ChooseDungeonPanel.h"
 #include "game/meta/ChooseFriendsPanel.h"
 #include "game/meta/EnterLevelPanel.h"
+#include "game/meta/ShopPanel.h"
 #include "game/meta/StaminaPanel.h"
 #include "game/meta/StoneFriendPanel.h"
 #include "game/meta/StoneMainPanel.h"
@@ -60,7 +61,7 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(RulePanel, UIID::RulePanel, "GamePanel/RulePanel/RulePanel"),
         DECLARE_PANEL(OfflinePanel, UIID::OfflinePanel, "GamePanel/OfflinePanel/OfflinePanel"),
         DECLARE_PANEL(SettingPanel, UIID::SettingPanel, "GamePanel/SettingPanel/SettingPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::ShopPanel, "GamePanel/ShopPanel/ShopPanel"),
+        DECLARE_PANEL(ShopPanel, UIID::ShopPanel, "GamePanel/ShopPanel/ShopPanel"),
         DECLARE_PANEL(StaminaPanel, UIID::StaminaPanel, "GamePanel/StaminaPanel/StaminaPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::LevelFailedPanel, "GamePanel/LevelFailedPanel/LevelFailedPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::LevelPassPanel, "GamePanel/LevelPassPanel/LevelPassPanel"),

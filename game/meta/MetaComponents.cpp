@@ -3,6 +3,14 @@
 #include "game/meta/ChooseDungeonCtrller.h"
 #include "game/meta/EnterLevelBossItem.h"
 #include "game/meta/EnterLevelItem.h"
+#include "game/meta/ShopItemBase.h"
+#include "game/meta/ShopItemCoin.h"
+#include "game/meta/ShopItemExtraBonus.h"
+#include "game/meta/ShopItemGem.h"
+#include "game/meta/ShopPanel_CoinCtrller.h"
+#include "game/meta/ShopPanel_GemCtrller.h"
+#include "game/meta/ShopPanel_TitleCtrller.h"
+#include "game/meta/ShopTagButton.h"
 #include "game/meta/StaminaProgressCtrller.h"
 #include "game/meta/StaminaStoreFriendItem.h"
 #include "game/meta/StaminaStoreGemItem.h"
@@ -33,6 +41,14 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     EnterLevelBossItem::RegisterComponent(registry);
     ViewChooseDungeonItem::RegisterComponent(registry);
     ChooseDungeonCtrller::RegisterComponent(registry);
+    ShopTagButton::RegisterComponent(registry);
+    ShopItemExtraBonus::RegisterComponent(registry);
+    ShopItemBase::RegisterComponent(registry);
+    ShopItemGem::RegisterComponent(registry);
+    ShopItemCoin::RegisterComponent(registry);
+    ShopPanel_TitleCtrller::RegisterComponent(registry);
+    ShopPanel_GemCtrller::RegisterComponent(registry);
+    ShopPanel_CoinCtrller::RegisterComponent(registry);
     StaminaProgressCtrller::RegisterComponent(registry);
     StaminaStoreItemBase::RegisterComponent(registry);
     StaminaStoreGemItem::RegisterComponent(registry);

@@ -156,14 +156,14 @@ TEST_F(BrokenContentTest, EachBrokenReferenceIsReportedWhereItIsMade) {
          {"SkillConfig, row 20011, column HitAudio: sound skill_hit is no clip the bundle index finds"}},
         {"a button of a panel template plays a sound no bundle holds",
          [](const fs::path& data) {
-             const std::string file = (data / "bundles/ui/placeholders/ShopPanel.json").string();
+             const std::string file = (data / "bundles/ui/placeholders/TaskPanel.json").string();
              std::string text = PlatformTest::ReadFile(file);
              const std::size_t components = text.find("\"components\": [");
              ASSERT_NE(components, std::string::npos);
              text.insert(components + 15, R"({ "type": "ButtonSoundCompo", "soundName": "no_such_click" }, )");
              PlatformTest::WriteFile(file, text);
          },
-         {"bundles/ui/placeholders/ShopPanel.json: sound no_such_click is no clip the bundle index finds"}},
+         {"bundles/ui/placeholders/TaskPanel.json: sound no_such_click is no clip the bundle index finds"}},
         {"a dungeon without its hard difficulty",
          [](const fs::path& data) { DropLine(TableFile(data, "DungeonConfig"), "13\t"); },
          {"DungeonConfig, row 12, column Diff: dungeon 1 ends at difficulty 2; it needs its three difficulties"}},

@@ -313,9 +313,101 @@ def stamina_panel():
     ])
 
 
+# --- the shop -------------------------------------------------------------------------------
+
+SHOP_TABS = [("Gem", "Gems"), ("Coin", "Coins"), ("Vip", "VIP"), ("More", "More")]
+
+
+def shop_tab(at, name, label, x):
+    path = f"{at}/{name}"
+    return node(name, [x, 0], [220, 100], [
+        {"type": "Image", "sprite": "ui/tab_off", "imageType": "Sliced"},
+        {"type": "Button", "targetGraphic": {"ref": f"{path}:Image"}},
+        {"type": "ShopTagButton", "m_BtnClick": {"ref": f"{path}:Button"},
+         "m_ObjTagActive": {"ref": f"{path}/Active:GameObject"}, "m_TxtTag": {"ref": f"{path}/Label:Text"},
+         "m_TxtTagActive": {"ref": f"{path}/Active/Label:Text"}}], [
+        text("Label", label, [0, 0], [200, 80], 38, DIM),
+        hidden(node("Active", None, None, [{"type": "Image", "sprite": "ui/tab_on", "imageType": "Sliced",
+                                            "raycastTarget": False}],
+                    [text("Label", label, [0, 0], [200, 80], 40)], full=True)),
+    ])
+
+
+def shop_pack(at, cls, bonus_field, bonus_name):
+    bonus = node(bonus_name, [-150, -95], [150, 50], [
+        {"type": "ShopItemExtraBonus", "m_ImgIcon": {"ref": f"{at}/{bonus_name}/Icon:Image"},
+         "m_TxtValue": {"ref": f"{at}/{bonus_name}/Value:Text"}}], [
+        image("Icon", "items/item_104", [-45, 0], [44, 44]),
+        text("Value", "0", [25, 0], [100, 44], 28, GOLD, "MiddleLeft"),
+    ])
+    fields = {"type": cls, "m_BtnClick": {"ref": f"{at}:Button"}, "m_ImgIcon": {"ref": f"{at}/Icon:Image"},
+              "m_TxtPrice": {"ref": f"{at}/Price/Text:Text"}, "m_TxtValue": {"ref": f"{at}/Value:Text"},
+              "m_ObjTag": {"ref": f"{at}/Tag:GameObject"}, "m_TxtTag": {"ref": f"{at}/Tag/Text:Text"},
+              bonus_field: {"ref": f"{at}/{bonus_name}:ShopItemExtraBonus"}}
+    children = [
+        image("Icon", "ui/icon_gem_1", [-250, 20], [150, 150]),
+        text("Value", "0", [0, 40], [300, 70], 48, GOLD),
+        node("Price", [250, 0], [220, 90], [{"type": "Image", "sprite": "ui/btn_orange", "imageType": "Sliced",
+                                              "raycastTarget": False}], [text("Text", "", [0, 0], [200, 70], 36)]),
+        node("Tag", [0, -40], [300, 40], None, [text("Text", "FirstBonus", [0, 0], [300, 40], 26, SOFT)]),
+        node("Bonuses", [0, -95], [600, 50], [{"type": "HorizontalLayoutGroup", "spacing": 10,
+                                                "childAlignment": "MiddleCenter", "childForceExpandWidth": False,
+                                                "childForceExpandHeight": False, "childControlWidth": False,
+                                                "childControlHeight": False}], [bonus])
+        if cls == "ShopItemCoin" else bonus,
+    ]
+    if cls == "ShopItemCoin":
+        fields[bonus_field] = {"ref": f"{at}/Bonuses/{bonus_name}:ShopItemExtraBonus"}
+        bonus["components"][0]["m_ImgIcon"] = {"ref": f"{at}/Bonuses/{bonus_name}/Icon:Image"}
+        bonus["components"][0]["m_TxtValue"] = {"ref": f"{at}/Bonuses/{bonus_name}/Value:Text"}
+    return node("Pack", None, [820, 250], [{"type": "Image", "sprite": "ui/frame_item", "imageType": "Sliced"},
+                                           {"type": "Button", "targetGraphic": {"ref": f"{at}:Image"}}, fields],
+                children)
+
+
+def shop_page(b, name, cls, bonus_field, bonus_name):
+    at = f"{b}/{name}"
+    return node(name, [0, -90], [860, 1200], [{"type": f"ShopPanel_{name}Ctrller",
+                                                "m_ItemBase": {"ref": f"{at}/List/Pack:{cls}"}}], [
+        node("List", [0, 0], [860, 1200], [{"type": "VerticalLayoutGroup", "spacing": 20,
+                                             "childAlignment": "UpperCenter", "childForceExpandWidth": False,
+                                             "childForceExpandHeight": False, "childControlWidth": False,
+                                             "childControlHeight": False}],
+             [shop_pack(f"{at}/List/Pack", cls, bonus_field, bonus_name)]),
+    ])
+
+
+def shop_panel():
+    b = "Box"
+    t = f"{b}/Tabs"
+    return node("ShopPanel", components=[
+        {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"},
+        {"type": "ShopPanel", "m_SpritesData": SPRITES, "m_CtrllerTitle": {"ref": f"{b}/Title:ShopPanel_TitleCtrller"},
+         "m_CtrllerCoin": {"ref": f"{b}/Coin:ShopPanel_CoinCtrller"},
+         "m_CtrllerGem": {"ref": f"{b}/Gem:ShopPanel_GemCtrller"}}], children=[
+        box([960, 1640], [
+            node("Title", [0, 740], [900, 110], [{"type": "ShopPanel_TitleCtrller",
+                                                  "m_GroupGem": {"ref": f"{b}/Title/GemTitle:GameObject"},
+                                                  "m_GroupCoin": {"ref": f"{b}/Title/CoinTitle:GameObject"},
+                                                  "m_BtnGem": {"ref": f"{t}/Gem:ShopTagButton"},
+                                                  "m_BtnCoin": {"ref": f"{t}/Coin:ShopTagButton"},
+                                                  "m_BtnVip": {"ref": f"{t}/Vip:ShopTagButton"},
+                                                  "m_BtnMore": {"ref": f"{t}/More:ShopTagButton"}}], [
+                text("GemTitle", "Gem packs", [0, 0], [700, 90], 56, GOLD),
+                hidden(text("CoinTitle", "Coin packs", [0, 0], [700, 90], 56, GOLD)),
+            ]),
+            node("Tabs", [0, 610], [920, 110], None,
+                 [shop_tab(t, name, label, -345 + 230 * i) for i, (name, label) in enumerate(SHOP_TABS)]),
+            shop_page(b, "Gem", "ShopItemGem", "m_ItemBonus", "Bonus"),
+            hidden(shop_page(b, "Coin", "ShopItemCoin", "m_ItemBonusBase", "Bonus")),
+        ]),
+    ], full=True)
+
+
 def templates():
     """Folder and template of each panel."""
     out = {t["name"]: (STONE, t) for t in (stone_main_panel(), stone_friend_panel(), stone_summon_finish_panel(),
                                            stone_tips_panel(), stone_shop_panel())}
     out["StaminaPanel"] = (STORE, stamina_panel())
+    out["ShopPanel"] = (STORE, shop_panel())
     return out
