@@ -30,6 +30,8 @@
 #include "game/save/GameData.h"
 #include "game/save/PlayerInfoMgr.h"
 
+#include "bench/HeroHomeWorld.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -43,48 +45,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Fenmark::Game;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kHeroes = 50;
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "game_team_bench: %s\n", what);
-    std::exit(1);
-}
-
-std::vector<std::string> Cells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::stringstream in(line);
-    for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
-    return cells;
-}
-
-// The shipped hero table's first row under ids 1 to 50, elements in turn.
-void WriteHeroTable(const fs::path& folder) {
-    std::ifstream in(fs::path(FM_SOURCE_DIR) / "data/assets/config/FriendConfig.txt");
-    std::string note, types, names, first;
-    if (!std::getline(in, note) || !std::getline(in, types) || !std::getline(in, names) || !std::getline(in, first)) {
-        Fail("the shipped hero table is short");
-    }
-    const std::vector<std::string> columns = Cells(names);
-    std::vector<std::string> row = Cells(first);
-    row.resize(columns.size());
-    std::ostringstream out;
-    out << note << '\n' << types << '\n' << names << '\n';
-    for (int id = 1; id <= kHeroes; ++id) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (columns[c] == "ID") row[c] = std::to_string(id);
-            if (columns[c] == "FriendName") row[c] = "Hero " + std::to_string(id);
-            if (columns[c] == "FriendType") row[c] = std::to_string((id - 1) % 5);
-            out << (c ? "\t" : "") << row[c];
-        }
-        out << '\n';
-    }
-    fs::create_directories(folder / "config");
-    std::ofstream(folder / "config" / "FriendConfig.txt") << out.str();
-}
 
 ChooseFriendsPanel* Panel() {
     Halvern::UIMgr* ui = Halvern::UIMgr::Find();
@@ -97,57 +60,8 @@ bool IsBuilt() {
            panel->chooseFriendGroup()->items().size() == panel->chooseFriendGroup()->sortedIds().size();
 }
 
-// The game booted to its home screen over the package, in a data folder of its own.
-class TeamWorld {
-public:
-    TeamWorld() {
-        m_Folder = fs::temp_directory_path() / ("fenmark-team-bench-" + std::to_string(::getpid()));
-        fs::remove_all(m_Folder);
-        const std::string dataDir = (m_Folder / "data").string();
-        const char* argv[] = {"game_team_bench", "--package", FM_BENCH_PACKAGE, "--data-dir", dataDir.c_str()};
-        Engine::Application::Initialize(5, argv);
-        Engine::ApplicationPackage::Initialize(5, argv);
-        Engine::LogSink::SetEcho(false);
-        Halvern::Log::SetLevel(Halvern::LogLevel::Error);
-        if (!Engine::PackageResourceProvider::UseApplicationPackage()) Fail("no package");
-        WriteHeroTable(m_Folder / "tables");
-        Halvern::FileMgr::S().AddSearchPath((m_Folder / "tables").string());
-        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
-        Engine::RegisterAllEngineComponents(registry);
-        Halvern::RegisterFrameworkComponents(registry);
-        RegisterGameComponents(registry);
-        Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
-        LogoPanel::SetShowTimeOverride(0.f);
-        GameScenes::RegisterAll();
-        if (!GameScenes::LoadFirstScene()) Fail("the first scene does not load");
-        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
-        while (!IsHomeUp() && Clock::now() < giveUp) driver.Step();
-        if (!IsHomeUp()) Fail("the home screen did not come up");
-        GameData* game = PlayerInfoMgr::data();
-        if (!game || game->friendsDatas.saveDatas.size() != kHeroes) Fail("the hero table is not the bench's");
-        for (int id = 1; id <= kHeroes; ++id) game->friendsDatas.AddNewFriend(id);
-    }
-    ~TeamWorld() {
-        std::error_code ec;
-        fs::remove_all(m_Folder, ec);
-    }
-    TeamWorld(const TeamWorld&) = delete;
-    TeamWorld& operator=(const TeamWorld&) = delete;
-
-    static bool IsHomeUp() {
-        const Halvern::UIMgr* ui = Halvern::UIMgr::Find();
-        const Halvern::AbstractPanel* panel = ui ? ui->FindPanel(UIID::MainPanel) : nullptr;
-        return panel && panel->hasOpen();
-    }
-
-    Engine::HeadlessDriver driver;
-
-private:
-    fs::path m_Folder;
-};
-
 void BM_TeamScreenWith50Heroes(benchmark::State& state) {
-    static TeamWorld world;  // one boot for the whole run
+    static Fenmark::Bench::HeroHomeWorld world("game_team_bench", kHeroes);  // one boot for the whole run
     int frames = 0;
     for (auto _ : state) {
         Halvern::UIMgr::Find()->OpenPanel(UIID::ChooseFriendsPanel);
