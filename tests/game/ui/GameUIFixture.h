@@ -12,8 +12,8 @@
 
 namespace GameUITest {
 
-// The UI manager over an application package holding every shipped UI bundle
-// (data/bundles/ui/<bundle>/ packed as "ui/<bundle>.ab") with its index, the shipped UI root,
+// The UI manager over an application package holding every shipped UI and audio bundle
+// (data/bundles/<ui|audio>/<bundle>/ packed as "<ui|audio>/<bundle>.ab") with its index, the shipped UI root,
 // project configuration, the shipped sprite sets and logo panel as built-in resources, and the game's
 // UI components.
 class GameUIFixture : public UITest::BundleFixture {
@@ -26,18 +26,22 @@ protected:
             if (name.ends_with(".sprites.json")) WriteBuiltIn("Sprites/" + name, Shipped("Resources/Sprites/" + name));
         }
         WriteBuiltIn("UI/Panels/LogoPanel/LogoPanel.json", Shipped("Resources/UI/Panels/LogoPanel/LogoPanel.json"));
-        std::vector<ResTesting::TestBundle> bundles;
-        for (const auto& folder : std::filesystem::directory_iterator(UITest::SourceDataFolder() + "/bundles/ui")) {
-            if (!folder.is_directory()) continue;
-            ResTesting::TestBundle bundle{"ui/" + folder.path().filename().string() + ".ab", {}, {}};
-            for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
-                const std::string relative = "bundles/ui/" + folder.path().filename().string() + "/" + file.path().filename().string();
-                bundle.files.emplace_back(file.path().filename().string(), Shipped(relative));
-            }
-            bundles.push_back(std::move(bundle));
-        }
+        // The UI bundles, and the sounds panels play as they open.
         std::vector<PackageTest::ZipEntry> entries;
-        AddBundlesToPackage(entries, "ui", bundles);
+        for (const char* package : {"ui", "audio"}) {
+            std::vector<ResTesting::TestBundle> bundles;
+            for (const auto& folder : std::filesystem::directory_iterator(UITest::SourceDataFolder() + "/bundles/" + package)) {
+                if (!folder.is_directory()) continue;
+                const std::string name = folder.path().filename().string();
+                ResTesting::TestBundle bundle{std::string(package) + "/" + name + ".ab", {}, {}};
+                for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+                    const std::string relative = std::string("bundles/") + package + "/" + name + "/" + file.path().filename().string();
+                    bundle.files.emplace_back(file.path().filename().string(), Shipped(relative));
+                }
+                bundles.push_back(std::move(bundle));
+            }
+            AddBundlesToPackage(entries, package, bundles);
+        }
         WritePackage(entries);
         ReloadIndex();
         Fenmark::Game::RegisterGameUiComponents(Engine::ComponentRegistry::Get());
