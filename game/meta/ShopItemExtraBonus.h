@@ -8,7 +8,7 @@
 namespace Engine {
 class ComponentRegistry;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace Engine
 
