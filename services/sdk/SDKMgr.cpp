@@ -70,6 +70,7 @@ void SDKMgr::InitSDKAfterRequestPermission() {
     RunStep("DataAnalysisMgr.InitSupplement", [] {
         if (DataAnalysisMgr* hub = DataAnalysisMgr::S()) hub->InitSupplement();
     });
+    RunStep("AdsMgr.Init", [] { AdsMgr::S().Init(); });
     RunStep("AdsMgr.InitAllAdData", [] { AdsMgr::S().InitAllAdData(); });
     RunStep("AdsMgr.PreloadAllAd", [] { AdsMgr::S().PreloadAllAd(); });
     RunStep("NotificationMgr.Init", [] {

@@ -3,6 +3,8 @@
 #include "framework/core/ServiceHooks.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/tables/PreloadTableRegistry.h"
+#include "services/ads/AdInterface.h"
+#include "services/ads/AdPlacement.h"
 #include "services/ads/AdsMgr.h"
 #include "services/ads/TDAdConfigTable.h"
 #include "services/ads/TDAdNativeViewTable.h"
@@ -25,6 +27,28 @@ public:
     }
 };
 
+// The framework's ad calls: readiness by interface and by mixed-view placement, and the
+// display, which goes through the ads manager's show by placement.
+class AdsMgrHook : public Halvern::IAdHook {
+public:
+    bool IsAdReady(const std::string& adInterface) override {
+        const Halvern::AdInterface* found = Halvern::AdsMgr::S().GetAdInterface(adInterface);
+        return found && found->isAdReady();
+    }
+    bool IsMixViewAdReady(const std::string& placementId) override {
+        Halvern::AdsMgr& ads = Halvern::AdsMgr::S();
+        const Halvern::AdPlacement* placement = ads.GetAdPlacement(placementId);
+        if (!placement || !placement->IsTimeShowAble()) return false;
+        const Halvern::AdInterface* first = ads.GetAdInterfaceByPlacementID(placementId, 0);
+        return first && first->isAdReady();
+    }
+    void Show(Halvern::AdShowRequest request, const std::string& tag) override {
+        Halvern::AdsMgr& ads = Halvern::AdsMgr::S();
+        if (Halvern::AdInterface* first = ads.GetAdInterfaceByPlacementID(request.placementId, 0)) first->SetAdTag(tag);
+        ads.ShowAdByPlacement(request.placementId, std::move(request.onResult));
+    }
+};
+
 }  // namespace
 
 void InstallServicesLayer() {
@@ -37,12 +61,19 @@ void InstallServicesLayer() {
     static HubAnalyticsHook s_Analytics;
     Halvern::ServiceHooks::SetAnalytics(&s_Analytics);
     Halvern::ServiceHooks::SetPermissions(&Halvern::AndroidPermissionsManager::Hook());
+    static AdsMgrHook s_Ads;
+    Halvern::ServiceHooks::SetAds(&s_Ads);
 
     GameBootHooks& hooks = GameBootHooks::Get();
     hooks.sdkInit = [] {
         if (Halvern::SDKMgr* sdk = Halvern::SDKMgr::S()) sdk->Init();
     };
-    hooks.initAllAdData = [] { Halvern::AdsMgr::S().InitAllAdData(); };
+    // The start process asks once the tables are read; the ad data also wait for the adapter.
+    hooks.initAllAdData = [] {
+        Halvern::AdsMgr& ads = Halvern::AdsMgr::S();
+        ads.MarkTablesRead();
+        ads.InitAllAdData();
+    };
     hooks.preloadAllAd = [] { Halvern::AdsMgr::S().PreloadAllAd(); };
     hooks.isInstallReferrerInit = [] { return Halvern::InstallReferrerMgr::S().isInit(); };
     hooks.isNonOrganicUser = [] { return Halvern::InstallReferrerMgr::S().isNonOrganicUser(); };

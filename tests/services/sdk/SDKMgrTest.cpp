@@ -81,7 +81,8 @@ TEST_F(SDKMgrTest, TheFirstAnswerOfAnyKindAndTimingContinuesTheStartUpOnceInItsO
                   (std::vector<std::string>{"permissions.RequestPermissionAsync", "referrer.initInstallReferer",
                                             "notifications.Initialize", "notifications.RegisterNotificationChannel"}));
         EXPECT_TRUE(DataAnalysisMgr::S()->isAdapterInited());
-        EXPECT_TRUE(AdsMgr::S().isAdDataInit());
+        EXPECT_TRUE(AdsMgr::S().isInit());
+        EXPECT_TRUE(AdsMgr::S().isAdDataRequested());  // built once the start process has read the tables
         EXPECT_TRUE(Log().Contains(Engine::LogKind::kInfo, "Init[SDKMgr] After Permission"));
     }
 }
