@@ -31,7 +31,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import battle_fx, cast, effects, guide, heroes_ui, hub, levels, meta, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
+from contentlib import ads, battle_fx, cast, effects, guide, heroes_ui, hub, levels, meta, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -99,10 +99,7 @@ def layer_tables(out):
     guides, steps = services.guide_rows()
     out.table("guide", "Guides", services.GUIDE_COLUMNS, guides)
     out.table("guide_step", "Guide steps", services.GUIDE_STEP_COLUMNS, steps)
-    config, placements, native = services.ad_rows()
-    out.table("ad_config", "Ad units", services.AD_CONFIG_COLUMNS, config)
-    out.table("ad_placement", "Ad placements", services.AD_PLACEMENT_COLUMNS, placements)
-    out.table("ad_native_view", "Mixed ads", services.AD_NATIVE_COLUMNS, native)
+    ads.write_tables(out)
     out.table("social_adapter", "Sharing texts", services.SOCIAL_COLUMNS, services.social_rows())
     out.table("strategy", "Withdrawal strategies by country", services.STRATEGY_COLUMNS, services.strategy_rows())
     for name, rows in services.cashout_tables().items():

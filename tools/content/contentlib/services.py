@@ -1,4 +1,4 @@
-"""Tables of the layers above the game: the tutorial's guides, the ads, sharing texts and the
+"""Tables of the layers above the game: the tutorial's guides, sharing texts and the
 cash rewards (strategy by country and the small cash-out ladders)."""
 from .out import cols
 
@@ -32,51 +32,6 @@ def guide_rows():
     guides = [[gid, trig, "", req, jump] for gid, trig, req, jump in GUIDES]
     steps = [[sid, gid, trig, cmd, "", req, key] for sid, gid, trig, cmd, req, key in GUIDE_STEPS]
     return guides, steps
-
-
-# --- ads ---------------------------------------------------------------------------------
-
-AD_CONFIG_COLUMNS = cols("Id:s AdType:i AdInterface:s AdPlatform:s Ecpm:i Keyword:s Gender:i Birthday:s "
-                         "ForFamilies:b ForChild:b UnitIDAndroid:s UnitIDIos:s")
-AD_PLACEMENT_COLUMNS = cols("Id:s AdInterface0:s AdInterface1:s IsEnable:b RewardWhenDisable:b DisplayPrecent:i "
-                            "TimeInterval:i TimeIntervalGroup:i MaxWaitTime:i")
-AD_NATIVE_COLUMNS = cols("Id:s LayoutName:s WidthType:s Width:f InteractiveArea:s HeightType:s Height:f")
-
-# Ad interfaces: name, ad type, units (id, eCPM).
-AD_INTERFACES = [
-    ("Banner0", 0, [("banner_high", 30), ("banner_low", 10)]),
-    ("Inter0", 1, [("inter_high", 120), ("inter_low", 40)]),
-    ("Reward0", 2, [("reward_high", 200), ("reward_low", 80)]),
-    ("Splash0", 4, [("splash_1", 60)]),
-    ("Mix0", 7, [("mix_high", 90), ("mix_low", 30)]),
-    ("MixFull0", 8, [("mixfull_1", 70)]),
-]
-AD_PLACEMENTS = [
-    ("MainReward", "Reward0", "", 0, -1, 8),
-    ("MainInter", "Inter0", "Reward0", 60, 0, 3),
-    ("MainBanner", "Banner0", "", 0, -1, 0),
-    ("SplashMixView", "Splash0", "", 0, -1, 3),
-    ("LevelMixView", "Mix0", "", 30, 1, 0),
-    ("InfoMixView", "Mix0", "", 30, 1, 0),
-    ("FailMixView", "Mix0", "", 30, 1, 0),
-    ("RedMixView", "Mix0", "", 30, 1, 0),
-    ("FakeRedMixView", "Mix0", "", 30, 1, 0),
-    ("FakeLevelMixView", "Mix0", "", 30, 1, 0),
-    ("ActMixView", "MixFull0", "Mix0", 60, 2, 0),
-]
-
-
-def ad_rows():
-    config = []
-    for interface, ad_type, units in AD_INTERFACES:
-        for unit, ecpm in units:
-            config.append([unit, ad_type, interface, "orvkit", ecpm, "", 0, "", False, False,
-                           f"fenmark-{unit}", f"fenmark-ios-{unit}"])
-    placements = [[pid, a0, a1, True, pid == "MainReward", 100, interval, group, wait]
-                  for pid, a0, a1, interval, group, wait in AD_PLACEMENTS]
-    native = [["Mix0", "mix_card", "Ratio", 0.9, "title|button|image", "Pixel", 320.0],
-              ["MixFull0", "mix_full", "Ratio", 1.0, "button|image", "Ratio", 1.0]]
-    return config, placements, native
 
 
 # --- sharing texts -----------------------------------------------------------------------
