@@ -17,6 +17,7 @@
 #include "game/roles/RoleComponents.h"
 #include "game/boot/GameComponents.h"
 #include "guide/setup/GuideSetup.h"
+#include "services/ads/AdComponents.h"
 #include "game/boot/GamePanels.h"
 
 #include <algorithm>
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     Fenmark::Game::RegisterRoleComponents(Engine::ComponentRegistry::Get());
     Fenmark::Game::RegisterGameComponents(Engine::ComponentRegistry::Get());
     Fenmark::Game::InstallGuideLayer();  // the guide's panels replace their stand-ins
+    Halvern::RegisterAdComponents(Engine::ComponentRegistry::Get());  // the ad views and test panels
 
     Totals totals;
     std::vector<Engine::TemplateChecker::RootRequirement> panels = PanelRequirements(Halvern::FrameworkPanels::List());

@@ -3,6 +3,8 @@
 #include "framework/core/ServiceHooks.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/tables/PreloadTableRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "services/ads/AdComponents.h"
 #include "services/ads/AdInterface.h"
 #include "services/ads/AdPlacement.h"
 #include "services/ads/AdsMgr.h"
@@ -57,6 +59,8 @@ void InstallServicesLayer() {
     PreloadTableRegistry::Install(Slot::AdConfig, [] { return Halvern::TDAdConfigTable::metaData(); });
     PreloadTableRegistry::Install(Slot::AdPlacement, [] { return Halvern::TDAdPlacementTable::metaData(); });
     PreloadTableRegistry::Install(Slot::AdNativeView, [] { return Halvern::TDAdNativeViewTable::metaData(); });
+
+    Halvern::RegisterAdComponents(Engine::ComponentRegistry::Get());
 
     static HubAnalyticsHook s_Analytics;
     Halvern::ServiceHooks::SetAnalytics(&s_Analytics);

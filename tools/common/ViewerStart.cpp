@@ -11,6 +11,7 @@
 #include "framework/ui/FrameworkComponents.h"
 #include "game/boot/GameComponents.h"
 #include "guide/setup/GuideSetup.h"
+#include "services/ads/AdComponents.h"
 
 #include <cstdio>
 
@@ -37,6 +38,7 @@ void ViewerStart::RegisterComponents() {
     Halvern::RegisterFrameworkComponents(registry);    // the framework's panels too
     Fenmark::Game::RegisterGameComponents(registry);  // roles, board, UI kit, meta and boot
     Fenmark::Game::InstallGuideLayer();               // the guide's hand and mask panels
+    Halvern::RegisterAdComponents(registry);          // the ad views and test panels
 }
 
 std::unique_ptr<Engine::SdlDriver> ViewerStart::OpenDriver(const std::string& title, int width, int height,

@@ -100,6 +100,7 @@ def layer_tables(out):
     out.table("guide", "Guides", services.GUIDE_COLUMNS, guides)
     out.table("guide_step", "Guide steps", services.GUIDE_STEP_COLUMNS, steps)
     ads.write_tables(out)
+    ads.write_templates(out)
     out.table("social_adapter", "Sharing texts", services.SOCIAL_COLUMNS, services.social_rows())
     out.table("strategy", "Withdrawal strategies by country", services.STRATEGY_COLUMNS, services.strategy_rows())
     for name, rows in services.cashout_tables().items():

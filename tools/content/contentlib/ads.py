@@ -63,3 +63,186 @@ def write_tables(out):
     out.table("ad_config", "Ad units", AD_CONFIG_COLUMNS, config)
     out.table("ad_placement", "Ad placements", AD_PLACEMENT_COLUMNS, placements)
     out.table("ad_native_view", "Mixed ads", AD_NATIVE_COLUMNS, native)
+
+
+# --- templates of the ad panels and views (built-in, under Resources/UI/Ads) ---------------
+# The native ad panel, the native ad view, the rewarded-video test panel with its item and
+# the ad test panel. The game registers none of them with its UI manager; they are there for
+# testers and for a native ad source.
+
+ADS_UI = "UI/Ads"
+
+
+def _hub():
+    from . import hub  # the home screen's node helpers: one look for every framed panel
+    return hub
+
+
+def _join(*parts):
+    return "/".join(part for part in parts if part)
+
+
+def _fix_root_refs(template):
+    """Parts of a template's root are referenced without a leading slash."""
+    import json
+    return json.loads(json.dumps(template).replace('"ref": "/', '"ref": "'))
+
+
+def native_ad_view(path=""):
+    """A card: cover on top, icon, title, social line and a call-to-action button under one
+    body (registered for impressions); a spinner turns while there is no ad. path is where
+    the view stands under its template's root."""
+    h = _hub()
+    body = _join(path, "Body")
+    fields = {"type": "NativeAdView", "m_AdName": "NativeAd0", "m_AutoShowOnEnable": True, "m_RefreshTime": 30,
+              "m_TitleLabel": {"ref": f"{body}/Title:Text"},
+              "m_SocialContextLabel": {"ref": f"{body}/Social:Text"},
+              "m_CallToActionLabel": {"ref": f"{body}/Action/Label:Text"},
+              "m_CoverImage": {"ref": f"{body}/Cover:Image"},
+              "m_IconImage": {"ref": f"{body}/Icon:Image"},
+              "m_Root": {"ref": body},
+              "m_ActionButton": {"ref": f"{body}/Action:Button"},
+              "m_LoadingAnim": {"ref": _join(path, "Loading")}}
+    children = [
+        h.node("Body", None, None, None, [
+            h.image("Cover", "ui/frame_panel", [0, 110], [560, 220], sliced=True),
+            h.image("Icon", "ui/frame_panel", [-220, -70], [100, 100], sliced=True),
+            h.text("Title", "", [50, -50], [420, 60], 38, align="MiddleLeft"),
+            h.text("Social", "", [50, -100], [420, 40], 28, h.DIM, align="MiddleLeft"),
+            h.button(body, "Action", "Install", [0, -190], (360, 90), "ui/btn_orange", 36),
+        ], full=True),
+        h.node("Loading", [0, 0], [120, 120], [{"type": "Image", "sprite": "ui/star_on", "raycastTarget": False}]),
+        h.text("Tag", "Ad", [250, 220], [80, 40], 26, h.DIM),
+    ]
+    return fields, children
+
+
+def native_ad_view_template():
+    h = _hub()
+    fields, children = native_ad_view()
+    return h.node("NativeAdView", None, [600, 520],
+                  [{"type": "Image", "sprite": "ui/frame_panel", "imageType": "Sliced"}, fields], children)
+
+
+def native_ad_panel():
+    h = _hub()
+    fields, children = native_ad_view("Box/View")
+    view = h.node("View", [0, -20], [600, 520],
+                  [{"type": "Image", "sprite": "ui/frame_panel", "imageType": "Sliced"}, fields], children)
+    panel_fields = {"type": "NativeAdPanel", "m_NativeAdView": {"ref": "Box/View:NativeAdView"}}
+    return h.panel("NativeAdPanel", panel_fields, [680, 700], [
+        h.text("Title", "Sponsored", [0, 290], [600, 70], 44),
+        view,
+    ], animated=False)
+
+
+def video_item():
+    h = _hub()
+    fields = {"type": "VideoItem", "m_RequestButton": {"ref": "Load:Button"}, "m_ShowButton": {"ref": "Show:Button"},
+              "m_Platform": {"ref": "Platform:Text"}, "m_State": {"ref": "State:Text"}}
+    return h.node("VideoItem", None, [620, 110],
+                  [{"type": "Image", "sprite": "ui/frame_panel", "imageType": "Sliced"}, fields], [
+                      h.text("Platform", "orvkit", [-200, 18], [200, 50], 32, align="MiddleLeft"),
+                      h.text("State", "False", [-200, -24], [200, 40], 26, h.DIM, align="MiddleLeft"),
+                      h.button("", "Load", "Load", [60, 0], (150, 80), "ui/common_btn2", 30),
+                      h.button("", "Show", "Show", [220, 0], (150, 80), "ui/btn_orange", 30),
+                  ])
+
+
+def ad_video_panel():
+    h = _hub()
+    listing = h.node("List", [0, 40], [640, 560],
+                     [{"type": "Image", "sprite": "common/white", "color": "#00000030"},
+                      {"type": "ScrollRect", "horizontal": False, "vertical": True, "inertia": True,
+                       "movementType": "Elastic"},
+                      {"type": "USimpleListView", "itemTemplate": {"ref": "Box/List/Item"}, "layout": "Vertical",
+                       "spacing": [0, 10], "needMask": True, "alignment": "Mid"}],
+                     [{"template": f"{ADS_UI}/VideoItem", "name": "Item", "active": False}])
+    fields = {"type": "ADVideoPanel", "m_PlatformTemplate": {"ref": "Box/List/Item"},
+              "m_ListVideo": {"ref": "Box/List:USimpleListView"}, "m_ProcessText": {"ref": "Box/Process:Text"},
+              "m_ShowProcessButton": {"ref": "Box/Progress:Button"}, "m_BackButton": {"ref": "Box/Close:Button"}}
+    return h.panel("ADVideoPanel", fields, [700, 960], [
+        h.text("Title", "Rewarded units", [0, 410], [600, 70], 46),
+        listing,
+        h.text("Process", "", [0, -300], [640, 90], 28, h.SOFT),
+        h.button("Box", "Progress", "Views", [0, -400], (300, 90)),
+        h.close_button("Box", [310, 440]),
+    ], animated=False)
+
+
+def _test_row(name, y, field_default, labels):
+    h = _hub()
+    base = f"Box/{name}"
+    buttons = [h.button(base, f"{label}Btn", label, [80 + 150 * i, 20], (140, 70), "ui/common_btn2", 28)
+               for i, label in enumerate(labels)]
+    return h.node(name, [0, y], [660, 170], None, [
+        h.text("Kind", name, [-200, 78], [260, 40], 30, h.GOLD, align="MiddleLeft"),
+        h.node("Input", [-150, 20], [300, 64],
+               [{"type": "Image", "sprite": "ui/bar_back", "imageType": "Sliced"},
+                {"type": "InputField", "text": field_default, "textComponent": {"ref": f"{base}/Input/Text:Text"},
+                 "targetGraphic": {"ref": f"{base}/Input:Image"}}],
+               [h.text("Text", field_default, [0, 0], [280, 56], 26, align="MiddleLeft")]),
+        *buttons,
+        h.text("State", "NONE", [-150, -45], [300, 40], 26, h.DIM, align="MiddleLeft"),
+        h.text("Data", "", [150, -45], [300, 40], 26, h.DIM, align="MiddleLeft"),
+    ])
+
+
+def ad_test_panel():
+    h = _hub()
+    toggles = []
+    for i in range(3):
+        path = f"Box/Adapters/Adapter{i}"
+        toggles.append(h.node(f"Adapter{i}", [-200 + 200 * i, 0], [180, 70],
+                              [{"type": "Image", "sprite": "ui/bar_back", "imageType": "Sliced"},
+                               {"type": "Toggle", "isOn": i == 0, "targetGraphic": {"ref": f"{path}:Image"},
+                                "graphic": {"ref": f"{path}/On:Image"}}],
+                              [h.image("On", "ui/bar_energy", [0, 0], [170, 60], sliced=True),
+                               h.text("Label", f"adapter {i}", [0, 0], [170, 60], 26)]))
+    fields = {"type": "AdTestPanel",
+              "m_CloseButton": {"ref": "Box/Close:Button"},
+              "m_OpenNativeBannerTestButton": {"ref": "Box/NativeBanner:Button"},
+              "m_AdapterToggles": [{"ref": f"Box/Adapters/Adapter{i}:Toggle"} for i in range(3)],
+              "m_BannerInputField": {"ref": "Box/Banner/Input:InputField"},
+              "m_ShowBannerButton": {"ref": "Box/Banner/ShowBtn:Button"},
+              "m_HideBannerButton": {"ref": "Box/Banner/HideBtn:Button"},
+              "m_BannerStateLabel": {"ref": "Box/Banner/State:Text"},
+              "m_BannerDataLabel": {"ref": "Box/Banner/Data:Text"},
+              "m_InterstitialAdInputField": {"ref": "Box/Interstitial/Input:InputField"},
+              "m_ShowInterstitialAdButton": {"ref": "Box/Interstitial/ShowBtn:Button"},
+              "m_LoadInterstitialAdButton": {"ref": "Box/Interstitial/LoadBtn:Button"},
+              "m_InterstitialStateLabel": {"ref": "Box/Interstitial/State:Text"},
+              "m_InterstitialDataLabel": {"ref": "Box/Interstitial/Data:Text"},
+              "m_RewardVideoAdInputField": {"ref": "Box/Reward/Input:InputField"},
+              "m_ShowRewardVideoAdButton": {"ref": "Box/Reward/ShowBtn:Button"},
+              "m_LoadRewardVideoAdButton": {"ref": "Box/Reward/LoadBtn:Button"},
+              "m_RewardStateLabel": {"ref": "Box/Reward/State:Text"},
+              "m_RewardVideoDataLabel": {"ref": "Box/Reward/Data:Text"}}
+    return h.panel("AdTestPanel", fields, [700, 1000], [
+        h.text("Title", "Ad test", [0, 430], [600, 70], 46),
+        h.node("Adapters", [0, 330], [660, 80], None, toggles),
+        _test_row("Banner", 170, "MainBanner", ["Show", "Hide"]),
+        _test_row("Interstitial", -10, "MainInternitial", ["Show", "Load"]),
+        _test_row("Reward", -190, "MainRewardVideo", ["Show", "Load"]),
+        h.button("Box", "NativeBanner", "Native banner test", [0, -400], (440, 90), "ui/common_btn1", 32),
+        h.close_button("Box", [310, 460]),
+    ], animated=False)
+
+
+def templates():
+    """Resource path (under Resources/) to template."""
+    return {
+        f"{ADS_UI}/NativeAdView": native_ad_view_template(),
+        f"{ADS_UI}/NativeAdPanel": native_ad_panel(),
+        f"{ADS_UI}/VideoItem": _fix_root_refs(video_item()),
+        f"{ADS_UI}/ADVideoPanel": ad_video_panel(),
+        f"{ADS_UI}/AdTestPanel": ad_test_panel(),
+    }
+
+
+def write_templates(out):
+    import os
+    from .out import RES
+    out.own(os.path.join(RES, *ADS_UI.split("/")), ".json")
+    for path, template in templates().items():
+        out.json(f"{path}.json", template)

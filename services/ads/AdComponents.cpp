@@ -1,0 +1,20 @@
+#include "services/ads/AdComponents.h"
+
+#include "services/ads/ADVideoPanel.h"
+#include "services/ads/AdTestPanel.h"
+#include "services/ads/NativeAdHandler.h"
+#include "services/ads/NativeAdPanel.h"
+#include "services/ads/NativeAdView.h"
+
+namespace Halvern {
+
+void RegisterAdComponents(Engine::ComponentRegistry& registry) {
+    NativeAdHandler::RegisterComponent(registry);
+    NativeAdView::RegisterComponent(registry);
+    NativeAdPanel::RegisterComponent(registry);
+    VideoItem::RegisterComponent(registry);
+    ADVideoPanel::RegisterComponent(registry);
+    AdTestPanel::RegisterComponent(registry);
+}
+
+}  // namespace Halvern
