@@ -87,8 +87,10 @@ class ScriptedFullScreenHandler : public ScriptedHandler<AdFullScreenHandler> {}
 
 class ScriptedBannerHandler : public ScriptedHandler<AdBannerHandler> {
 protected:
+    // A refresh loads a new banner in place, as the network does.
     bool DoRefreshAd() override {
         ScriptedAdNetwork::Note("refresh", *this);
+        SetAdState(AdState::Loading);
         return true;
     }
     void DoHideAd() override { ScriptedAdNetwork::Note("hide", *this); }
