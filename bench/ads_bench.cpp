@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -19,8 +20,11 @@ using Halvern::Testing::ScriptedAdNetwork;
 
 constexpr const char* kAdsConfig = R"({ "adsConfig": { "taurusXAdAdsConfig": { "adapterClassName": "Halvern.TaurusXAdsAdapter" } } })";
 
-std::string Header(const char* title, const char* types, const char* names) {
-    return std::string(title) + "\n" + types + "\n" + names + "\n";
+// The three header lines of a table text; the note line has a cell per column too.
+std::string Header(const char* note, const char* types, const char* names) {
+    const std::string columns(names);
+    const auto tabs = static_cast<std::size_t>(std::count(columns.begin(), columns.end(), '\t'));
+    return std::string(note) + std::string(tabs, '\t') + "\n" + types + "\n" + columns + "\n";
 }
 
 // `units` ad units over interfaces of ten units each, rewarded, interstitial, banner and
@@ -82,6 +86,9 @@ void BM_WaterfallTickOver12Handlers(benchmark::State& state) {
     }
     const TableBytes bytes(config.begin(), config.end());
     (void)TDAdConfigTable::Parse(&bytes);
+    const std::string noPlacements = Header("Ad placements", "string\tstring", "Id\tAdInterface0");
+    const TableBytes placementBytes(noPlacements.begin(), noPlacements.end());
+    (void)TDAdPlacementTable::Parse(&placementBytes);
     AdsMgr& ads = AdsMgr::ResetInstance();
     ads.Init();
     ads.MarkTablesRead();
