@@ -61,7 +61,7 @@ void AdHandler::Deliver(const char* what, std::function<void()> step, bool isImm
         return;
     }
     m_PendingSteps.fetch_add(1);
-    mainThread->PostAction(Run<>([this, watch = m_Life.Watch(), what, step = std::move(step)] {
+    mainThread->PostAction(Run<>([this, watch = m_Life.Watch(), step = std::move(step)] {
         if (!watch) return;  // the handler went with its manager
         m_PendingSteps.fetch_sub(1);
         step();

@@ -9,7 +9,7 @@
 namespace Engine {
 class Button;
 class GameObject;
-class Sprite;
+struct Sprite;
 }  // namespace Engine
 
 namespace Halvern {
