@@ -1,24 +1,36 @@
 #pragma once
 
 #include "cash/country/CountryCodeISO.h"
+#include "framework/core/OnEvent.h"
 #include "framework/core/TSingleton.h"
 
 #include <string>
 
 namespace Fenmark::Game {
 
-// The player's country for the cash-out offer. Until the cash-reward service names one the
-// country is UNKNOWN, with the table postfix "unknown". Main thread.
+// The player's country for the cash-out offer, taken from each user record the cash-reward
+// service sends: it picks the cash-out table and the strategy id the manager fetches next.
+// Until then the country is UNKNOWN with the table postfix "unknown". Main thread.
 class CountryMgr : public Halvern::TSingleton<CountryMgr> {
 public:
-    // Starts the look-up: the cash-reward service names the country with its user
-    // information, which the desktop never receives; until then the country stays UNKNOWN.
-    void Init() { m_IsInit = true; }
+    // Listens for the user record (once however often it is called).
+    void Init();
     [[nodiscard]] bool isInit() const { return m_IsInit; }
+    [[nodiscard]] bool ready() const { return m_Ready; }
 
     [[nodiscard]] CountryCodeISO countryCodeISO() const { return m_CountryCodeISO; }
     // The lower-case member name: the postfix of the cash-out table's name.
     [[nodiscard]] const std::string& CountryCodePostfix() const { return m_CountryCodePostfix; }
+
+    // The user record arrived: country, cash-out table, strategy id, then
+    // SDKEventID::OnCountryCodeGet with one argument, whether the strategy id was found.
+    void OnUserInfoRefresh(int key, const Halvern::EventParam& args);
+    // The country from a country-code text (upper-cased; a member value as a number);
+    // anything else gives UNKNOWN. Reloads the cash-out table for it.
+    void SetCountryCode(const std::string& countryCodePostfix);
+
+    // Back to UNKNOWN and not listening (tests).
+    void ResetForTest();
 
 private:
     friend class Halvern::TSingleton<CountryMgr>;
@@ -27,6 +39,7 @@ private:
     CountryCodeISO m_CountryCodeISO = CountryCodeISO::UNKNOWN;
     std::string m_CountryCodePostfix = "unknown";
     bool m_IsInit = false;
+    bool m_Ready = false;  // a country was taken
 };
 
 }  // namespace Fenmark::Game

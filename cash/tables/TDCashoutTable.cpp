@@ -9,6 +9,9 @@
 #include "framework/data/AppConfig.h"
 #include "framework/data/CloudMgr.h"
 #include "framework/data/TableHelper.h"
+#include "framework/data/TableMgr.h"
+#include "framework/data/TableReadThreadWork.h"
+#include "game/boot/GameMgr.h"
 
 #include <algorithm>
 
@@ -42,6 +45,49 @@ void TDCashout::Reset() {
         m_smallCashoutTaskKindList.push_back(kind);
         m_smallCashoutTaskAndValueDict.emplace_back(kind, m_valueNumList[i]);
     }
+}
+
+// --- rows
+
+bool TDCashoutTable::IsRowUsable(const TDCashout& row, std::string_view filePath, int rowNumber) {
+    const std::vector<std::string> conditions = Halvern::Helper::String2ListString(row.condition(), "|");
+    const std::vector<std::string> goals = Halvern::Helper::String2ListString(row.valueNum(), "|");
+    std::string fault;
+    std::vector<SmallCashoutTaskKind> kinds;
+    for (const std::string& condition : conditions) {
+        SmallCashoutTaskKind kind{};
+        if (!Engine::EnumParse(condition, kind) || static_cast<int>(kind) < 0 ||
+            static_cast<int>(kind) > static_cast<int>(SmallCashoutTaskKind::none)) {
+            fault = Engine::Format("condition \"{0}\" names no task kind", condition);
+            break;
+        }
+        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) {
+            fault = Engine::Format("task kind {0} is given twice", Engine::EnumName(kind));
+            break;
+        }
+        kinds.push_back(kind);
+    }
+    if (fault.empty() && conditions.size() != goals.size()) {
+        fault = Engine::Format("{0} conditions but {1} goals", conditions.size(), goals.size());
+    }
+    if (fault.empty()) return true;
+    Halvern::Log::e("{0} row {1} (Id {2}): {3}; the tier is skipped", filePath, rowNumber, row.id(), fault);
+    return false;
+}
+
+void TDCashoutTable::ReLoadTable() {
+    Halvern::TDTableMetaData table = GetCashoutMetaData();
+    const std::string postfix = CountryMgr::S().CountryCodePostfix();
+    GameMgr* game = GameMgr::Find();
+    if (game == nullptr) {
+        // No game manager to run the read on (tools, tests of the tables): read it now.
+        if (Halvern::TableReadThreadWork::ReadSync(table.onParse, table.tableName)) {
+            Halvern::Log::i("cashout table switched to {0}", postfix);
+        }
+        return;
+    }
+    game->StartCoroutine(Halvern::TableMgr::S().ReadAll(
+        {std::move(table)}, Halvern::Run<>([postfix] { Halvern::Log::i("cashout table switched to {0}", postfix); })));
 }
 
 // --- which file

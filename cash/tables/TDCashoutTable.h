@@ -45,9 +45,9 @@ public:
         return m_smallCashoutTaskAndValueDict;
     }
 
-    // Reads the task kinds and their goals. A condition that names no kind, one without its
-    // goal, or a kind given twice is logged and left out of both lists; the others keep the
-    // goals at their own positions.
+    // Reads the task kinds and their goals, each kind with the goal at its own position.
+    // The table keeps only rows whose conditions and goals pair (IsRowUsable); should an
+    // unpaired row reach here anyway, its unpaired conditions are logged and left out.
     void Reset();
 
 private:
@@ -73,6 +73,12 @@ public:
     [[nodiscard]] static Halvern::TDTableMetaData GetCashoutMetaData();
     // "{0}_{1}".
     [[nodiscard]] static std::string FormatTableName(std::string_view rawName, std::string_view key);
+    // Reads the table of the current country again (the file chosen as above, the cloud copy
+    // asked for with the switch on); the rows in use stay until the new ones are complete.
+    static void ReLoadTable();
+    // A tier whose conditions and goals do not pair (a condition naming no kind, a kind
+    // twice, unequal counts) is dropped with an error naming the file and the row.
+    [[nodiscard]] static bool IsRowUsable(const TDCashout& row, std::string_view filePath, int rowNumber);
 
     // --- cloud copy (main thread)
     // Parses a downloaded copy and sends SDKEventID::OnCashoutTableSwitchFinish when it went

@@ -44,6 +44,9 @@ namespace Halvern {
 //   static constexpr std::string_view kDuplicateLogName;  the class named in the duplicate-key
 //                                                  error (default: the table class's own name)
 //   static void OnTableReplaced();                 after new contents went live (rebuild caches)
+//   static bool IsRowUsable(const TRow& row, std::string_view filePath, int rowNumber);
+//                                                  false drops a freshly read row (the table
+//                                                  logs why, naming file and row, from 1)
 //
 // Threads: ParseNew reads a file into fresh contents on any thread and touches nothing live;
 // everything else is main thread only, and new contents go live there in one step (Commit).
@@ -139,6 +142,12 @@ public:
                     row.ReadRowInOrder(reader);
                 } else {
                     row.ReadRow(reader, fieldIndex);
+                }
+                if constexpr (requires { TTable::IsRowUsable(row, filePath, r + 1); }) {
+                    if (!TTable::IsRowUsable(row, filePath, r + 1)) {
+                        fresh->rows.pop_back();
+                        continue;
+                    }
                 }
                 KeepLastRow(*fresh);
             }

@@ -31,7 +31,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import ads, battle_fx, cast, effects, guide, heroes_ui, hub, levels, meta, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
+from contentlib import ads, battle_fx, cash, cast, effects, guide, heroes_ui, hub, levels, meta, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -102,9 +102,7 @@ def layer_tables(out):
     ads.write_tables(out)
     ads.write_templates(out)
     out.table("social_adapter", "Sharing texts", services.SOCIAL_COLUMNS, services.social_rows())
-    out.table("strategy", "Withdrawal strategies by country", services.STRATEGY_COLUMNS, services.strategy_rows())
-    for name, rows in services.cashout_tables().items():
-        out.table(name, "Small cash-outs", services.CASHOUT_COLUMNS, rows)
+    cash.write(out)
 
 
 def sound_clips(out):

@@ -2,6 +2,7 @@
 #include "cash/rewards/RichOXMgr.h"
 #include "cash/rewards/SmallPaymentCtl.h"
 #include "cash/setup/CashSetup.h"
+#include "cash/standins/RichOXStandin.h"
 #include "engine/platform/Preferences.h"
 #include "game/tables/PreloadTableRegistry.h"
 #include "guide/core/GuideModule.h"
@@ -46,6 +47,9 @@ protected:
         SmallPaymentCtl::S().ResetForTest();
     }
     static void ResetOutsideServices() {
+        RichOXStandin::ResetForTest();
+        RichOXMgr::S().ResetForTest();
+        CountryMgr::S().ResetForTest();
         Halvern::StandinRecorder::Reset();
         Halvern::FacebookAppEvents::ResetForTest();
         Halvern::GameAnalytics::ResetForTest();
@@ -104,7 +108,10 @@ TEST_F(GameBootTest, ALatePermissionAndAReferrerAnswerFromAPlatformThreadStartTh
     for (const auto& call : Halvern::StandinRecorder::CallsOf("facebook")) facebook.push_back(call.ToString());
     ASSERT_GE(facebook.size(), 3u);
     EXPECT_EQ(facebook[0], "facebook.Init()");
-    EXPECT_EQ(facebook[1], "facebook.LogAppEvent(AppsFlyerAttribute, 1, {fb_description=non-organic})");
+    // The cash-reward sign-in runs beside the referrer's wait, so its country event may come first.
+    EXPECT_NE(std::find(facebook.begin(), facebook.end(),
+                        "facebook.LogAppEvent(AppsFlyerAttribute, 1, {fb_description=non-organic})"),
+              facebook.end());
     const std::vector<Halvern::StandinRecorder::Call> all = Halvern::StandinRecorder::Calls();
     const auto at = [&all](const std::string& line) {
         return std::find_if(all.begin(), all.end(), [&line](const auto& c) { return c.ToString().rfind(line, 0) == 0; }) -

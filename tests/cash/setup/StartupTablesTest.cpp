@@ -86,7 +86,7 @@ TEST_F(StartupTablesTest, AllFortyTwoTablesReadOnTheWorkerAndGoLiveOnTheMainThre
     EXPECT_EQ(Halvern::TDAdPlacementTable::count(), 2);
     EXPECT_EQ(Halvern::TDAdNativeViewTable::count(), 2);
     EXPECT_EQ(TDStrategyTable::count(), 3);
-    EXPECT_EQ(TDCashoutTable::count(), 4);
+    EXPECT_EQ(TDCashoutTable::count(), 2);  // the fixture's two unpaired tiers are skipped
     EXPECT_EQ(TDFriendConfigTable::count(), 4);
     EXPECT_FLOAT_EQ(TDDataDefineConfigTable::GetValue("Star_HP_3"), 0.8f);
     EXPECT_EQ(Halvern::TDLanguageTable::Get("common_ok"), "OK");

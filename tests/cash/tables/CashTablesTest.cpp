@@ -1,3 +1,4 @@
+#include "cash/country/CountryMgr.h"
 #include "cash/tables/TDCashoutTable.h"
 #include "cash/tables/TDStrategyTable.h"
 
@@ -36,8 +37,13 @@ constexpr std::string_view kCloudStrategy =
 
 class CashTablesTest : public GameTableTest {
 protected:
+    void SetUp() override {
+        GameTableTest::SetUp();
+        CountryMgr::S().ResetForTest();
+    }
     void TearDown() override {
         Halvern::TableConfig::preLoadTableArray().clear();
+        CountryMgr::S().ResetForTest();
         GameTableTest::TearDown();
     }
 };
@@ -51,8 +57,6 @@ TEST_F(CashTablesTest, TiersPairEachTaskKindWithTheGoalAtItsPosition) {
     const Case cases[] = {
         {1, {{Kind::sign, 3.f}, {Kind::star, 10.f}}},
         {2, {}},
-        {3, {{Kind::sign, 5.f}, {Kind::cash, 7.f}}},  // "moon" names no kind
-        {4, {{Kind::star, 4.f}}},                      // a kind given twice
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
@@ -62,25 +66,69 @@ TEST_F(CashTablesTest, TiersPairEachTaskKindWithTheGoalAtItsPosition) {
         EXPECT_EQ(static_cast<int>(tier->smallCashoutTaskKindList().size()), static_cast<int>(c.tasks.size()));
         EXPECT_EQ(TDCashoutTable::GetTaskAllNumById(c.position), static_cast<int>(c.tasks.size()));
     }
-    EXPECT_TRUE(HasError("cashout row 9: condition \"moon\" names no task kind; it is left out"));
-    EXPECT_TRUE(HasError("cashout row 10: task kind star is given twice; the first stays"));
+    // The fixture's last two tiers do not pair: they are skipped, each named by file and row.
+    EXPECT_EQ(TDCashoutTable::count(), 2);
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "row 3 (Id 9): condition \"moon\" names no task kind; the tier is skipped"));
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "row 4 (Id 10): task kind star is given twice; the tier is skipped"));
+}
+
+TEST_F(CashTablesTest, UnpairedTiersAreSkippedWithTheirFileAndRowLocalAndCloud) {
+    struct Case {
+        const char* name;
+        const char* condition;
+        const char* values;
+        const char* fault;  // empty: the tier is kept
+    };
+    const Case cases[] = {
+        {"paired", "sign|cash", "2|30", ""},
+        {"no tasks", "", "", ""},
+        {"unknown kind", "sign|moon", "1|2", "condition \"moon\" names no task kind"},
+        {"fewer goals", "sign|star", "1", "2 conditions but 1 goals"},
+        {"more goals", "sign", "1|2", "1 conditions but 2 goals"},
+        {"goals without conditions", "", "4", "0 conditions but 1 goals"},
+        {"kind twice", "cash|sign|cash", "1|2|3", "task kind cash is given twice"},
+        {"kind number out of range", "7", "1", "condition \"7\" names no task kind"},
+    };
+    for (const bool isCloud : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (isCloud ? " (cloud)" : " (local)"));
+            Log().Clear();
+            const std::string text = std::string("Small cash-outs\t\t\t\t\nint\tfloat\tstring\tstring\tstring\n") +
+                                     "Id\tCash\tCondition\tValueNum\tWithDrawId\n" + "1\t0.5\tsign\t1\twd_a\n" + "2\t1\t" +
+                                     c.condition + "\t" + c.values + "\twd_b\n";
+            if (isCloud) {
+                TDCashoutTable::OnGetCloudTextSuccess(text);
+            } else {
+                WriteTable("cashout", text);
+                ASSERT_TRUE(Load<TDCashoutTable>());
+            }
+            const bool isKept = std::string_view(c.fault).empty();
+            EXPECT_EQ(TDCashoutTable::count(), isKept ? 2 : 1);
+            EXPECT_EQ(TDCashoutTable::GetCashItemIdByWithDrawId("wd_b"), isKept ? 2 : -1);
+            if (!isKept) {
+                EXPECT_TRUE(Log().Contains(Engine::LogKind::kError,
+                                           std::string("row 2 (Id 2): ") + c.fault + "; the tier is skipped"));
+            }
+        }
+    }
 }
 
 TEST_F(CashTablesTest, TiersAreFoundByPositionAndByWithdrawTask) {
     ASSERT_TRUE(Load<TDCashoutTable>());
     EXPECT_EQ(TDCashoutTable::GetCashItemInfoById(1)->id(), 7);  // position 1 is the first row whatever its Id
     EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->GetCashNum(), 0.3f);
-    EXPECT_EQ(TDCashoutTable::GetAllRowIdList(), (std::vector<int>{7, 8, 9, 10}));
-    EXPECT_EQ(TDCashoutTable::GetCashItemIdByWithDrawId("wd_3"), 9);
+    EXPECT_EQ(TDCashoutTable::GetAllRowIdList(), (std::vector<int>{7, 8}));
+    EXPECT_EQ(TDCashoutTable::GetCashItemIdByWithDrawId("wd_2"), 8);
     EXPECT_EQ(TDCashoutTable::GetCashItemIdByWithDrawId("wd_9"), -1);
     EXPECT_FLOAT_EQ(TDCashoutTable::GetTaskGoalNumByIdAndKind(1, Kind::star), 10.f);
     Log().Clear();
     EXPECT_FLOAT_EQ(TDCashoutTable::GetTaskGoalNumByIdAndKind(1, Kind::cash), 0.f);
     EXPECT_EQ(TDCashoutTable::GetCashItemInfoById(0), nullptr);
-    EXPECT_EQ(TDCashoutTable::GetCashItemInfoById(5), nullptr);
-    EXPECT_EQ(TDCashoutTable::GetTaskAllNumById(5), 0);
+    EXPECT_EQ(TDCashoutTable::GetCashItemInfoById(3), nullptr);
+    EXPECT_EQ(TDCashoutTable::GetTaskAllNumById(3), 0);
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetTaskGoalNumByIdAndKind(3, Kind::sign), 0.f);
     EXPECT_TRUE(HasError("cashout: tier 1 has no task cash"));
-    EXPECT_TRUE(HasError("cashout: no tier 5 (there are 4)"));
+    EXPECT_TRUE(HasError("cashout: no tier 3 (there are 2)"));
 }
 
 TEST_F(CashTablesTest, TheCountrysStrategyIsFoundWithoutLetterCaseElseTheFirstRow) {

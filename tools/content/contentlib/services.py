@@ -1,5 +1,5 @@
-"""Tables of the layers above the game: the tutorial's guides, sharing texts and the
-cash rewards (strategy by country and the small cash-out ladders)."""
+"""Tables of the layers above the game: the tutorial's guides and sharing texts (the ads' tables
+are in ads.py, the cash rewards' in cash.py)."""
 from .out import cols
 
 # --- guides ------------------------------------------------------------------------------
@@ -56,34 +56,3 @@ def social_rows():
         rows.append([f"{base}_Count", str(len(texts)), ""])
         rows += [[f"{base}_{i}", text, ""] for i, text in enumerate(texts)]
     return rows
-
-
-# --- cash rewards ------------------------------------------------------------------------
-
-STRATEGY_COLUMNS = cols("Id:s Key:s Symbol:s MaxWithdraw:i")
-CASHOUT_COLUMNS = cols("Id:i Cash:f Condition:s ValueNum:s WithDrawId:s")
-
-
-def strategy_rows():
-    # The first row is the fall-back of every country without a row of its own.
-    return [["US", "101", "$", 100], ["BR", "102", "R$", 500], ["ID", "103", "Rp", 1500000]]
-
-
-# Ladders by table postfix: (cash, conditions, goals) per tier; the tiers are numbered 1, 2, 3 ...
-CASHOUT_LADDERS = {
-    "": [(0.3, "sign", "1"), (1.0, "sign|star", "3|5"), (2.0, "sign|star|cash", "7|10|20"),
-         (5.0, "sign|star|cash", "15|20|50"), (10.0, "sign|star|cash", "30|30|100")],
-    "br": [(1.5, "sign", "1"), (5.0, "sign|star", "3|5"), (10.0, "sign|star|cash", "7|10|100"),
-           (25.0, "sign|star|cash", "15|20|250")],
-    "id": [(5000.0, "sign", "1"), (15000.0, "sign|star", "3|5"), (30000.0, "sign|star|cash", "7|10|300000"),
-           (75000.0, "sign|star|cash", "15|20|750000")],
-}
-
-
-def cashout_tables():
-    tables = {}
-    for postfix, tiers in CASHOUT_LADDERS.items():
-        name = "cashout" if not postfix else f"cashout_{postfix}"
-        tables[name] = [[i, cash, cond, goals, f"wd_{postfix or 'base'}_{i}"]
-                        for i, (cash, cond, goals) in enumerate(tiers, start=1)]
-    return tables
