@@ -101,7 +101,7 @@ void RichOXStandin::Post(int delayMs, std::function<void()> run) {
         if (m_IsStopping) return;
         m_Queue.emplace(NowMs() + std::max(0, delayMs), std::move(run));
         if (m_Threads.empty()) {
-            for (int i = 0; i < kThreadCount; ++i) m_Threads.emplace_back([this] { WorkerLoop(); });
+            for (int i = 0; i < m_ThreadCount; ++i) m_Threads.emplace_back([this] { WorkerLoop(); });
         }
     }
     m_Wake.notify_one();
@@ -148,6 +148,11 @@ std::string RichOXStandin::CurrentUid() const {
 }
 
 // --- scripting
+
+void RichOXStandin::SetThreadCount(int count) {
+    std::lock_guard lock(m_Mutex);
+    m_ThreadCount = std::max(1, count);
+}
 
 void RichOXStandin::Script(const std::string& operation, ROXAnswer answer) {
     std::lock_guard lock(m_Mutex);

@@ -88,13 +88,15 @@ private:
 // Process-wide; any thread.
 class RichOXStandin {
 public:
-    static constexpr int kThreadCount = 2;
 
     [[nodiscard]] static RichOXStandin& S();
     // Stops the service's threads (answers still queued are dropped) and forgets all state.
     static void ResetForTest();
 
     // --- scripting (tests)
+    // How many threads answer (1 unless set, so answers keep their order); counts before the
+    // first answer only.
+    void SetThreadCount(int count);
     void Script(const std::string& operation, ROXAnswer answer);
     // The country and address type new visitors get.
     void SetVisitorCountry(const std::string& countryCode, int ipType = 1);
@@ -188,6 +190,7 @@ private:
     int m_Running = 0;                                             // answers being delivered now
     bool m_IsStopping = false;
     std::vector<std::thread> m_Threads;  // started with the first answer
+    int m_ThreadCount = 1;
 
     std::map<std::string, ROXAnswer> m_Answers;
     std::string m_VisitorCountry = "us";

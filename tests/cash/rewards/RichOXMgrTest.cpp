@@ -30,6 +30,7 @@ TEST_F(RichOXStartTest, TheStartChainFollowsEachAnswer) {
         std::vector<std::string> errors;  // parts of error lines
         bool isLoginReported;
         bool isStartFailReported;
+        int threads = 1;  // the service's answering threads
     };
     const std::vector<std::string> head = {"OnEvent", "GenDefaultDeviceId", "SetDeviceId", "Init"};
     const auto with = [&head](std::vector<std::string> tail) {
@@ -51,6 +52,8 @@ TEST_F(RichOXStartTest, TheStartChainFollowsEachAnswer) {
         {"known user", "u-7", {}, with(concat({"GetUserInfo"}, afterUser)), kChainEvents, "u-7", {}, false, false},
         {"late answers", "", {{"Init", late}, {"RegisterVisitor", late}, {"GetStrategyConfig", late}, {"QueryAssetInfo", late}},
          with(concat({"RegisterVisitor"}, afterUser)), kChainEvents, "visitor-1", {}, true, false},
+        {"answers from four threads", "", {}, with(concat({"RegisterVisitor"}, afterUser)), kChainEvents, "visitor-1", {},
+         true, false, 4},
         {"start fails", "", {{"Init", fail}}, with({}), {}, "", {"ox_respond_failed:Init/code:5/msg:server down"}, false, false},
         {"start never answers", "", {{"Init", never}}, with({}), {}, "", {}, false, false},
         {"registration fails", "", {{"RegisterVisitor", fail}}, with({"RegisterVisitor"}), {}, "",
@@ -80,6 +83,7 @@ TEST_F(RichOXStartTest, TheStartChainFollowsEachAnswer) {
             RichOXStandin::S().AddUser({c.storedUserId, "br", 2, {"wallet-secret"}});
         }
         for (const auto& [operation, answer] : c.answers) RichOXStandin::S().Script(operation, answer);
+        RichOXStandin::S().SetThreadCount(c.threads);
         Start();
         Settle();
         EXPECT_EQ(Requests(), c.requests);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/Resources.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/net/FakeHttpClient.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Application.h"
@@ -14,12 +15,15 @@
 #include "framework/data/TableConfig.h"
 #include "framework/data/TablePreloadGate.h"
 
+#include "tests/engine/net/LoopbackServer.h"
 #include "tests/game/tables/GameTableTest.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,6 +239,122 @@ TEST_F(CashCloudTest, AMissingStrategyCopyIsAskedForOnceMoreThenLogged) {
     StepFrames(4);
     EXPECT_EQ(RequestedFiles(), (std::vector<std::string>{"1.2.0/strategy.txt", "1.2.0/strategy.txt"}));
     EXPECT_TRUE(HasError("Download TDStrategyTable Failed!!!"));
+}
+
+// The same switch with the real cloud client, served by a loopback HTTP server.
+class CashLoopbackTest : public CashCloudTest {
+protected:
+    struct Route {
+        int status = 200;
+        std::string body;
+        bool isHeld = false;  // never answers while the test runs
+    };
+
+    void SetUp() override {
+        CashCloudTest::SetUp();
+        m_Server.Server().Get(R"(/t/com\.fenmark\.game/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+            Route route;
+            {
+                std::lock_guard<std::mutex> guard(m_Lock);
+                const std::string file = req.matches[1];
+                m_Asked.push_back(file);
+                const auto found = m_Routes.find(file);
+                route = found == m_Routes.end() ? Route{204, "", false} : found->second;  // the cloud's "no such copy"
+            }
+            if (route.isHeld) m_Server.Hold();
+            res.status = route.status;
+            res.set_content(route.body, "text/plain");
+        });
+        ASSERT_TRUE(m_Server.Start());
+        PlatformTest::WriteFile(m_Written.Path() + "/Resources/Config/AppConfig.txt",
+                                R"({"m_CloudUtl": ")" + m_Server.Url("/t") + R"(", "m_IsCloudCashout": true})");
+        Forget();
+        Engine::Http::SetClient(m_Curl);
+    }
+    void TearDown() override {
+        m_Server.Stop();
+        Engine::Http::SetClient(nullptr);
+        m_Curl.reset();
+        CashCloudTest::TearDown();
+    }
+    void Serve(const std::string& file, Route route) {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        m_Routes[file] = std::move(route);
+    }
+    std::vector<std::string> Asked() {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        return m_Asked;
+    }
+    // Runs frames until the client has no answer left to deliver.
+    void Drain() {
+        for (int i = 0; i < 6; ++i) {
+            (void)m_Curl->WaitForResults(std::chrono::milliseconds(300));
+            StepFrames(2);
+        }
+    }
+
+    NetTest::LoopbackServer m_Server;
+    std::shared_ptr<Engine::CurlHttpClient> m_Curl = std::make_shared<Engine::CurlHttpClient>();
+    std::mutex m_Lock;  // the server answers on its own thread
+    std::map<std::string, Route> m_Routes;
+    std::vector<std::string> m_Asked;
+};
+
+constexpr const char* kCloudTiers =
+    "Small cash-outs\t\t\t\t\nint\tfloat\tstring\tstring\tstring\nId\tCash\tCondition\tValueNum\tWithDrawId\n"
+    "1\t4\tsign\t2\twd_c1\n2\t8\tsign|star\t3\twd_c2\n";
+
+TEST_F(CashLoopbackTest, CloudCashOutCopiesFollowTheirFallBackAndNeverLoop) {
+    struct Case {
+        const char* name;
+        std::map<std::string, Route> routes;
+        std::vector<std::string> asked;
+        int switched;
+        float firstCash;  // of tier 1 afterwards; the local fixture's is 0.3
+    };
+    const Case cases[] = {
+        {"versioned copy", {{"1.2.0/cashout_unknown.txt", {200, kCloudTiers}}}, {"1.2.0/cashout_unknown.txt"}, 1, 4.f},
+        {"error then the base copy", {{"cashout.txt", {200, kCloudTiers}}}, {"1.2.0/cashout_unknown.txt", "cashout.txt"}, 1, 4.f},
+        {"both missing", {}, {"1.2.0/cashout_unknown.txt", "cashout.txt"}, 0, 0.3f},
+        {"cut body", {{"1.2.0/cashout_unknown.txt", {200, "Small cash-outs\t\nint\tfl"}}}, {"1.2.0/cashout_unknown.txt"}, 0,
+         0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard<std::mutex> guard(m_Lock);
+            m_Routes = c.routes;
+            m_Asked.clear();
+        }
+        m_CashoutSwitched = 0;
+        ASSERT_TRUE(Load<TDCashoutTable>());
+        (void)TDCashoutTable::GetCashoutMetaData();
+        Drain();
+        EXPECT_EQ(Asked(), c.asked);
+        EXPECT_EQ(m_CashoutSwitched, c.switched);
+        ASSERT_NE(TDCashoutTable::GetCashItemInfoById(1), nullptr);
+        EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->cash(), c.firstCash);
+        if (c.switched == 1) {
+            // The copy's unpaired tier is skipped, named by the file it came from.
+            EXPECT_EQ(TDCashoutTable::count(), 1);
+            EXPECT_TRUE(HasError("row 2 (Id 2): 2 conditions but 1 goals; the tier is skipped"));
+        }
+    }
+}
+
+TEST_F(CashLoopbackTest, AStrategyCopyIsRetriedOnceAndACopyThatNeverComesChangesNothing) {
+    (void)TDStrategyTable::GetStrategyMetaData();
+    Drain();
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"1.2.0/strategy.txt", "1.2.0/strategy.txt"}));
+    EXPECT_TRUE(HasError("Download TDStrategyTable Failed!!!"));
+
+    ASSERT_TRUE(Load<TDCashoutTable>());
+    Serve("1.2.0/cashout_unknown.txt", {200, kCloudTiers, true});
+    (void)TDCashoutTable::GetCashoutMetaData();
+    StepFrames(10);
+    EXPECT_EQ(m_CashoutSwitched, 0);
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->cash(), 0.3f);  // the local rows stay
+    m_Server.Release();
 }
 
 }  // namespace
