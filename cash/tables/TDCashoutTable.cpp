@@ -3,6 +3,7 @@
 #include "cash/country/CountryMgr.h"
 #include "cash/tables/CloudTableCopy.h"
 #include "engine/base/Format.h"
+#include "engine/base/StringUtil.h"
 #include "engine/platform/Application.h"
 #include "framework/core/Helper.h"
 #include "framework/core/Log.h"
@@ -50,11 +51,16 @@ void TDCashout::Reset() {
 // --- rows
 
 bool TDCashoutTable::IsRowUsable(const TDCashout& row, std::string_view filePath, int rowNumber) {
-    const std::vector<std::string> conditions = Halvern::Helper::String2ListString(row.condition(), "|");
-    const std::vector<std::string> goals = Halvern::Helper::String2ListString(row.valueNum(), "|");
+    // Views into the row's own texts: this runs on every tier of every parse.
+    auto split = [](std::string_view text) {
+        return text.empty() ? std::vector<std::string_view>{} : Engine::SplitViews(text, '|');
+    };
+    const std::vector<std::string_view> conditions = split(row.condition());
+    const std::vector<std::string_view> goals = split(row.valueNum());
     std::string fault;
     std::vector<SmallCashoutTaskKind> kinds;
-    for (const std::string& condition : conditions) {
+    kinds.reserve(conditions.size());
+    for (std::string_view condition : conditions) {
         SmallCashoutTaskKind kind{};
         if (!Engine::EnumParse(condition, kind) || static_cast<int>(kind) < 0 ||
             static_cast<int>(kind) > static_cast<int>(SmallCashoutTaskKind::none)) {

@@ -19,7 +19,9 @@ template <class T, class Convert>
 std::vector<T> SplitConvert(std::string_view s, std::string_view sep, Convert convert) {
     std::vector<T> out;
     if (s.empty() || sep.empty()) return out;
-    for (std::string_view part : Engine::SplitViews(s, sep.front())) out.push_back(convert(part));
+    const std::vector<std::string_view> parts = Engine::SplitViews(s, sep.front());
+    out.reserve(parts.size());
+    for (std::string_view part : parts) out.push_back(convert(part));
     return out;
 }
 
