@@ -1,5 +1,6 @@
 // The desktop game's entry point: the game boots from its first scene, in a window when there
-// is a display, else headless up to the home screen, which it writes to a screenshot.
+// is a display, else headless: it plays the first level with the player bot and writes a
+// screenshot of each screen it passes (or, given --frames, stops at the home screen).
 // --template shows one template in the demo scene instead of the game.
 // `fenmark --help` lists the options.
 #include "app/DemoScene.h"
@@ -14,12 +15,14 @@
 #include "engine/scene/World.h"
 #include "engine/setup/EngineSetup.h"
 #include "framework/core/EventSystem.h"
+#include "framework/core/RandomHelper.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIMgr.h"
 #include "game/battle/BattleBase.h"
 #include "game/battle/BattleFSMCompo.h"
 #include "game/battle/BattleMgr.h"
+#include "game/boot/AutoPlayer.h"
 #include "game/boot/GameComponents.h"
 #include "game/boot/GameScenes.h"
 #include "game/boot/SceneLogicMgr.h"
@@ -50,6 +53,9 @@ constexpr const char* kUsage =
     "                         the package unless given)\n"
     "  --template PATH        show this panel template in the demo scene instead of the game\n"
     "  --level N              headless: from the home screen into level N's fight, then the screenshot\n"
+    "  --autoplay N           headless: the bot plays level N from the home screen through its result\n"
+    "                         and prints 'level N: win|loss, <n> stars, <n> turns, <s> s game time'\n"
+    "  --seed N               the board's and the battle's random numbers start from N (with --autoplay)\n"
     "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
     "  --first-guide-done     record the first guide finished, so the level map opens its bars at once\n"
@@ -67,6 +73,9 @@ struct Options {
     std::string screenshotPath;
     std::string templatePath;  // empty: the game
     int level = 0;             // above 0: the headless run enters this level's fight
+    int autoplay = 0;          // above 0: the headless run lets the bot play this level
+    bool hasSeed = false;
+    int seed = 0;
     bool isPhoneScripted = false;  // the platform stand-ins answer as a phone would
     bool isFirstGuideDone = false; // the first guide counts as finished from the start
 };
@@ -99,7 +108,8 @@ Options ReadOptions(int argc, char** argv) {
         // --data-dir and --package are read by their owners, in either form.
         if (arg.starts_with("--data-dir=") || arg.starts_with("--package=")) continue;
         const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--template" ||
-                                arg == "--data-dir" || arg == "--package" || arg == "--level";
+                                arg == "--data-dir" || arg == "--package" || arg == "--level" ||
+                                arg == "--autoplay" || arg == "--seed";
         if (!takesValue) return refuse("unknown option '" + std::string(arg) + "'");
         if (i + 1 >= argc) return refuse(std::string(arg) + " needs a value");
         const std::string_view value = argv[++i];
@@ -115,6 +125,15 @@ Options ReadOptions(int argc, char** argv) {
             if (!Engine::TryParseInt(value, options.level) || options.level <= 0) {
                 return refuse("--level needs a level id above 0, not '" + std::string(value) + "'");
             }
+        } else if (arg == "--autoplay") {
+            if (!Engine::TryParseInt(value, options.autoplay) || options.autoplay <= 0) {
+                return refuse("--autoplay needs a level id above 0, not '" + std::string(value) + "'");
+            }
+        } else if (arg == "--seed") {
+            if (!Engine::TryParseInt(value, options.seed)) {
+                return refuse("--seed needs a whole number, not '" + std::string(value) + "'");
+            }
+            options.hasSeed = true;
         }
     }
     return options;
@@ -183,6 +202,62 @@ bool ShootHub(Engine::SdlDriver& driver, const std::string& screenshot) {
     const std::string heroes = WithSuffix(screenshot, "_hub_heroes");
     if (driver.SaveScreenshot(heroes)) std::printf("Screenshot: %s\n", heroes.c_str());
     return true;
+}
+
+// The bot plays the level from the home screen; each screen it passes is written to a
+// screenshot a moment after it comes (the battle once the fight runs, the result once its
+// stars are out). The process exit code.
+int Autoplay(Engine::SdlDriver& driver, const Options& options, int level, const std::string& screenshot) {
+    using Fenmark::Game::AutoPlayer;
+    AutoPlayer bot(level);
+    constexpr int kMaxFrames = 60 * 60 * 40;  // forty minutes of game time at most
+    // Frames after a screen comes before its picture: the map with its entry panel, a few turns.
+    auto delayOf = [](AutoPlayer::Phase phase) {
+        switch (phase) {
+            case AutoPlayer::Phase::kLevelMap: return 40;
+            case AutoPlayer::Phase::kBattle: return 480;
+            case AutoPlayer::Phase::kResult: return 1;
+            default: return 0;
+        }
+    };
+    AutoPlayer::Phase shotPhase = AutoPlayer::Phase::kHome;
+    int shotAt = -1;
+    bool isSeeded = false;
+    for (int frame = 0; frame < kMaxFrames && !bot.isFinished(); ++frame) {
+        driver.Step();
+        if (options.hasSeed && !isSeeded && bot.phase() == AutoPlayer::Phase::kLevelMap) {
+            // After the boot, which seeds from the clock: the fight's board and targets repeat.
+            Halvern::RandomHelper::seed = options.seed;
+            isSeeded = true;
+        }
+        const AutoPlayer::Phase before = bot.phase();
+        bot.Tick();
+        // The result's picture is taken once it shows whole.
+        if (shotPhase == AutoPlayer::Phase::kResult && shotAt >= 0 && !bot.isResultShown()) shotAt = frame + 1;
+        if (shotAt >= 0 && (frame >= shotAt || bot.phase() != shotPhase)) {
+            const std::string path = WithSuffix(screenshot, std::string("-") + AutoPlayer::PhaseName(shotPhase));
+            if (driver.SaveScreenshot(path)) std::printf("Screenshot: %s\n", path.c_str());
+            shotAt = -1;
+        }
+        if (frame == 0 || bot.phase() != before) {
+            shotPhase = bot.phase();
+            if (!bot.isFinished()) shotAt = frame + delayOf(shotPhase);
+        }
+    }
+    if (!bot.isFinished()) {
+        std::fprintf(stderr, "fenmark: level %d: the bot did not finish within %d frames\n", level, kMaxFrames);
+        driver.Quit();
+        return 1;
+    }
+    if (bot.phase() == AutoPlayer::Phase::kFailed) {
+        std::fprintf(stderr, "fenmark: %s\n", bot.problem().c_str());
+        driver.Quit();
+        return 1;
+    }
+    if (driver.SaveScreenshot(screenshot)) std::printf("Screenshot: %s\n", screenshot.c_str());
+    std::printf("%s\n", bot.Summary().c_str());
+    driver.Quit();
+    return 0;
 }
 
 // Headless screenshots go beside the application package (the build folder) unless named.
@@ -260,6 +335,10 @@ int main(int argc, char** argv) {
 
     const std::string screenshot = options.screenshotPath.empty() ? DefaultScreenshotPath() : options.screenshotPath;
     int frames = 0;
+    if (isGame && (options.autoplay > 0 || (options.frames <= 0 && options.level <= 0))) {
+        // Without a display and nothing else asked, the bot plays the first level.
+        return Autoplay(*driver, options, options.autoplay > 0 ? options.autoplay : 1, screenshot);
+    }
     if (isGame && options.frames <= 0) {
         // Headless, the game runs up to its home screen.
         while (frames < kHeadlessBootFrames && !IsHomeScreenUp()) {

@@ -6,6 +6,8 @@
 #include "game/battle/Bullet.h"
 #include "game/battle/EffectControl.h"
 #include "game/battle/GameCamMgr.h"
+#include "game/battle/GamingPanel_SkillBtn.h"
+#include "game/battle/GamingPanel_SkillInfo.h"
 #include "game/battle/ParticleCtrller.h"
 
 namespace Fenmark::Game {
@@ -17,6 +19,8 @@ void RegisterBattleEffectComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Bullet>();
     BattleMgr::RegisterComponent(registry);
     BattleProgressCtrller::RegisterComponent(registry);
+    GamingPanel_SkillBtn::RegisterComponent(registry);  // parts of the battle HUD
+    GamingPanel_SkillInfo::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game

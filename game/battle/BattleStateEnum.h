@@ -12,7 +12,8 @@ enum class BattleStateEnum : int { Loading = 0, Ready = 1, Fighting = 2, Forward
 // the last wave comes.
 enum class Enum_BattleHintType : int { HintEnter = 0, HintBoss = 1 };
 
-}  // namespace Fenmark::Game
+// Beside their enums, so that name look-ups made from templates find them.
+ENGINE_ENUM_NAMES(BattleStateEnum, Loading, Ready, Fighting, Forward, End)
+ENGINE_ENUM_NAMES(Enum_BattleHintType, HintEnter, HintBoss)
 
-ENGINE_ENUM_NAMES(Fenmark::Game::BattleStateEnum, Loading, Ready, Fighting, Forward, End)
-ENGINE_ENUM_NAMES(Fenmark::Game::Enum_BattleHintType, HintEnter, HintBoss)
+}  // namespace Fenmark::Game

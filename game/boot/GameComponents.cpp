@@ -3,6 +3,7 @@
 #include "framework/ui/PanelList.h"
 #include "game/boot/AppLoader.h"
 #include "game/boot/GamePanels.h"
+#include "game/boot/GameResultItem.h"
 #include "game/boot/ProcessWinPanel.h"
 #include "game/boot/SceneHomeCtrller.h"
 #include "game/boot/ChapterAreaCtrller.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     AppLoader::RegisterComponent(registry);
     SceneHomeCtrller::RegisterComponent(registry);
     ProcessWinPanel::RegisterComponent(registry);  // no registry record of its own
+    GameResultItem::RegisterComponent(registry);   // a part of the win panel
     SceneLevelMapCtrller::RegisterComponent(registry);
     LevelMapUIAnimBase::RegisterComponent(registry);
     ChapterMapCtrller::RegisterComponent(registry);

@@ -8,6 +8,11 @@
 #include "framework/ui/PanelList.h"
 #include "game/core/SDKUI.h"
 #include "game/core/UIID.h"
+#include "game/battle/BattleHintPanel.h"
+#include "game/battle/GamingPanel.h"
+#include "game/boot/GameLosePanel.h"
+#include "game/boot/GamePausePanel.h"
+#include "game/boot/GameWinPanel.h"
 #include "game/boot/LoadingPanel.h"
 #include "game/boot/LogoPanel.h"
 #include "game/boot/MainPanel.h"
@@ -55,9 +60,9 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(WorldUIPanel, UIID::WorldUIPanel, "GamePanel/WorldUIPanel/WorldUIPanel", {.cacheCount = 1}),
         DECLARE_PANEL(RatePanel, EngineUI::RatePanel, "GamePanel/RatePanel"),
         DECLARE_PANEL(LoadingPanel, UIID::LoadingPanel, "GamePanel/LoadingPanel/LoadingPanel", {.cacheCount = 1}),
-        DECLARE_PANEL(PlaceholderPanel, UIID::GamingPanel, "GamePanel/GamingPanel/GamingPanel", {.cacheCount = 1}),
+        DECLARE_PANEL(GamingPanel, UIID::GamingPanel, "GamePanel/GamingPanel/GamingPanel", {.cacheCount = 1}),
         DECLARE_PANEL(MainPanel, UIID::MainPanel, "GamePanel/MainPanel/MainPanel", {.cacheCount = 1}),
-        DECLARE_PANEL(PlaceholderPanel, UIID::BattleHintPanel, "GamePanel/GamingPanel/BattleHintPanel"),
+        DECLARE_PANEL(BattleHintPanel, UIID::BattleHintPanel, "GamePanel/GamingPanel/BattleHintPanel"),
         DECLARE_PANEL(RulePanel, UIID::RulePanel, "GamePanel/RulePanel/RulePanel"),
         DECLARE_PANEL(OfflinePanel, UIID::OfflinePanel, "GamePanel/OfflinePanel/OfflinePanel"),
         DECLARE_PANEL(SettingPanel, UIID::SettingPanel, "GamePanel/SettingPanel/SettingPanel"),
@@ -75,10 +80,10 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(TopBarPanel, UIID::TopBarPanel, "GamePanel/TopBarPanel/TopBarPanel"),
         DECLARE_PANEL(PlayerInfoPanel, UIID::PlayerInfoPanel, "GamePanel/PlayerInfoPanel/PlayerInfoPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::TaskPanel, "GamePanel/TaskPanel/TaskPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::GameWinPanel, "GamePanel/GameResultPanel/GameWinPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::GameLosePanel, "GamePanel/GameResultPanel/GameLosePanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::GamePausePanel, "GamePanel/GamePausePanel/GamePausePanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::GameLoseTipsPanel, "GamePanel/GameResultPanel/GameLoseTipsPanel"),
+        DECLARE_PANEL(GameWinPanel, UIID::GameWinPanel, "GamePanel/GameResultPanel/GameWinPanel"),
+        DECLARE_PANEL(GameLosePanel, UIID::GameLosePanel, "GamePanel/GameResultPanel/GameLosePanel"),
+        DECLARE_PANEL(GamePausePanel, UIID::GamePausePanel, "GamePanel/GamePausePanel/GamePausePanel"),
+        DECLARE_PANEL(GameLoseTipsPanel, UIID::GameLoseTipsPanel, "GamePanel/GameResultPanel/GameLoseTipsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::SignInPanel, "GamePanel/SignInPanel/SignInPanel"),
         DECLARE_PANEL(MenuBarPanel, UIID::MenuBarPanel, "GamePanel/MenuBarPanel/MenuBarPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::TurntablePanel, "GamePanel/TurntablePanel/TurntablePanel"),

@@ -25,7 +25,6 @@
 #include "game/roles/RoleEvents.h"
 #include "game/save/PlayerInfoMgr.h"
 #include "game/tables/TDLevelConfigTable.h"
-#include "game/ui/PlaceholderPanel.h"
 
 namespace Fenmark::Game {
 
@@ -90,8 +89,8 @@ void SceneGame::OnSceneLoaded(const Halvern::EventParam& args) {
     }
     if (ui) {
         ui->OpenPanel(UIID::WorldUIPanel);
-        ui->OpenPanel(UIID::GamingPanel, Halvern::UIMgr::OpenCallback([this](Halvern::AbstractPanel* p) { OnGamingPanelOpened(p); }),
-                      Halvern::EventParam{m_LevelId, m_dungeonID});
+        // The HUD's open handler says when it is ready (EventID::OnGameUIReady).
+        ui->OpenPanel(UIID::GamingPanel, Halvern::EventParam{m_LevelId, m_dungeonID});
     }
     if (Halvern::IAnalyticsHook* analytics = Halvern::ServiceHooks::GetAnalytics()) {
         if (m_dungeonID <= 0) analytics->CustomEvent("Stagestart", std::to_string(m_LevelId));
@@ -111,11 +110,6 @@ bool SceneGame::FlyBoardItem(const std::string& effName, Engine::Vector3 from, E
     return true;
 }
 
-void SceneGame::OnGamingPanelOpened(Halvern::AbstractPanel* panel) {
-    // Until the battle HUD is built its stand-in cannot say it is ready: the scene says it.
-    if (dynamic_cast<PlaceholderPanel*>(panel) || !panel) Halvern::EventSystem::S().Send(EventID::OnGameUIReady);
-}
-
 void SceneGame::OnSceneTick(float deltaTime) { EntityMgr::S().Tick(deltaTime); }
 
 void SceneGame::OnSceneClean() {
@@ -124,6 +118,9 @@ void SceneGame::OnSceneClean() {
         m_IsListening = false;
     }
     if (BattleMgr* battle = BattleMgr::Find(); battle && battle->isLevelRunning()) battle->EndLevel();
+    // The fight's entities end with the scene, while the world panel their bars live on is still
+    // there (nothing ticks them once the scene is gone; a quit would end them after the panel).
+    EntityMgr::S().DestroyAll();
     InputMgr::S().DeInit();
     if (EffectControl* effects = EffectControl::S()) effects->RecycleAll();
     Engine::EffectPool::DespawnAll();

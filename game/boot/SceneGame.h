@@ -8,10 +8,6 @@
 #include <functional>
 #include <string>
 
-namespace Halvern {
-class AbstractPanel;
-}
-
 namespace Fenmark::Game {
 
 class SceneGameCtrller;
@@ -53,8 +49,6 @@ public:
 private:
     template <class F>
     void ForEachListener(F&& apply);
-    // The battle HUD opened: a HUD of its own says when it is ready; a stand-in panel cannot.
-    void OnGamingPanelOpened(Halvern::AbstractPanel* panel);
     // The board's skill-item projectiles fly as the battle's bullets (on the effect layer);
     // false when the effect has no bullet to give.
     static bool FlyBoardItem(const std::string& effName, Engine::Vector3 from, Engine::Vector3 to,

@@ -31,7 +31,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import ads, battle_fx, cash, cast, effects, guide, heroes_ui, hub, levels, meta, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
+from contentlib import ads, battle_fx, battle_ui, cash, cast, effects, guide, heroes_ui, hub, levels, meta, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -162,6 +162,12 @@ def store_templates(out):
         out.text(os.path.join(folder, name + ".json"), to_json(template) + "\n")
 
 
+def battle_panels(out):
+    out.own(battle_ui.BUNDLE, ".json")
+    for name, template in battle_ui.templates().items():
+        out.text(os.path.join(battle_ui.BUNDLE, name + ".json"), to_json(template) + "\n")
+
+
 def main():
     check = "--check" in sys.argv[1:]
     roster = cast.read_roster()
@@ -179,6 +185,7 @@ def main():
     guide_content(out)
     hub_templates(out)
     store_templates(out)
+    battle_panels(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:

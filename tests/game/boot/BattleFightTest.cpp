@@ -97,8 +97,10 @@ protected:
             return State() == BattleStateEnum::Fighting && Board() && !Board()->isGameLocked() && !Flow()->isLoading();
         }, 900);
         StepFrames(40);  // the wave has dropped in
+        // The stage banner (and its touch mask) plays itself out before the player can touch.
+        const bool bannerGone = RunUntil([] { return !IsPanelOpen(UIID::BattleHintPanel); }, 240);
         m_Events.clear();
-        return ready;
+        return ready && bannerGone;
     }
     // Runs until the board is unlocked again (the turn is over), at most `seconds` of frames.
     bool RunUntilUnlocked(float seconds = 12.f) {

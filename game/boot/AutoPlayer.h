@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+namespace Fenmark::Game {
+
+// A player bot for headless runs and balance checks: from the home screen it goes to the
+// level map, opens a level's entry panel and enters as a player does, then plays the board
+// with the board's own hint search (casting a hero's skill whenever its energy is full),
+// closes the result panel and is done once the level map is back. Tick() once per frame
+// from whatever steps the frames. Main thread only.
+class AutoPlayer {
+public:
+    enum class Phase { kHome, kLevelMap, kBattle, kResult, kDone, kFailed };
+
+    struct Result {
+        bool isWin = false;
+        int stars = 0;
+        int turns = 0;             // moves the bot made on the board
+        float gameSeconds = 0.f;   // game time from the fight's first turn to its end
+    };
+
+    static constexpr float kMaxFightSeconds = 1800.f;  // a fight that lasts longer is given up as lost
+    static constexpr int kResultLookFrames = 45;       // the bot looks at the result before leaving
+
+    explicit AutoPlayer(int levelId);
+
+    void Tick();
+
+    [[nodiscard]] Phase phase() const { return m_Phase; }
+    [[nodiscard]] bool isFinished() const { return m_Phase == Phase::kDone || m_Phase == Phase::kFailed; }
+    // True on the frame the bot reached a new screen (a screenshot moment).
+    [[nodiscard]] bool hasEnteredPhase() const { return m_HasEnteredPhase; }
+    [[nodiscard]] const Result& result() const { return m_Result; }
+    // The result panel shows its outcome whole (the win's stars revealed, the loss's box up).
+    [[nodiscard]] bool isResultShown() const { return m_ResultShownFrames >= 0; }
+    [[nodiscard]] const std::string& problem() const { return m_Problem; }
+    // "level <id>: win|loss, <n> stars, <n> turns, <s> s game time"
+    [[nodiscard]] std::string Summary() const;
+    [[nodiscard]] static const char* PhaseName(Phase phase);
+
+private:
+    void Enter(Phase phase);
+    void Fail(std::string problem);
+    void TickHome();
+    void TickLevelMap();
+    void TickBattle();
+    void TickResult();
+    // One skill cast or one group cleared, when the board takes a touch; true when it acted.
+    bool TryCastSkill();
+    bool TryClearGroup();
+
+    int m_LevelId = 0;
+    Phase m_Phase = Phase::kHome;
+    bool m_HasEnteredPhase = true;   // the first frame is the home screen's
+    int m_PhaseFrames = 0;           // frames spent in the current phase
+    bool m_HasAsked = false;         // the current phase's request (scene change, panel) was made
+    bool m_HasCastThisTurn = false;  // one skill try between two moves
+    bool m_IsBackOnMap = false;      // the result panel has led back to the level map
+    int m_ResultShownFrames = -1;    // frames since the result showed whole; -1 before
+    float m_FightStart = -1.f;       // game time of the fight's first turn
+    Result m_Result;
+    std::string m_Problem;
+};
+
+}  // namespace Fenmark::Game
