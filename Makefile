@@ -4,6 +4,7 @@
 # make test-tsan - the tests under ThreadSanitizer
 # make build-clang - the whole tree built with clang, warnings as errors
 # make fuzz  - build the libFuzzer programs (clang) and run each for FUZZ_SECONDS
+# make balance - the player bot over every chapter level (BALANCE_RUNS each): docs/balance.md
 
 # One compile job per core, but no more than one per 2 GB of free memory (sanitizer builds of
 # this code take about that much per job).
@@ -18,7 +19,7 @@ CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
 FUZZ_SECONDS ?= 60
 CLANG_ENV := CC=clang CXX=clang++
 
-.PHONY: run test bench test-tsan deps build-release build-test build-bench build-tsan build-clang build-fuzz fuzz clean
+.PHONY: balance run test bench test-tsan deps build-release build-test build-bench build-tsan build-clang build-fuzz fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +30,12 @@ build-release: deps
 
 run: build-release
 	./build/release/app/fenmark $(RUN_ARGS) $(ARGS)
+
+BALANCE_RUNS ?= 100
+balance: deps
+	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/release -j $(JOBS) --target balance_runner fm_package
+	./build/release/tools/balance_runner --runs $(BALANCE_RUNS) --out docs/balance.md --package build/release/package.zip
 
 # The sanitizer builds keep line tables only (-g1): enough for their stack traces, and a
 # fraction of the disk and link time of full debug information.

@@ -2,7 +2,7 @@
 // level's battle scene with a team of three, and a clear every 40 frames while the board is
 // free (orbs flying, hero attacks, monster turns, pooled effects, the board settling). The
 // cast is healed between clears so the fight never ends. Target: at most 2% of a 16.7 ms
-// frame (0.33 ms).
+// frame (0.33 ms). Also the levels the player bot plays a second (the balance runner's pace).
 //   battle_flow_bench [benchmark flags]
 
 #include "cash/setup/CashSetup.h"
@@ -23,6 +23,7 @@
 #include "game/battle/BattleMgr.h"
 #include "game/board/ClearedBlocks.h"
 #include "game/board/SceneGameCtrller.h"
+#include "game/boot/AutoPlayer.h"
 #include "game/boot/GameComponents.h"
 #include "game/boot/GameScenes.h"
 #include "game/boot/GameplayMgr.h"
@@ -86,7 +87,17 @@ void SendClear() {
                                    Halvern::EventParam{Engine::Value(std::shared_ptr<const ClearedBlocks>(blocks)), false});
 }
 
-void BM_RunningFightFrame(benchmark::State& state) {
+// The game booted once for the programs' benchmarks, a team of three, on the home screen;
+// null (with the reason) when it does not come up.
+Engine::HeadlessDriver* BootOnce(std::string& problem) {
+    static std::unique_ptr<Engine::HeadlessDriver> s_Driver;
+    static std::string s_Problem;
+    static bool s_IsTried = false;
+    if (s_IsTried) {
+        problem = s_Problem;
+        return s_Problem.empty() ? s_Driver.get() : nullptr;
+    }
+    s_IsTried = true;
     const std::string dataDir = std::filesystem::temp_directory_path() / ("fenmark-fight-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(dataDir);
     setenv("FENMARK_DATA_DIR", dataDir.c_str(), 1);
@@ -94,10 +105,10 @@ void BM_RunningFightFrame(benchmark::State& state) {
     Engine::Application::Initialize(3, argv);
     Engine::ApplicationPackage::Initialize(3, argv);
     Halvern::Log::SetLevel(Halvern::LogLevel::Error);
-    Engine::HeadlessDriver driver;
+    s_Driver = std::make_unique<Engine::HeadlessDriver>();
     if (!Engine::PackageResourceProvider::UseApplicationPackage()) {
-        state.SkipWithError("no package");
-        return;
+        problem = s_Problem = "no package";
+        return nullptr;
     }
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
     Engine::RegisterAllEngineComponents(registry);
@@ -109,15 +120,50 @@ void BM_RunningFightFrame(benchmark::State& state) {
     Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
     LogoPanel::SetShowTimeOverride(0.f);
     GameScenes::RegisterAll();
-    if (!GameScenes::LoadFirstScene() || !StepUntil(driver, IsHomeScreenUp, 20000)) {
-        state.SkipWithError("the game did not reach its home screen");
-        return;
+    if (!GameScenes::LoadFirstScene() || !StepUntil(*s_Driver, IsHomeScreenUp, 20000)) {
+        problem = s_Problem = "the game did not reach its home screen";
+        return nullptr;
     }
     GameData* data = PlayerInfoMgr::data();
     for (int hero : {1, 2, 3}) {
         data->friendsDatas.AddNewFriend(hero);
         data->friendsDatas.SetFight(hero);
     }
+    return s_Driver.get();
+}
+
+// Levels the player bot plays a second at full speed, from the level map through the result
+// (level 1, the team of three): how large a balance run can be.
+void BM_AutoplayLevel(benchmark::State& state) {
+    std::string problem;
+    Engine::HeadlessDriver* driver = BootOnce(problem);
+    if (!driver) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    int wins = 0;
+    for (auto _ : state) {
+        AutoPlayer bot(1);
+        if (!StepUntil(*driver, [&bot] { bot.Tick(); return bot.isFinished(); }, 60 * 60 * 30) ||
+            bot.phase() != AutoPlayer::Phase::kDone) {
+            state.SkipWithError("the bot did not finish the level");
+            return;
+        }
+        wins += bot.result().isWin;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["wins"] = wins;
+}
+BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_RunningFightFrame(benchmark::State& state) {
+    std::string problem;
+    Engine::HeadlessDriver* booted = BootOnce(problem);
+    if (!booted) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    Engine::HeadlessDriver& driver = *booted;
     SceneLogicMgr::S()->ChangeScene(SceneEnum::Gaming, false, {1});
     if (!StepUntil(driver, IsFighting, 2000)) {
         state.SkipWithError("the fight did not start");
@@ -136,7 +182,6 @@ void BM_RunningFightFrame(benchmark::State& state) {
     }
     state.counters["clears"] = clears;
     state.counters["round"] = battle->round();
-    std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_RunningFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 

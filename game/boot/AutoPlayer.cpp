@@ -92,6 +92,15 @@ void AutoPlayer::Tick() {
 }
 
 void AutoPlayer::TickHome() {
+    if (IsSceneIdle(SceneEnum::LevelMap)) {
+        // A bot that starts where the last one ended goes on from the level map.
+        if (!TDLevelConfigTable::GetData(m_LevelId)) {
+            Fail(Engine::Format("there is no level {0}", m_LevelId));
+            return;
+        }
+        Enter(Phase::kLevelMap);
+        return;
+    }
     MainPanel* home = OpenPanel<MainPanel>(UIID::MainPanel);
     if (!home || m_PhaseFrames < kSettleFrames) return;
     if (!TDLevelConfigTable::GetData(m_LevelId)) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game's command line: --help lists the options and exits 0; an unknown option, a missing
-# value or a bad number prints the usage and exits 2, before anything starts.
+# value or a bad number prints the usage and exits 2, before anything starts; the bot asked
+# for a level that does not exist exits 1 and names it.
 #   options_test.sh <path to fenmark>
 set -u
 game=$1
@@ -32,6 +33,12 @@ expect 2 "--frames needs a value" stderr --frames
 expect 2 "not 'many'" stderr --frames many
 expect 2 "not '-3'" stderr --frames -3
 expect 2 "--template needs a value" stderr --template
+expect 2 "--autoplay needs a level id above 0, not '0'" stderr --autoplay 0
+expect 2 "--seed needs a whole number, not 'x'" stderr --autoplay 1 --seed x
+# A level that does not exist is refused once the tables are read, with its id.
+data=$(mktemp -d)
+expect 1 "there is no level 987654" stderr --headless --autoplay 987654 --data-dir "$data"
+rm -rf "$data"
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
 echo "command-line checks passed"

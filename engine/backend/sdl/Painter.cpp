@@ -21,6 +21,25 @@ void SetModulation(SDL_Texture* texture, Color color) {
 
 Painter::Painter(SDL_Renderer* renderer) : m_Renderer(renderer) {}
 
+namespace {
+// An opaque fill writes its colour straight (no blending); the software renderer then fills
+// whole rows instead of blending pixel by pixel. The frame's blend mode comes back after it.
+class OpaqueFill {
+public:
+    OpaqueFill(SDL_Renderer* renderer, Uint8 alpha) : m_Renderer(alpha == 255 ? renderer : nullptr) {
+        if (m_Renderer) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    }
+    ~OpaqueFill() {
+        if (m_Renderer) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    }
+    OpaqueFill(const OpaqueFill&) = delete;
+    OpaqueFill& operator=(const OpaqueFill&) = delete;
+
+private:
+    SDL_Renderer* m_Renderer;
+};
+}  // namespace
+
 void Painter::BeginFrame(Color clear) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0) width = height = 0;
@@ -74,6 +93,7 @@ void Painter::FillQuad(const Quad& corners, Color color) {
         const SDL_Color c = ToSdl(color);
         SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
         const SDL_FRect rect{r[0], r[1], r[2], r[3]};
+        const OpaqueFill opaque(m_Renderer, c.a);
         SDL_RenderFillRectF(m_Renderer, &rect);
         return;
     }
@@ -90,6 +110,7 @@ void Painter::FillRects(const std::vector<Rect>& screenRects, Color color) {
     for (const Rect& r : screenRects) rects.push_back(SDL_FRect{r.x, h - r.yMax(), r.width, r.height});
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+    const OpaqueFill opaque(m_Renderer, c.a);
     SDL_RenderFillRectsF(m_Renderer, rects.data(), static_cast<int>(rects.size()));
 }
 
