@@ -211,11 +211,11 @@ int Autoplay(Engine::SdlDriver& driver, const Options& options, int level, const
     using Fenmark::Game::AutoPlayer;
     AutoPlayer bot(level);
     constexpr int kMaxFrames = 60 * 60 * 40;  // forty minutes of game time at most
-    // Frames after a screen comes before its picture: the map with its entry panel, a few turns.
+    // Frames after a screen is up before its picture: the entry panel's entrance, a few turns.
     auto delayOf = [](AutoPlayer::Phase phase) {
         switch (phase) {
-            case AutoPlayer::Phase::kLevelMap: return 40;
-            case AutoPlayer::Phase::kBattle: return 480;
+            case AutoPlayer::Phase::kLevelMap: return 10;
+            case AutoPlayer::Phase::kBattle: return 420;
             case AutoPlayer::Phase::kResult: return 1;
             default: return 0;
         }
@@ -232,8 +232,8 @@ int Autoplay(Engine::SdlDriver& driver, const Options& options, int level, const
         }
         const AutoPlayer::Phase before = bot.phase();
         bot.Tick();
-        // The result's picture is taken once it shows whole.
-        if (shotPhase == AutoPlayer::Phase::kResult && shotAt >= 0 && !bot.isResultShown()) shotAt = frame + 1;
+        // A screen's picture waits for the screen to be up, then for its delay.
+        if (shotAt >= 0 && !bot.isScreenShown() && bot.phase() == shotPhase) shotAt = frame + delayOf(shotPhase);
         if (shotAt >= 0 && (frame >= shotAt || bot.phase() != shotPhase)) {
             const std::string path = WithSuffix(screenshot, std::string("-") + AutoPlayer::PhaseName(shotPhase));
             if (driver.SaveScreenshot(path)) std::printf("Screenshot: %s\n", path.c_str());

@@ -2,17 +2,23 @@
 // level's battle scene with a team of three, and a clear every 40 frames while the board is
 // free (orbs flying, hero attacks, monster turns, pooled effects, the board settling). The
 // cast is healed between clears so the fight never ends. Target: at most 2% of a 16.7 ms
-// frame (0.33 ms). Also the levels the player bot plays a second (the balance runner's pace).
+// frame (0.33 ms). Also the levels the player bot plays a second (the balance runner's pace)
+// and the fight's screen drawn by SDL's software renderer (under 4 ms).
 //   battle_flow_bench [benchmark flags]
 
 #include "cash/setup/CashSetup.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/OffscreenTarget.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/package/ApplicationPackage.h"
 #include "engine/package/PackageResourceProvider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/setup/EngineSetup.h"
+#include "engine/ui/FontMetrics.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/Log.h"
 #include "framework/ui/AbstractPanel.h"
@@ -184,6 +190,31 @@ void BM_RunningFightFrame(benchmark::State& state) {
     state.counters["round"] = battle->round();
 }
 BENCHMARK(BM_RunningFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+// The running fight's whole screen (scene, board, HUD) drawn at 540 x 960 by the desktop
+// backend with SDL's software renderer. Target: under 4 ms a frame.
+void BM_DrawBattleScreenSoftware(benchmark::State& state) {
+    std::string problem;
+    Engine::HeadlessDriver* driver = BootOnce(problem);
+    if (!driver || !IsFighting()) {
+        state.SkipWithError(driver ? "no fight running" : problem.c_str());
+        return;
+    }
+    constexpr int kWidth = 540;
+    constexpr int kHeight = 960;
+    driver->SetScreenSize(kWidth, kHeight);
+    Engine::OffscreenTarget target(kWidth, kHeight);
+    auto fonts = std::make_shared<Engine::FontLibrary>();
+    Engine::FontMetrics::SetProvider(std::make_shared<Engine::TtfFontMetrics>(fonts));
+    Engine::SceneRenderer renderer(target.GetRenderer(), fonts);
+    driver->Step();
+    renderer.Draw();  // the first frame makes the textures
+    for (auto _ : state) renderer.Draw();
+    state.counters["drawCalls"] = renderer.GetStats().drawCalls;
+    state.counters["items"] = renderer.GetStats().uiItems;
+    Engine::FontMetrics::SetProvider(nullptr);
+}
+BENCHMARK(BM_DrawBattleScreenSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -29,7 +29,7 @@ void BattleHintPanel::RegisterComponent(Engine::ComponentRegistry& registry) {
 
 void BattleHintPanel::OnPanelOpen(const Halvern::EventParam& args) {
     if (args.empty()) return;
-    OpenDependPanel(Halvern::EngineUI::MaskPanel);
+    OpenDependPanel(Halvern::EngineUI::MaskPanel, -1);  // the mask under the panel
     if (Engine::Renderer* eff = m_RenderBossEff.Get()) eff->GetGameObject()->SetActive(false);
     Enum_BattleHintType type = Enum_BattleHintType::HintEnter;
     try {

@@ -63,6 +63,19 @@ std::string AutoPlayer::Summary() const {
                           m_Result.isWin ? "win" : "loss", m_Result.stars, m_Result.turns, m_Result.gameSeconds);
 }
 
+bool AutoPlayer::isScreenShown() const {
+    switch (m_Phase) {
+        case Phase::kHome: return IsOpen(UIID::MainPanel);
+        case Phase::kLevelMap: return m_EntryShownFrames >= 0;
+        case Phase::kBattle: {
+            const BattleMgr* battle = BattleMgr::Find();
+            return m_FightStart >= 0.f && battle && !battle->isBattleEnd();
+        }
+        case Phase::kResult: return isResultShown();
+        default: return false;
+    }
+}
+
 void AutoPlayer::Enter(Phase phase) {
     m_Phase = phase;
     m_PhaseFrames = 0;
@@ -123,6 +136,7 @@ void AutoPlayer::TickLevelMap() {
     }
     EnterLevelPanel* entry = OpenPanel<EnterLevelPanel>(UIID::EnterLevelPanel);
     if (!entry) return;
+    if (++m_EntryShownFrames < kSettleFrames) return;  // its entrance plays first
     entry->OnClickEnter();
     Enter(Phase::kBattle);
 }

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] const Result& result() const { return m_Result; }
     // The result panel shows its outcome whole (the win's stars revealed, the loss's box up).
     [[nodiscard]] bool isResultShown() const { return m_ResultShownFrames >= 0; }
+    // The current phase's screen is up: the home screen, the map with the level's entry panel,
+    // the fight running, the result shown whole.
+    [[nodiscard]] bool isScreenShown() const;
     [[nodiscard]] const std::string& problem() const { return m_Problem; }
     // "level <id>: win|loss, <n> stars, <n> turns, <s> s game time"
     [[nodiscard]] std::string Summary() const;
@@ -58,6 +61,7 @@ private:
     bool m_HasCastThisTurn = false;  // one skill try between two moves
     bool m_IsBackOnMap = false;      // the result panel has led back to the level map
     int m_ResultShownFrames = -1;    // frames since the result showed whole; -1 before
+    int m_EntryShownFrames = -1;     // frames since the level's entry panel opened; -1 before
     float m_FightStart = -1.f;       // game time of the fight's first turn
     Result m_Result;
     std::string m_Problem;

@@ -27,7 +27,7 @@ void GameLosePanel::OnUIInit() {
 }
 
 void GameLosePanel::OnPanelOpen(const Halvern::EventParam& /*args*/) {
-    OpenDependPanel(Halvern::EngineUI::MaskPanel);
+    OpenDependPanel(Halvern::EngineUI::MaskPanel, -1);  // the mask under the panel
     GameTempDataMgr::S().SetIsGameLose(true);
     Engine::GameObject* box = m_PnlRewardBg.Get();
     if (!box) return;
@@ -70,7 +70,9 @@ void GameLoseTipsPanel::OnUIInit() {
     if (Engine::Button* close = m_BtnClose.Get()) close->onClick.AddListener(this, &GameLoseTipsPanel::OnClickClose);
 }
 
-void GameLoseTipsPanel::OnPanelOpen(const Halvern::EventParam& /*args*/) { OpenDependPanel(Halvern::EngineUI::MaskPanel); }
+void GameLoseTipsPanel::OnPanelOpen(const Halvern::EventParam& /*args*/) {
+    OpenDependPanel(Halvern::EngineUI::MaskPanel, -1);  // the mask under the panel
+}
 
 void GameLoseTipsPanel::OnClickClose() { CloseSelfPanel(); }
 

@@ -29,7 +29,7 @@ void GamePausePanel::OnUIInit() {
 }
 
 void GamePausePanel::OnPanelOpen(const Halvern::EventParam& /*args*/) {
-    OpenDependPanel(Halvern::EngineUI::MaskPanel);
+    OpenDependPanel(Halvern::EngineUI::MaskPanel, -1);  // the mask under the panel
     if (MusicButton* music = m_BtnMusic.Get()) music->init(1);
     if (MusicButton* sound = m_BtnEffect.Get()) sound->init(2);
 }

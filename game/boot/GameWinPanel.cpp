@@ -62,7 +62,7 @@ void GameWinPanel::OnUIInit() {
 }
 
 void GameWinPanel::OnPanelOpen(const Halvern::EventParam& args) {
-    OpenDependPanel(Halvern::EngineUI::MaskPanel);
+    OpenDependPanel(Halvern::EngineUI::MaskPanel, -1);  // the mask under the panel
     if (args.size() < 4) return;
     const auto row = args[0].GetShared<const TDLevelConfig>();
     if (!row) return;

@@ -274,7 +274,7 @@ def game_win_panel():
     ])
     again = button("Box", "Again", "Again", [160, -420], (300, 110), "ui/btn_orange")
     again["children"].append(text("Cost", " -5", [90, -30], [120, 40], 28, WHITE))
-    again["children"].append(image("Bolt", "items/item_103", [40, -30], [36, 36]))
+    again["children"].append(image("Bolt", "items/item_102", [40, -30], [36, 36]))  # stamina
     close = button("Box", "Close", "Level map", [-160, -420], (300, 110))
     return anim_root("GameWinPanel", fields, [box([760, 1080], [
         text("Title", "Victory!", [0, 440], [600, 100], 68, GOLD),
