@@ -143,7 +143,7 @@ void WriteSvg(const std::string& path, const std::vector<LevelStats>& stats) {
     const int left = 50;
     const int top = 30;
     const int height = 200;
-    const int width = left + static_cast<int>(stats.size()) * (barWidth + gap) + 60;
+    const int width = std::max(560, left + static_cast<int>(stats.size()) * (barWidth + gap) + 60);
     std::ofstream out(path);
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << (top + height + 50)
         << "\" font-family=\"sans-serif\" font-size=\"11\">\n"
