@@ -196,7 +196,8 @@ BENCHMARK(BM_RunningFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000)
 void BM_DrawBattleScreenSoftware(benchmark::State& state) {
     std::string problem;
     Engine::HeadlessDriver* driver = BootOnce(problem);
-    if (!driver || !IsFighting()) {
+    const BattleMgr* battle = BattleMgr::Find();
+    if (!driver || !battle || !battle->CurBattle()) {
         state.SkipWithError(driver ? "no fight running" : problem.c_str());
         return;
     }
