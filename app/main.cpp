@@ -256,8 +256,11 @@ int Autoplay(Engine::SdlDriver& driver, const Options& options, int level, const
     }
     if (driver.SaveScreenshot(screenshot)) std::printf("Screenshot: %s\n", screenshot.c_str());
     std::printf("%s\n", bot.Summary().c_str());
+    // With the first guide recorded the bot is back on a level map with its bars.
+    const bool isHubShot = !options.isFirstGuideDone || ShootHub(driver, screenshot);
+    if (!isHubShot) std::fprintf(stderr, "fenmark: the level map's bars did not come up\n");
     driver.Quit();
-    return 0;
+    return isHubShot ? 0 : 1;
 }
 
 // Headless screenshots go beside the application package (the build folder) unless named.
