@@ -26,6 +26,10 @@ class IAnalyticsHook {
 public:
     virtual ~IAnalyticsHook() = default;
     virtual void CustomEvent(const std::string& eventName, const std::string& tag) = 0;
+    // The same event sent to the attribution adapter too; a hub without one sends it plainly.
+    virtual void CustomEventWithAttribution(const std::string& eventName, const std::string& tag) {
+        CustomEvent(eventName, tag);
+    }
 };
 
 // Ad manager and ad displayer together: readiness and the display itself.

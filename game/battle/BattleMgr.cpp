@@ -24,6 +24,7 @@
 #include "game/core/Define.h"
 #include "game/core/EventID.h"
 #include "game/core/UIID.h"
+#include "game/meta/BoxBase.h"
 #include "game/roles/FriendBase.h"
 #include "game/roles/FriendData.h"
 #include "game/roles/MonsterBase.h"
@@ -383,7 +384,11 @@ void BattleMgr::OnGetNextBattleRedpack(int key, const Halvern::EventParam& args)
     if (!box) return;
     const float y = m_TrsMonsterRoot ? m_TrsMonsterRoot->GetPosition().y : 0.f;
     box->GetTransform()->SetPosition(Engine::Vector3(0.2f, y, -1.f));
-    // The box's own show with the level's coins belongs to the box component of the meta game.
+    if (BoxBase* coinBox = box->GetComponent<BoxBase>()) {
+        coinBox->ShowBox(m_LevelConfig->iD(), m_LevelConfig->redpackCoin());
+    } else {
+        LOG_E("BattleMgr: the coin box has no BoxBase; it never opens");
+    }
 }
 
 }  // namespace Fenmark::Game

@@ -19,7 +19,13 @@
 #include "game/boot/StoryPanel.h"
 #include "game/meta/ChooseDungeonPanel.h"
 #include "game/meta/ChooseFriendsPanel.h"
+#include "game/meta/DisplayFriendsPanel.h"
 #include "game/meta/EnterLevelPanel.h"
+#include "game/meta/FriendMatsExchangePanel.h"
+#include "game/meta/FriendsInfoPanel.h"
+#include "game/meta/GetCoinPanel.h"
+#include "game/meta/GetRewardPanel.h"
+#include "game/meta/MoneyBoxPanel.h"
 #include "game/meta/ShopPanel.h"
 #include "game/meta/StaminaPanel.h"
 #include "game/meta/StoneFriendPanel.h"
@@ -74,9 +80,9 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(PlaceholderPanel, UIID::StarRewardsPanel, "GamePanel/StarRewardsPanel/StarRewardsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::RedpackGetPanel, "GamePanel/RedpackPanel/RedpackGetPanel"),
         DECLARE_PANEL(ChooseFriendsPanel, UIID::ChooseFriendsPanel, "GamePanel/ChooseFriendsPanel/ChooseFriendsPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::DisplayFriendsPanel, "GamePanel/DisplayFriendsPanel/DisplayFriendsPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::FriendMatsExchangePanel, "GamePanel/DisplayFriendsPanel/FriendMatsExchangePanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::FriendsInfoPanel, "GamePanel/DisplayFriendsPanel/FriendsInfoPanel"),
+        DECLARE_PANEL(DisplayFriendsPanel, UIID::DisplayFriendsPanel, "GamePanel/DisplayFriendsPanel/DisplayFriendsPanel"),
+        DECLARE_PANEL(FriendMatsExchangePanel, UIID::FriendMatsExchangePanel, "GamePanel/DisplayFriendsPanel/FriendMatsExchangePanel"),
+        DECLARE_PANEL(FriendsInfoPanel, UIID::FriendsInfoPanel, "GamePanel/DisplayFriendsPanel/FriendsInfoPanel"),
         DECLARE_PANEL(TopBarPanel, UIID::TopBarPanel, "GamePanel/TopBarPanel/TopBarPanel"),
         DECLARE_PANEL(PlayerInfoPanel, UIID::PlayerInfoPanel, "GamePanel/PlayerInfoPanel/PlayerInfoPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::TaskPanel, "GamePanel/TaskPanel/TaskPanel"),
@@ -99,7 +105,7 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(StoneFriendPanel, UIID::StoneFriendPanel, "GamePanel/StonePanel/StoneFriendPanel"),
         DECLARE_PANEL(StoneSummonFinishPanel, UIID::StoneSummonFinishPanel, "GamePanel/StonePanel/StoneSummonFinishPanel"),
         DECLARE_PANEL(StoneTipsPanel, UIID::StoneTipsPanel, "GamePanel/StonePanel/StoneTipsPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::GetRewardPanel, "GamePanel/GetRewardPanel/GetRewardPanel"),
+        DECLARE_PANEL(GetRewardPanel, UIID::GetRewardPanel, "GamePanel/GetRewardPanel/GetRewardPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::StarBoxPanel, "GamePanel/StarBoxPanel/StarBoxPanel"),
         DECLARE_PANEL(ChooseDungeonPanel, UIID::ChooseDungeonPanel, "GamePanel/ChooseDungeonPanel/ChooseDungeonPanel"),
         DECLARE_PANEL(EnterLevelPanel, UIID::EnterLevelPanel, "GamePanel/EnterLevelPanel/EnterLevelPanel"),
@@ -122,8 +128,8 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(PlaceholderPanel, UIID::GuideStoreLinkPanel, "GamePanel/GuideStoreLinkPanel/GuideStoreLinkPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::CashoutPanelDanaOvo, "GamePanel/CashoutPanel/CashoutPanelDanaOvo"),
         DECLARE_PANEL(PlaceholderPanel, UIID::CashoutPanelPaypal, "GamePanel/CashoutPanel/CashoutPanelPaypal"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::GetCoinPanel, "GamePanel/GetCoinPanel/GetCoinPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::MoneyBoxPanel, "GamePanel/MoneyBoxPanel/MoneyBoxPanel"),
+        DECLARE_PANEL(GetCoinPanel, UIID::GetCoinPanel, "GamePanel/GetCoinPanel/GetCoinPanel"),
+        DECLARE_PANEL(MoneyBoxPanel, UIID::MoneyBoxPanel, "GamePanel/MoneyBoxPanel/MoneyBoxPanel"),
     };
     return s_List;
 }

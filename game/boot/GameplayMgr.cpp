@@ -24,6 +24,7 @@
 #include "game/core/EventID.h"
 #include "game/core/GameEnums.h"
 #include "game/core/UIID.h"
+#include "game/meta/BoxBase.h"
 #include "game/meta/StaminaMgr.h"
 #include "game/save/PlayerInfoMgr.h"
 #include "game/ui/MenuRowGate.h"
@@ -53,6 +54,11 @@ void GameplayMgr::InitGameplay() {
     }
     m_IsGateStarted = true;
     Engine::Input::SetMultiTouchEnabled(false);
+    // The battle's coin boxes pick their look by this install's attribution.
+    BoxBase::SetOrganicCheck([] {
+        const GameplayMgr* gameplay = GameplayMgr::Live();
+        return gameplay == nullptr || gameplay->IsOrganic();
+    });
     GameBootHooks& hooks = GameBootHooks::Get();
     const std::string stored = Engine::Preferences::GetString(kAttributionPreference);
     if (!stored.empty()) {

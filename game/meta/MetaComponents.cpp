@@ -1,8 +1,12 @@
 #include "game/meta/MetaComponents.h"
 
+#include "game/meta/BoxBase.h"
 #include "game/meta/ChooseDungeonCtrller.h"
 #include "game/meta/EnterLevelBossItem.h"
 #include "game/meta/EnterLevelItem.h"
+#include "game/meta/FriendsInfoPanel_BreakThroughCtrller.h"
+#include "game/meta/FriendsInfoPanel_InfoCtrller.h"
+#include "game/meta/IAPPanel.h"
 #include "game/meta/ShopItemBase.h"
 #include "game/meta/ShopItemCoin.h"
 #include "game/meta/ShopItemExtraBonus.h"
@@ -26,6 +30,7 @@
 #include "game/meta/ViewDisplayFriendItem.h"
 #include "game/meta/ViewFightFriendItem.h"
 #include "game/meta/ViewFightFriendItemGroup.h"
+#include "game/meta/ViewFriendsPropItem.h"
 #include "game/meta/ViewFriendItemBase.h"
 
 namespace Fenmark::Game {
@@ -58,6 +63,11 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     StoneNormalCtrller::RegisterComponent(registry);
     StoneRewadItem::RegisterComponent(registry);
     StoneShopItem::RegisterComponent(registry);
+    BoxBase::RegisterComponent(registry);
+    IAPPanel::RegisterComponent(registry);
+    FriendsInfoPanel_InfoCtrller::RegisterComponent(registry);
+    FriendsInfoPanel_BreakThroughCtrller::RegisterComponent(registry);
+    ViewFriendsPropItem::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiator.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -29,7 +30,25 @@ void RenderCamMgr::Awake() {
         Halvern::Log::e("RenderCamMgr: texture size {0} x {1} refused", width, height);
         return;
     }
-    camera->SetTargetTexture(std::make_shared<Engine::RenderTexture>(width, height, 16));
+    auto target = std::make_shared<Engine::RenderTexture>(width, height, 16);
+    // Raw images find the target by its name.
+    target->SetName("RenderCamMgr_" + std::to_string(GetInstanceId()));
+    camera->SetTargetTexture(std::move(target));
+}
+
+RenderCamMgr* RenderCamMgr::Ensure() {
+    if (RenderCamMgr* live = Live()) return live;
+    if (Engine::Object::FindObjectOfType<RenderCamMgr>() == nullptr) {
+        const auto tmpl = Engine::Resources::Load<Engine::Template>(kRigTemplate);
+        if (!tmpl) {
+            Halvern::Log::e("RenderCamMgr: the built-in {0} did not load", kRigTemplate);
+            return nullptr;
+        }
+        Engine::GameObject* rig = Engine::Instantiator::Instantiate(*tmpl);
+        if (!rig) return nullptr;
+        Engine::Object::DontDestroyOnLoad(rig);
+    }
+    return S();
 }
 
 RenderCamMgr::RenderCamMgr() = default;

@@ -27,6 +27,8 @@ namespace Fenmark::Game {
 // with the camera and root set. Main thread only.
 class RenderCamMgr : public Halvern::TComponentSingleton<RenderCamMgr> {
 public:
+    static constexpr const char* kRigTemplate = "UI/RenderCam";
+
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 
     RenderCamMgr();
@@ -44,6 +46,11 @@ public:
 
     void SetRenderCam(Engine::Camera* camera);
     void SetFreaksRoot(Engine::Transform* root) { transFreaksRoot = root; }
+    // Where hero panels place the models the camera draws.
+    [[nodiscard]] Engine::Transform* freaksRoot() const { return transFreaksRoot.Get(); }
+    // The live camera rig: the one in the scenes, else a copy of the built-in "UI/RenderCam"
+    // kept across scene loads. Null (logged) when that template does not load.
+    static RenderCamMgr* Ensure();
 
 protected:
     void Awake() override;

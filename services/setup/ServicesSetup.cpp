@@ -21,11 +21,15 @@ namespace Fenmark::Game {
 
 namespace {
 
-// The framework's analytics calls (ad clicks and the like) go to the hub, all but attribution.
+// The framework's analytics calls (ad clicks and the like) go to the hub, all but attribution
+// unless the caller asks for it.
 class HubAnalyticsHook : public Halvern::IAnalyticsHook {
 public:
     void CustomEvent(const std::string& eventName, const std::string& tag) override {
         if (Halvern::DataAnalysisMgr* hub = Halvern::DataAnalysisMgr::S()) hub->CustomEvent(eventName, tag);
+    }
+    void CustomEventWithAttribution(const std::string& eventName, const std::string& tag) override {
+        if (Halvern::DataAnalysisMgr* hub = Halvern::DataAnalysisMgr::S()) hub->CustomEventWithAppsflyer(eventName, tag);
     }
 };
 

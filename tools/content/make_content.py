@@ -10,7 +10,10 @@ Reads the cast (data/art/roster.txt, shared with the art) and writes, under data
                                        bundle: the game finds a sound by its plain name)
   Resources/Effects/Board/<name>...    the particle effects the board and battle play by name
   Resources/Scenes/Gaming.json         the battle scene: camera rig, fight roots, battle manager, board
-  Resources/CoinBox.json               the coin box dropped between waves
+  Resources/CoinBox.json               the coin box dropped between waves, with its looks'
+                                       models (Resources/Models/Boxes/)
+  bundles/ui/rewards/<panel>.json      the reward popups, the coin box's popup, get-coins
+  bundles/ui/heroinfo/<panel>.json     the hero info, material exchange and hero display panels
   bundles/battle/effects/<name>.json   the battle's effect templates, by the names the fight plays
   bundles/ui/heroes/<panel>.json       the fight-team screen's template
   Resources/Scenes/LevelMap.json       the level map's scene with its chapter strip
@@ -31,7 +34,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import ads, battle_fx, battle_ui, cash, cast, effects, guide, heroes_ui, hub, levels, meta, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
+from contentlib import ads, battle_fx, battle_ui, cash, cast, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -131,7 +134,6 @@ def board_effects(out):
 
 def battle_scene(out):
     out.json("Scenes/Gaming.json", scenes.gaming())
-    out.json("CoinBox.json", scenes.coin_box())
 
 
 def battle_effects(out):
@@ -186,6 +188,8 @@ def main():
     hub_templates(out)
     store_templates(out)
     battle_panels(out)
+    rewards_ui.write(out)
+    hero_screens.write(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:

@@ -65,15 +65,3 @@ def gaming():
             {"name": "EventSystem", "components": [{"type": "UIEventSystem"}]},
         ],
     }
-
-
-def coin_box():
-    """The coin box dropped between waves of a level that pays coins ("Resources/CoinBox"): a
-    chest with a coin on it, set at the monsters' height."""
-    return {
-        "name": "CoinBox",
-        "transform": {"scale": [0.8, 0.8, 1]},
-        "components": [{"type": "SpriteRenderer", "sprite": "common/box", "sortingOrder": 40}],
-        "children": [{"name": "Coin", "transform": {"position": [0, 0.1]},
-                      "components": [{"type": "SpriteRenderer", "sprite": "common/icon_coin", "sortingOrder": 41}]}],
-    }
