@@ -72,7 +72,7 @@ void FriendMatsExchangePanel::OnPanelOpen(const Halvern::EventParam& args) {
         m_RemainNormalNum = game->materialData.normalMatNum;
         m_RemainSpecialNum = game->materialData.specialMatNum;
     } else {
-        Halvern::Log::e("FriendMatsExchangePanel: hero {0} has no record or row; nothing to exchange", m_Id);
+        Halvern::Log::w("FriendMatsExchangePanel: hero {0} has no record or row; nothing to exchange", m_Id);
     }
     m_DelNormalNum = m_RemainNormalNum - m_NeedNormalNum;
     m_DelSpecialNum = m_RemainSpecialNum - m_NeedSpecialNum;

@@ -215,6 +215,14 @@ TEST_F(UIDataModuleTest, EveryRegisteredIdOpensAndClosesByItsCacheCount) {
             EXPECT_NE(Mgr().FindPanel(EngineUI::FloatMessagePanel), nullptr) << "the float message says why";
             continue;
         }
+        if (r.id == Halvern::ToIntKey(UIID::FriendsInfoPanel) || r.id == Halvern::ToIntKey(UIID::DisplayFriendsPanel)) {
+            // Opened without a hero they have nothing to show: they load, log why and close.
+            StepFrames(3);
+            EXPECT_EQ(Mgr().FindPanel(r.id), nullptr);
+            EXPECT_EQ(Mgr().FindPanel(EngineUI::MaskPanel), nullptr) << "its dimming mask went with it";
+            EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "has no record"));
+            continue;
+        }
         ASSERT_TRUE(RunUntil([&] {
             const Halvern::AbstractPanel* open = Mgr().FindPanel(r.id);
             return open && open->GetGameObject()->IsActiveInHierarchy();
@@ -227,6 +235,8 @@ TEST_F(UIDataModuleTest, EveryRegisteredIdOpensAndClosesByItsCacheCount) {
         EXPECT_EQ(Mgr().cachedPanelCount(), cachedBefore + (r.cacheCount > 0 ? 1 : 0));
         EXPECT_EQ(ref.Get() != nullptr, r.cacheCount > 0);
         for (const Engine::LogLine& line : Log().Lines()) {
+            // The reward popup plays its sound as it opens; this package has no audio bundle.
+            if (r.id == Halvern::ToIntKey(UIID::GetRewardPanel) && line.text.find("Not Find ResCreate For Res:") == 0) continue;
             EXPECT_NE(line.kind, Engine::LogKind::kError) << line.text;
         }
     }

@@ -45,6 +45,16 @@ def star_row(base, y, spacing=70, next_marks=False):
     return node("Stars", [0, y], [STARS * spacing, 70], None, holders), fields
 
 
+def prop_cell(path, name, pos):
+    """An item cell (ViewPropItem): the item's icon over its count; path is where it stands."""
+    base = f"{path}/{name}"
+    return node(name, pos, [150, 150], [
+        {"type": "Image", "sprite": "ui/frame_item", "imageType": "Sliced", "raycastTarget": False},
+        {"type": "ViewPropItem", "m_TxtNum": ref(f"{base}/Num", "Text"), "m_ImgIcon": ref(f"{base}/Icon", "Image")}],
+        [image("Icon", "items/item_106", [0, 10], [100, 100]),
+         text("Num", "0", [0, -52], [160, 40], 30)])
+
+
 def stat(name, label, y, color):
     return node(name, [0, y], [760, 56], None, [
         text("Label", label, [-250, 0], [240, 56], 34, DIM, "MiddleLeft"),
@@ -111,12 +121,12 @@ def break_through_page():
     stars, star_fields = star_row(base, 250, next_marks=True)
     cost = node("Cost", [0, -300], [760, 170], None, [
         text("Label", "Awakening needs", [0, 110], [700, 50], 32, DIM),
-        {"template": "UI/Widgets/PropItem", "name": "Res0", "rect": {"pos": [-120, 0]}},
+        prop_cell(f"{base}/Box/Cost", "Res0", [-120, 0]),
         node("Coin", [140, 0], [260, 80], None, [
             image("Icon", "items/item_103", [-80, 0], [60, 60]),
             text("Num", "0", [40, 0], [180, 60], 36, GOLD, "MiddleLeft")])])
     page = node(base, None, None, [
-        {"type": "UIAnimatedElement", "elementName": "FriendsInfoPanel_BreakThrough", "startHidden": True},
+        {"type": "UIAnimatedElement", "elementName": "FriendsInfoPanel_BreakThrough"},
         {"type": "FriendsInfoPanel_BreakThroughCtrller",
          "m_TxtName": ref(f"{base}/Box/Name", "Text"), "m_TxtLv": ref(f"{base}/Box/Lv", "Text"),
          "m_TxtHp": ref(f"{base}/Box/Hp/Value", "Text"), "m_TxtAtk": ref(f"{base}/Box/Atk/Value", "Text"),
@@ -184,8 +194,8 @@ def exchange_panel():
         text("Desc", "Upgrade with coins!", [0, 215], [600, 60], 34, SOFT),
         text("Missing", "Missing", [0, 140], [600, 50], 30, DIM),
         node("Mats", [0, 30], [600, 160], None, [
-            {"template": "UI/Widgets/PropItem", "name": "Normal", "rect": {"pos": [-100, 0]}},
-            {"template": "UI/Widgets/PropItem", "name": "Special", "rect": {"pos": [100, 0]}}]),
+            prop_cell("Box/Mats", "Normal", [-100, 0]),
+            prop_cell("Box/Mats", "Special", [100, 0])]),
         node("Price", [0, -110], [400, 80], None, [
             image("Icon", "items/item_103", [-70, 0], [64, 64]),
             text("Num", "0", [40, 0], [180, 70], 44, GOLD, "MiddleLeft")]),
