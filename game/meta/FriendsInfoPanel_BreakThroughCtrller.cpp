@@ -70,6 +70,8 @@ void FriendsInfoPanel_BreakThroughCtrller::OnInit(Halvern::AbstractPanel* panel)
     }
 }
 
+void FriendsInfoPanel_BreakThroughCtrller::SetInfoCtrller(FriendsInfoPanel_InfoCtrller* page) { m_InfoCtrller = page; }
+
 void FriendsInfoPanel_BreakThroughCtrller::OnOpen(const Halvern::EventParam& args) {
     UIBaseCtrller::OnOpen(Halvern::EventParam{});
     m_Id = args.empty() ? 0 : args[0].Get<int>(0);

@@ -34,7 +34,7 @@ public:
     // args: [hero id]; the info page is set before (SetInfoCtrller).
     void OnOpen(const Halvern::EventParam& args) override;
     void OnClose() override;
-    void SetInfoCtrller(FriendsInfoPanel_InfoCtrller* page) { m_InfoCtrller = page; }
+    void SetInfoCtrller(FriendsInfoPanel_InfoCtrller* page);
 
     void TurnFront();
     void TurnBack();

@@ -94,6 +94,10 @@ void FriendsInfoPanel_InfoCtrller::OnInit(Halvern::AbstractPanel* panel) {
     }
 }
 
+void FriendsInfoPanel_InfoCtrller::SetBreakThroughCtrller(FriendsInfoPanel_BreakThroughCtrller* page) {
+    m_BreakThroughCtrller = page;
+}
+
 void FriendsInfoPanel_InfoCtrller::OnOpen(const Halvern::EventParam& args) {
     UIBaseCtrller::OnOpen(Halvern::EventParam{});
     m_Id = args.empty() ? 0 : args[0].Get<int>(0);

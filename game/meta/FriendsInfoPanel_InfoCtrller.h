@@ -36,7 +36,7 @@ public:
     // args: [hero id]; the break-through page is set before (SetBreakThroughCtrller).
     void OnOpen(const Halvern::EventParam& args) override;
     void OnClose() override;
-    void SetBreakThroughCtrller(FriendsInfoPanel_BreakThroughCtrller* page) { m_BreakThroughCtrller = page; }
+    void SetBreakThroughCtrller(FriendsInfoPanel_BreakThroughCtrller* page);
 
     // --- pages and model
     void TurnFront();

@@ -29,6 +29,12 @@ def model_view(pos, size):
     return node("Model", pos, size, [{"type": "RawImage", "raycastTarget": False}])
 
 
+def model_backdrop(pos, size):
+    """The dim frame the hero model stands in."""
+    return node("ModelBg", pos, [size[0] + 20, size[1] + 20], [
+        {"type": "Image", "sprite": "ui/frame_inner", "imageType": "Sliced", "raycastTarget": False}])
+
+
 def star_row(base, y, spacing=70, next_marks=False):
     holders = []
     for i in range(STARS):
@@ -76,8 +82,8 @@ def info_page():
     upgrade["children"] = [
         text("Label", "Level up", [0, 20], [300, 50], 24),
         node("Coin", [0, -22], [300, 44], None, [
-            image("Icon", "items/item_103", [-60, 0], [40, 40]),
-            text("Num", "0", [30, 0], [160, 44], 30, GOLD, "MiddleLeft")])]
+            image("Icon", "items/item_103", [-70, 0], [40, 40]),
+            text("Num", "0", [35, 0], [130, 44], 30, GOLD, "MiddleLeft")])]
     awaken = button(f"{base}/Box", "BreakThrough", "Awaken", [170, -480], (320, 120), "ui/common_btn1", 40)
     maxed = text("Max", "MAX", [0, -480], [400, 100], 64, GOLD)
     page = node(base, None, None, [
@@ -97,10 +103,11 @@ def info_page():
          "m_GoRoot": ref(base), "m_GoNeedMatRoot": ref(f"{base}/Box/Mat"), "m_GoCoinRoot": ref(f"{base}/Box/Upgrade/Coin"),
          **{k: [{"ref": r["ref"].replace(f"{base}/Stars", f"{base}/Box/Stars")} for r in v] for k, v in star_fields.items()}},
     ], [frame("Box", [0, 0], [960, 1240], [
-        text("Name", "", [-60, 560], [600, 80], 56),
-        image("Badge", "elements/displayFriend_type_water", [-420, 560], [80, 80]),
-        close_button(f"{base}/Box", [430, 570]),
-        model_view([0, 390], [400, 260]),
+        text("Name", "", [-20, 565], [600, 80], 56),
+        image("Badge", "elements/displayFriend_type_water", [-400, 565], [80, 80]),
+        close_button(f"{base}/Box", [420, 565]),
+        model_backdrop([0, 415], [380, 220]),
+        model_view([0, 415], [380, 220]),
         stars,
         text("Lv", "Lv.1/10", [0, 180], [500, 60], 44, GOLD),
         stat("Hp", "HP", 110, GREEN),
@@ -118,7 +125,7 @@ def info_page():
 
 def break_through_page():
     base = "BreakThrough"
-    stars, star_fields = star_row(base, 250, next_marks=True)
+    stars, star_fields = star_row(base, 240, next_marks=True)
     cost = node("Cost", [0, -300], [760, 170], None, [
         text("Label", "Awakening needs", [0, 110], [700, 50], 32, DIM),
         prop_cell(f"{base}/Box/Cost", "Res0", [-120, 0]),
@@ -138,11 +145,12 @@ def break_through_page():
          **{k: [{"ref": r["ref"].replace(f"{base}/Stars", f"{base}/Box/Stars")} for r in v] for k, v in star_fields.items()}},
     ], [frame("Box", [0, 0], [960, 1240], [
         text("Title", "Awaken", [0, 580], [500, 60], 40, DIM),
-        text("Name", "", [-60, 520], [600, 70], 52),
-        image("Badge", "elements/displayFriend_type_water", [-420, 520], [80, 80]),
-        node("Back", [-410, 590], [90, 90], [{"type": "Image", "sprite": "ui/btn_back"},
+        text("Name", "", [0, 510], [600, 60], 48),
+        image("Badge", "elements/displayFriend_type_water", [410, 575], [80, 80]),
+        node("Back", [-410, 575], [90, 90], [{"type": "Image", "sprite": "ui/btn_back"},
                                              {"type": "Button", "targetGraphic": ref(f"{base}/Box/Back", "Image")}]),
-        model_view([0, 390], [400, 260]),
+        model_backdrop([0, 380], [380, 190]),
+        model_view([0, 380], [380, 190]),
         stars,
         text("Lv", "Lv.1/10", [0, 180], [500, 60], 44, GOLD),
         stat("Hp", "HP", 110, GREEN),
