@@ -271,7 +271,7 @@ def display_panel():
         text("Name", "", [60, 60], [620, 50], 36, GOLD, "MiddleLeft"),
         text("Tip", "", [60, -30], [620, 110], 28, SOFT, "UpperLeft")])
     tip["active"] = False
-    mats = node("Mats", [0, -490], [600, 70], None, [
+    mats = node("Mats", [0, -510], [600, 70], None, [
         node("Normal", [-120, 0], [260, 70], None, [image("Icon", "items/item_106", [-70, 0], [64, 64]),
                                                    text("Num", "0", [40, 0], [140, 60], 34, GOLD, "MiddleLeft")]),
         node("Special", [140, 0], [260, 70], None, [image("Icon", "items/item_107", [-70, 0], [64, 64]),
@@ -294,12 +294,12 @@ def display_panel():
         text("Pos", "", [0, 10], [800, 50], 30, DIM),
         text("Desc", "", [0, -60], [800, 90], 30, SOFT),
         tip,
-        text("SkillsLabel", "Skills by star", [0, -150], [600, 40], 28, DIM),
-        node("Skills", [0, -230], [760, 130], None, skills),
-        text("SkinsLabel", "Looks by star", [0, -320], [600, 40], 28, DIM),
-        node("Skins", [0, -400], [760, 130], None, skins),
+        text("SkillsLabel", "Skills by star", [0, -140], [600, 40], 28, DIM),
+        node("Skills", [0, -215], [760, 130], None, skills),
+        text("SkinsLabel", "Looks by star", [0, -340], [600, 40], 28, DIM),
+        node("Skins", [0, -415], [760, 130], None, skins),
         mats,
-        button("Box", "Upgrade", "Level up", [0, -600], (360, 110), "ui/btn_orange", 42),
+        button("Box", "Upgrade", "Level up", [0, -615], (360, 110), "ui/btn_orange", 42),
     ])
 
 

@@ -43,7 +43,7 @@ def get_reward_panel():
                                                "raycastTarget": False}],
              [text("Title", "Rewards", [0, 4], [560, 90], 56)]),
         rewards, row, item,
-        text("Hint", "Tap anywhere to close", [0, -470], [700, 50], 30, DIM),
+        text("Hint", "Tap outside the box to close", [0, -470], [700, 50], 30, DIM),
         close_button("Box", [370, 490]),
     ])
     bg = node("Bg", components=[{"type": "Image", "sprite": "common/white", "color": "#00000001"},
