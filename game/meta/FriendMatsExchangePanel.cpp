@@ -105,7 +105,14 @@ void FriendMatsExchangePanel::UpdateUI() {
 
 void FriendMatsExchangePanel::OnClickExchange() {
     GameData* game = PlayerInfoMgr::data();
-    if (!game || !game->currencyData.Use(Enum_CurrencyType::Coin, m_CoinNum, true)) {
+    const FriendSaveData* data = game ? game->friendsDatas.GetFriendSaveData(m_Id) : nullptr;
+    // A hero at its level cap gains nothing from a level-up: take no coins or materials for it.
+    if (!data || data->IsLvMax()) {
+        m_LvUp = false;
+        GameData::ShowMessage("You got the max freak's level!");
+        return;
+    }
+    if (!game->currencyData.Use(Enum_CurrencyType::Coin, m_CoinNum, true)) {
         m_LvUp = false;
         GameData::ShowMessage("<color=red>You don't have enough coins!</color>");
         return;

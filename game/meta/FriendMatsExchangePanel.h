@@ -17,7 +17,8 @@ class ViewPropItem;
 // "Upgrade with coins!": opened with [hero id] when a hero's level-up materials are short; the
 // materials held are used up to the need, the missing share is paid in coins at each
 // material's full coin value in proportion, and the hero gains a level. Reports
-// EventID::OnCloseFriendsExchange [levelled] whenever its buttons close it. Made anew at every
+// EventID::OnCloseFriendsExchange [levelled] whenever its buttons close it. A hero at its
+// level cap gains no level, so nothing is taken then. Made anew at every
 // opening; the values are read once then. Main thread.
 class FriendMatsExchangePanel : public Halvern::AbstractAnimPanel {
 public:

@@ -270,8 +270,9 @@ TEST_F(HeroScreensTest, TheExchangePricesTheMissingShareOfEachMaterial) {
     }
 }
 
-TEST_F(HeroScreensTest, TheExchangeSpendsWhatIsHeldAndThePriceThenReports) {
-    // At the cap the row asks for materials: 5 normal worth 1540 coins, 2 special worth 770.
+// At the cap the row asks for materials (the last entry's), so the exchange prices them; but a
+// level-up there raises nothing, so nothing is taken for it.
+TEST_F(HeroScreensTest, TheExchangePricesTheCapsMaterialsButTakesNothingForALevelItCannotGive) {
     SetHero(kHero, 10, 1);
     const TDFriendConfig& row = Row();
     const int needNormal = row.GetLvUpNormalResNum(1, 10);
@@ -289,15 +290,16 @@ TEST_F(HeroScreensTest, TheExchangeSpendsWhatIsHeldAndThePriceThenReports) {
     EXPECT_EQ(TextOf(UIID::FriendMatsExchangePanel, "Box/Price/Num"), std::to_string(price));
     EXPECT_TRUE(IsShown(UIID::FriendMatsExchangePanel, "Box/Mats/Normal"));
     EXPECT_EQ(TextOf(UIID::FriendMatsExchangePanel, "Box/Mats/Normal/Num"), std::to_string(needNormal - 2));
-    EXPECT_FALSE(IsShown(UIID::FriendMatsExchangePanel, "Box/Mats/Special"));
+    EXPECT_FALSE(IsShown(UIID::FriendMatsExchangePanel, "Box/Mats/Special")) << "the special material is held";
     ClearRecords();
     ASSERT_TRUE(Input().Tap("FriendMatsExchangePanel/Box/Exchange"));
     Settle();
-    EXPECT_EQ(Data().currencyData.coin, 30);
-    EXPECT_EQ(Data().materialData.normalMatNum, 0);
-    EXPECT_EQ(Data().materialData.specialMatNum, 1) << "exactly the need of the special material";
-    EXPECT_TRUE(InOrder(m_Events, {"OnRefreshFriendLv 1", "OnRefreshFriends Water", "OnCloseFriendsExchange True"}));
-    EXPECT_FALSE(IsPanelOpen(UIID::FriendMatsExchangePanel));
+    EXPECT_EQ(m_Messages, (std::vector<std::string>{"You got the max freak's level!"}));
+    EXPECT_EQ(Data().currencyData.coin, price + 30);
+    EXPECT_EQ(Data().materialData.normalMatNum, 2);
+    EXPECT_EQ(Data().materialData.specialMatNum, needSpecial + 1);
+    EXPECT_TRUE(m_Events.empty());
+    EXPECT_TRUE(IsPanelOpen(UIID::FriendMatsExchangePanel));
 }
 
 TEST_F(HeroScreensTest, TheExchangeRefusesWhatItCannotPayAndItsCloseReportsNoLevel) {
