@@ -39,6 +39,14 @@ std::shared_ptr<const T> SharedArgument(const Halvern::EventParam& args, std::si
 }  // namespace
 
 void PurchaseModule::Init() {
+    // One module grants each purchase: the module a new game replaced (replaced singletons stay
+    // alive) stops listening, or every purchase after the reset would be paid twice.
+    static PurchaseModule* listening = nullptr;
+    if (listening) {
+        Halvern::EventSystem::S().UnRegister(Halvern::SDKEventID::OnPurchaseSuccess,
+                                             Halvern::OnEvent(listening, &PurchaseModule::OnPurchaseSuccess));
+    }
+    listening = this;
     Halvern::EventSystem::S().Register(Halvern::SDKEventID::OnPurchaseSuccess,
                                        Halvern::OnEvent(this, &PurchaseModule::OnPurchaseSuccess));
 }

@@ -21,7 +21,7 @@ class GameData;
 // the gameplay. Main thread.
 class PurchaseModule : public Halvern::TSingleton<PurchaseModule> {
 public:
-    // Listens for SDKEventID::OnPurchaseSuccess.
+    // Listens for SDKEventID::OnPurchaseSuccess; only the module initialised last listens.
     void Init();
     // args: the purchase row (shared TDPurchase) and the store's product (shared
     // StoreProduct). A transaction already granted grants nothing; a pack without its

@@ -127,6 +127,14 @@ TEST_F(PurchaseModuleTest, ABrokenSuccessEventGrantsNothing) {
     EXPECT_TRUE(Log().Contains(LogKind::kWarning, "came without a transaction id"));
 }
 
+TEST_F(PurchaseModuleTest, AModuleReplacedByANewGameNoLongerGrants) {
+    PurchaseModule& fresh = PurchaseModule::ResetInstance();
+    fresh.Init();
+    m_Module = &fresh;
+    Buy("Gem_100", "T-after-reset", 1);
+    EXPECT_EQ(Data().currencyData.diamond, 200) << "the replaced module paid the pack as well";
+}
+
 TEST_F(PurchaseModuleTest, PriceTextsComeFromTheStoreOrTheRowsPrice) {
     const Halvern::TDPurchase* gem = Halvern::TDPurchaseTable::GetData("Gem_100");
     const Halvern::TDPurchase* mix = Halvern::TDPurchaseTable::GetData("Gem_Coin_Mix");
