@@ -32,15 +32,25 @@ public:
     [[nodiscard]] HomelandData* GetData(std::string_view type);
     // True while the queue has room.
     [[nodiscard]] bool CheckBuildList() const;
+    // Queues and starts the building's upgrade; false when the queue is full or (but for
+    // the main building) the building is at the main building's level.
+    bool AddBuildList(std::string_view type);
     void DelBuildList(std::string_view type);
     // True for the main building; for others while below the main building's level.
     [[nodiscard]] bool CheckCanUpgrade(std::string_view type);
     void SetMaxLv(int _level);
 
+    // --- quickening
+    // Seconds below which an upgrade finishes free; 0 when the table's value was refused at load.
+    [[nodiscard]] int GetFreeBuildTime() const { return m_FreeBuildTime; }
+    // Diamonds for that many seconds of upgrade.
+    [[nodiscard]] int GetQuickenPrice(int seconds) const;
+
     static const Halvern::JsonFieldTable<HomelandDatas>& JsonFields();
 
 private:
     std::unordered_map<std::string, std::size_t> m_DataMap;  // building key -> position in saveDatas
+    int m_FreeBuildTime = 0;                                  // "Homeland_Free_Build_Time", 0 when refused
 };
 
 }  // namespace Fenmark::Game

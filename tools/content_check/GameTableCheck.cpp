@@ -683,6 +683,12 @@ void CheckHomeland(ContentContext& c) {
         }
     }
     if (position != 7) c.problems().Fault(t, "holds " + std::to_string(position) + " buildings; the homeland has 7");
+    // The quicken price divides by the free time; the save refuses a time that is not positive.
+    const TDDataDefineConfig* freeTime = TDDataDefineConfigTable::Find(Define::DataDefineName::HOMELAND_FREE_BUILD_TIME);
+    if (freeTime != nullptr && static_cast<int>(freeTime->dataValue()) <= 0) {
+        c.Fault({"DataDefineConfig", std::string(Define::DataDefineName::HOMELAND_FREE_BUILD_TIME), "DataValue"},
+                "the free build time is a positive number of seconds");
+    }
 }
 
 void CheckSummon(ContentContext& c) {
