@@ -104,6 +104,10 @@ protected:
 TEST_F(HomelandDatasTest, UnlockNeedsTheLevelPastTheRowsAndReportsInOrder) {
     Start();
     m_Trail.clear();
+    EXPECT_EQ(Building("coin_pond").GetProduceSpeed(0), 0) << "level 0 has no speed";
+    EXPECT_EQ(Building("coin_pond").GetStorage(0), 0);
+    EXPECT_EQ(Building("coin_storehouse").GetStorage(0), 0);
+    EXPECT_EQ(Log().Count(LogKind::kError), 0) << "a locked building's look-ups are no fault";
     Data().currentLevel = 2;
     Unlock("coin_pond");
     EXPECT_EQ(Building("coin_pond").state, HomelandData::kStateLocked) << "level 2 is not past the row's 2";
