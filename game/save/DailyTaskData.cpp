@@ -2,6 +2,8 @@
 
 #include "game/save/SaveEvents.h"
 
+#include <utility>
+
 namespace Fenmark::Game {
 
 const Halvern::JsonFieldTable<DailyTaskData>& DailyTaskData::JsonFields() {
@@ -13,13 +15,43 @@ const Halvern::JsonFieldTable<DailyTaskData>& DailyTaskData::JsonFields() {
     return table;
 }
 
+DailyTaskData& DailyTaskData::operator=(const DailyTaskData& other) {
+    if (this != &other) {
+        m_Handler.reset();
+        ConfiguredTask::operator=(other);
+    }
+    return *this;
+}
+
+DailyTaskData::DailyTaskData(DailyTaskData&& other) noexcept
+    : ConfiguredTask(std::move(other)), m_Handler(std::move(other.m_Handler)) {
+    if (m_Handler) m_Handler->m_Recorder = this;
+}
+
+DailyTaskData& DailyTaskData::operator=(DailyTaskData&& other) noexcept {
+    if (this != &other) {
+        ConfiguredTask::operator=(std::move(other));
+        m_Handler = std::move(other.m_Handler);
+        if (m_Handler) m_Handler->m_Recorder = this;
+    }
+    return *this;
+}
+
 void DailyTaskData::BindConf(const TDTaskConfig* conf) {
     if (conf != nullptr) id = conf->id();
     TakeConf(conf);
 }
 
+void DailyTaskData::CheckAddHandler() {
+    m_Handler.reset();
+    if (completed) return;
+    m_Handler = std::make_unique<DailyTaskHandler>();
+    m_Handler->m_Recorder = this;
+}
+
 bool DailyTaskData::AddCurrent(int count) {
     if (!TaskDataBase::AddCurrent(count)) return false;
+    if (m_Handler) m_Handler->UnRegisterHandler();
     SaveEvents::Send(EventID::OnTaskRefreshSort);
     return true;
 }

@@ -24,6 +24,12 @@ void DailyTaskDatas::InitAll(int level) {
 
 void DailyTaskDatas::ResetTask(int level) {
     const bool wasBound = m_IsBound;
+    // The day changed while the tasks were counting: the old ones stop at once.
+    if (wasBound) {
+        for (const auto& [id, at] : m_DicTasks) {
+            if (DailyTaskHandler* handler = lstTasks[at].GetHandler()) handler->UnRegisterHandler();
+        }
+    }
     m_DicTasks.clear();
     m_IsBound = false;
     lstTasks.clear();
@@ -49,7 +55,9 @@ void DailyTaskDatas::RefreshDataMap() {
         BindDirtyChild(task);
         task.BindConf(conf);
         kept.push_back(std::move(task));
-        m_DicTasks.try_emplace(kept.back().id, kept.size() - 1);
+        const auto [it, added] = m_DicTasks.try_emplace(kept.back().id, kept.size() - 1);
+        // A second entry of one id is shown but never counts: only the first one listens.
+        if (added) kept.back().CheckAddHandler();
     }
     lstTasks = std::move(kept);
     m_IsBound = true;
@@ -57,6 +65,10 @@ void DailyTaskDatas::RefreshDataMap() {
 
 void DailyTaskDatas::StartTasks() {
     if (!m_IsBound) RefreshDataMap();
+    // In list order: reports reach the tasks in the order they were drawn.
+    for (DailyTaskData& task : lstTasks) {
+        if (DailyTaskHandler* handler = task.GetHandler()) handler->RegisterHandler(&task);
+    }
     SetDataDirty();
 }
 

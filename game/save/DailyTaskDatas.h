@@ -24,10 +24,12 @@ public:
     void ResetTask(int level);
 
     // --- binding (every load)
-    // Binds each task to its row (goal and server id follow the table) and indexes them by
-    // id. A task whose row left the table is dropped (warned): a daily task is worth a day.
+    // Binds each task to its row (goal and server id follow the table), gives the ones not
+    // completed a listener and indexes them by id. A task whose row left the table is
+    // dropped with one warning (a daily task is worth a day); the others bind as usual.
     void RefreshDataMap();
-    // Binds the tasks when that has not happened yet; marks the save dirty.
+    // Binds the tasks when that has not happened yet, then every task not yet completed
+    // counts the reports of its kind; marks the save dirty.
     void StartTasks();
     [[nodiscard]] bool IsBound() const { return m_IsBound; }
     // The task of that id, or nullptr (binds first when needed).
