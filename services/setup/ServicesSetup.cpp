@@ -9,6 +9,7 @@
 #include "services/ads/AdPlacement.h"
 #include "services/ads/AdsMgr.h"
 #include "services/ads/TDAdConfigTable.h"
+#include "services/ads/TaurusXAdsAdapter.h"
 #include "services/ads/TDAdNativeViewTable.h"
 #include "services/ads/TDAdPlacementTable.h"
 #include "services/analytics/DataAnalysisMgr.h"
@@ -65,6 +66,7 @@ void InstallServicesLayer() {
     PreloadTableRegistry::Install(Slot::AdNativeView, [] { return Halvern::TDAdNativeViewTable::metaData(); });
 
     Halvern::RegisterAdComponents(Engine::ComponentRegistry::Get());
+    Halvern::TaurusXAdsAdapter::Register();
 
     static HubAnalyticsHook s_Analytics;
     Halvern::ServiceHooks::SetAnalytics(&s_Analytics);
