@@ -96,12 +96,14 @@ void SendClear() {
 // The game booted once for the programs' benchmarks, a team of three, on the home screen;
 // null (with the reason) when it does not come up.
 Engine::HeadlessDriver* BootOnce(std::string& problem) {
-    static std::unique_ptr<Engine::HeadlessDriver> s_Driver;
+    // Never destroyed: at exit the resource caches a world reset would hand its clips back to
+    // are already gone.
+    static Engine::HeadlessDriver* s_Driver = nullptr;
     static std::string s_Problem;
     static bool s_IsTried = false;
     if (s_IsTried) {
         problem = s_Problem;
-        return s_Problem.empty() ? s_Driver.get() : nullptr;
+        return s_Problem.empty() ? s_Driver : nullptr;
     }
     s_IsTried = true;
     const std::string dataDir = std::filesystem::temp_directory_path() / ("fenmark-fight-bench-" + std::to_string(getpid()));
@@ -111,7 +113,7 @@ Engine::HeadlessDriver* BootOnce(std::string& problem) {
     Engine::Application::Initialize(3, argv);
     Engine::ApplicationPackage::Initialize(3, argv);
     Halvern::Log::SetLevel(Halvern::LogLevel::Error);
-    s_Driver = std::make_unique<Engine::HeadlessDriver>();
+    s_Driver = new Engine::HeadlessDriver();
     if (!Engine::PackageResourceProvider::UseApplicationPackage()) {
         problem = s_Problem = "no package";
         return nullptr;
@@ -135,7 +137,7 @@ Engine::HeadlessDriver* BootOnce(std::string& problem) {
         data->friendsDatas.AddNewFriend(hero);
         data->friendsDatas.SetFight(hero);
     }
-    return s_Driver.get();
+    return s_Driver;
 }
 
 // Levels the player bot plays a second at full speed, from the level map through the result

@@ -40,6 +40,9 @@ protected:
         InstallCashLayer();
     }
     void TearDown() override {
+        // The service's threads stop before the world goes: an answer still on its way would
+        // otherwise be posted to the main-thread queue while that queue is being destroyed.
+        RichOXStandin::ResetForTest();
         BootFixture::TearDown();
         ResetOutsideServices();
         PreloadTableRegistry::Clear();

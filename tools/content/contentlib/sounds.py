@@ -26,6 +26,7 @@ SOUNDS = {
     "forbidden": (0.25, "a touch the board refuses"),
     "blockexplore": (0.5, "a booster goes off"),
     "enemyball": (0.3, "a monster's shot lands"),
+    "shot": (0.15, "a hero fires a bullet"),
     "hit1": (0.25, "a role takes a hit"),
     "hit2": (0.25, "a role takes a hit"),
     "hit3": (0.25, "a role takes a hit"),
