@@ -168,6 +168,14 @@ bool IsHomeScreenUp() {
 bool IsHubUp() {
     const Halvern::UIMgr* uiMgr = Halvern::UIMgr::Find();
     if (!uiMgr) return false;
+    // Bars left open from a level map shown before count only once the scene load is over.
+    if (const Fenmark::Game::SceneLogicMgr* logic = Fenmark::Game::SceneLogicMgr::S(); logic && logic->isLoading()) {
+        return false;
+    }
+    if (const Halvern::AbstractPanel* loading = uiMgr->FindPanel(Fenmark::Game::UIID::LoadingPanel);
+        loading && loading->hasOpen()) {
+        return false;
+    }
     for (Fenmark::Game::UIID id : {Fenmark::Game::UIID::TopBarPanel, Fenmark::Game::UIID::MenuBarPanel,
                                    Fenmark::Game::UIID::MiddleUIPanel}) {
         const Halvern::AbstractPanel* panel = uiMgr->FindPanel(id);
