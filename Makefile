@@ -64,11 +64,12 @@ build-tsan: deps
 test-tsan: build-tsan
 	cd build/tsan && ctest $(CTEST_FLAGS)
 
-# A check that clang builds the tree: without debug information, a third of the build time.
+# A check that clang compiles the tree: every object, without debug information and without
+# linking the programs (the gcc builds link and run them), so the tree stays small and fast.
 build-clang: deps
 	@$(CLANG_ENV) cmake -S . -B build/clang $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
 		-DCMAKE_C_FLAGS_DEBUG=-O0 -DFM_WERROR=ON >/dev/null
-	@cmake --build build/clang -j $(JOBS)
+	@ninja -C build/clang -j $(JOBS) $$(ninja -C build/clang -t targets all | sed -n 's/^\([^:]*\.o\): .*/\1/p')
 
 # Every object instrumented; only the fuzz programs (and the package and bundle index they
 # take as seeds) are built. scripts/fuzz.sh runs them, JOBS at a time.
