@@ -1,6 +1,7 @@
 #include "services/standins/TaurusXAds.h"
 
 #include "engine/base/Format.h"
+#include "services/standins/SdkThread.h"
 #include "services/standins/StandinRecorder.h"
 
 #include <atomic>
@@ -14,72 +15,6 @@ namespace {
 
 constexpr const char* kService = "taurusx";
 constexpr int kNoFillCode = 3;
-
-using Clock = std::chrono::steady_clock;
-
-// The SDK's own thread: runs posted answers in due order (equal times in posting order).
-class SdkThread {
-public:
-    SdkThread() : m_Thread([this] { Loop(); }) {}
-    ~SdkThread() {
-        {
-            std::lock_guard lock(m_Mutex);
-            m_IsStopping = true;
-        }
-        m_Changed.notify_all();
-        m_Thread.join();
-    }
-    void Post(int delayMs, std::function<void()> task) {
-        {
-            std::lock_guard lock(m_Mutex);
-            if (m_IsStopping) return;
-            m_Tasks.emplace(Clock::now() + std::chrono::milliseconds(std::max(0, delayMs)), std::move(task));
-        }
-        m_Changed.notify_all();
-    }
-    bool WaitForAnswers(std::chrono::milliseconds timeout) {
-        std::unique_lock lock(m_Mutex);
-        return m_Changed.wait_for(lock, timeout, [this] {
-            return !m_IsRunning && (m_Tasks.empty() || m_Tasks.begin()->first > Clock::now() + std::chrono::seconds(1));
-        });
-    }
-    void Clear() {
-        std::lock_guard lock(m_Mutex);
-        m_Tasks.clear();
-    }
-    [[nodiscard]] bool IsThisThread() const { return std::this_thread::get_id() == m_Thread.get_id(); }
-
-private:
-    void Loop() {
-        std::unique_lock lock(m_Mutex);
-        while (!m_IsStopping) {
-            if (m_Tasks.empty()) {
-                m_Changed.wait(lock);
-                continue;
-            }
-            const auto due = m_Tasks.begin()->first;
-            if (due > Clock::now()) {
-                m_Changed.wait_until(lock, due);
-                continue;
-            }
-            std::function<void()> task = std::move(m_Tasks.begin()->second);
-            m_Tasks.erase(m_Tasks.begin());
-            m_IsRunning = true;
-            lock.unlock();
-            task();
-            lock.lock();
-            m_IsRunning = false;
-            m_Changed.notify_all();
-        }
-    }
-
-    std::mutex m_Mutex;
-    std::condition_variable m_Changed;
-    std::multimap<Clock::time_point, std::function<void()>> m_Tasks;
-    bool m_IsRunning = false;
-    bool m_IsStopping = false;
-    std::thread m_Thread;  // last: starts once the rest is ready
-};
 
 SdkThread& Sdk() {
     static SdkThread s_Sdk;
