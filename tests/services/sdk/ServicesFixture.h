@@ -17,6 +17,7 @@
 #include "services/sdk/AndroidPermissionsManager.h"
 #include "services/sdk/InstallReferrerMgr.h"
 #include "services/standins/FacebookAppEvents.h"
+#include "services/standins/Firebase.h"
 #include "services/standins/GameAnalytics.h"
 #include "services/standins/PlatformStandins.h"
 #include "services/standins/StandinRecorder.h"
@@ -117,6 +118,7 @@ protected:
         FacebookAppEvents::ResetForTest();
         GameAnalytics::ResetForTest();
         Tenjin::ResetForTest();
+        Firebase::FirebaseStandin::ResetForTest();
         TTEventSender::ResetForTest();
         WendleEvtDefine::ResetForTest();
         (void)RangersClientMgr::ResetInstance();
