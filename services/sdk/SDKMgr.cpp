@@ -9,6 +9,7 @@
 #include "services/ads/AdsMgr.h"
 #include "services/analytics/DataAnalysisMgr.h"
 #include "services/notify/NotificationMgr.h"
+#include "services/sdk/FirebaseMgr.h"
 #include "services/sdk/AndroidPermissionDefine.h"
 #include "services/sdk/InstallReferrerMgr.h"
 
@@ -28,6 +29,9 @@ void SDKMgr::Init() {
     if (m_IsInit) return;
     m_IsInit = true;
     Log::i("Init[SDKMgr]");
+    RunStep("FirebaseMgr.Init", [] {
+        if (FirebaseMgr* firebase = FirebaseMgr::S()) firebase->Init();
+    });
     RunStep("DataAnalysisMgr.Init", [] {
         if (DataAnalysisMgr* hub = DataAnalysisMgr::S()) hub->Init();
     });

@@ -9,7 +9,8 @@
 
 namespace Halvern {
 
-// The SDK start-up on "[SDK]/SDKMgr", started once by the application object: the analytics
+// The SDK start-up on "[SDK]/SDKMgr", started once by the application object: the remote
+// configuration (which starts the milestone managers when its fetch ends), the analytics
 // hub, then one request for three runtime permissions. The first answer of any kind (or, when
 // none comes within the bounded wait, a refusal) runs the rest once, in order: the install
 // referrer, the analytics adapters, the ads' data and preload, the notification channel, then
