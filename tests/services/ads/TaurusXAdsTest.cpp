@@ -7,6 +7,10 @@
 #include "services/ads/TaurusXAdMixViewHandler.h"
 #include "services/ads/TaurusXAdRewardedVideoHandler.h"
 #include "services/ads/TaurusXAdsAdapter.h"
+#include "services/sdk/FirebaseMgr.h"
+#include "services/sdk/GgMgr.h"
+#include "services/sdk/TaichiMgr.h"
+#include "services/standins/Firebase.h"
 #include "services/standins/StandinRecorder.h"
 #include "services/standins/TaurusXAds.h"
 #include "tests/services/ads/AdsFixture.h"
@@ -333,6 +337,45 @@ TEST_F(TaurusXAdsTest, MixedFullScreenShowsAndCloses) {
     EXPECT_EQ(unit->adState(), AdState::NONE);
     EXPECT_TRUE(unit->PreLoadAd());
     EXPECT_EQ(CallCount("MixFullScreenAd.LoadAd"), 2);
+}
+
+}  // namespace
+}  // namespace Halvern::Testing
+
+namespace Halvern::Testing {
+namespace {
+
+// A closed ad's eCPM reaches the revenue milestones once the remote step has started them.
+TEST_F(TaurusXAdsTest, ClosedAdsFeedTheMilestonesOnceTheRemoteStepEnded) {
+    UnitScript script;
+    script.lineItem = LineItem(Network::AdMob, 40.f);
+    script.closeDelayMs = 5;
+    TaurusXAds::Script("u-tr", script);
+    Started({"Reward0"});
+    Settle();
+    auto* unit = Handler<TaurusXAdRewardedVideoHandler>("Reward0");
+    ASSERT_NE(unit, nullptr);
+    const auto revenueEvents = [] { return StandinRecorder::CallsOf("firebase", "LogEvent"); };
+    ASSERT_TRUE(unit->ShowAd());
+    Settle();
+    ASSERT_EQ(m_Ecpms.size(), 1u);
+    EXPECT_TRUE(revenueEvents().empty()) << "nothing counts before the managers start";
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(GgMgr::kEcpmAllKey), 0.f);
+
+    FirebaseMgr::S()->Init();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Firebase::FirebaseStandin::WaitForAnswers());
+        StepFrames(1);
+    }
+    ASSERT_TRUE(TaichiMgr::S()->isInit());
+    ASSERT_TRUE(unit->isAdReady());
+    ASSERT_TRUE(unit->ShowAd());
+    Settle();
+    ASSERT_EQ(m_Ecpms.size(), 2u);
+    ASSERT_FALSE(revenueEvents().empty());
+    EXPECT_EQ(revenueEvents().back().args, "AdLTV_OneDay_Top50Percent, value=32, currency=USD");
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(TaichiMgr::kEcpmTodayKey), 40.f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(GgMgr::kEcpmAllKey), 40.f);
 }
 
 }  // namespace
