@@ -9,8 +9,8 @@
 #include "services/ads/AdsMgr.h"
 #include "services/analytics/DataAnalysisMgr.h"
 #include "services/notify/NotificationMgr.h"
-#include "services/sdk/FirebaseMgr.h"
 #include "services/sdk/AndroidPermissionDefine.h"
+#include "services/sdk/FirebaseMgr.h"
 #include "services/sdk/InstallReferrerMgr.h"
 
 namespace Halvern {
