@@ -27,12 +27,15 @@
 #include "game/meta/GetRewardPanel.h"
 #include "game/meta/MoneyBoxPanel.h"
 #include "game/meta/ShopPanel.h"
+#include "game/meta/SignInPanel.h"
 #include "game/meta/StaminaPanel.h"
 #include "game/meta/StoneFriendPanel.h"
 #include "game/meta/StoneMainPanel.h"
 #include "game/meta/StoneShopPanel.h"
 #include "game/meta/StoneSummonFinishPanel.h"
 #include "game/meta/StoneTipsPanel.h"
+#include "game/meta/TurntableClosePanel.h"
+#include "game/meta/TurntablePanel.h"
 #include "game/roles/WorldUIPanel.h"
 #include "game/ui/MenuBarPanel.h"
 #include "game/ui/MiddleUIPanel.h"
@@ -90,10 +93,10 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(GameLosePanel, UIID::GameLosePanel, "GamePanel/GameResultPanel/GameLosePanel"),
         DECLARE_PANEL(GamePausePanel, UIID::GamePausePanel, "GamePanel/GamePausePanel/GamePausePanel"),
         DECLARE_PANEL(GameLoseTipsPanel, UIID::GameLoseTipsPanel, "GamePanel/GameResultPanel/GameLoseTipsPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::SignInPanel, "GamePanel/SignInPanel/SignInPanel"),
+        DECLARE_PANEL(SignInPanel, UIID::SignInPanel, "GamePanel/SignInPanel/SignInPanel"),
         DECLARE_PANEL(MenuBarPanel, UIID::MenuBarPanel, "GamePanel/MenuBarPanel/MenuBarPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::TurntablePanel, "GamePanel/TurntablePanel/TurntablePanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::TurntableClosePanel, "GamePanel/TurntablePanel/TurntableClosePanel"),
+        DECLARE_PANEL(TurntablePanel, UIID::TurntablePanel, "GamePanel/TurntablePanel/TurntablePanel"),
+        DECLARE_PANEL(TurntableClosePanel, UIID::TurntableClosePanel, "GamePanel/TurntablePanel/TurntableClosePanel"),
         DECLARE_PANEL(MiddleUIPanel, UIID::MiddleUIPanel, "GamePanel/MiddleUIPanel/MiddleUIPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementPanel, "GamePanel/AchievementPanel/AchievementPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementMainPanel, "GamePanel/AchievementPanel/AchievementMainPanel"),

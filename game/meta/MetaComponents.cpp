@@ -15,6 +15,7 @@
 #include "game/meta/ShopPanel_GemCtrller.h"
 #include "game/meta/ShopPanel_TitleCtrller.h"
 #include "game/meta/ShopTagButton.h"
+#include "game/meta/SignInGiftItem.h"
 #include "game/meta/StaminaProgressCtrller.h"
 #include "game/meta/StaminaStoreFriendItem.h"
 #include "game/meta/StaminaStoreGemItem.h"
@@ -68,6 +69,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     FriendsInfoPanel_InfoCtrller::RegisterComponent(registry);
     FriendsInfoPanel_BreakThroughCtrller::RegisterComponent(registry);
     ViewFriendsPropItem::RegisterComponent(registry);
+    SignInGiftItem::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game

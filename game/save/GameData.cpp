@@ -321,7 +321,11 @@ int GameData::GetRealSignInTurn() {
         firstSignDay = SaveTime::TodayText();
         SetDataDirty();
     }
-    if (!isSignIn && signInDay > Define::SignInDefine::MAX_ONE_TURE_GIFT_COUNT - 1) {
+    // A turn ends once its last day is signed, and also once missed days carried today past
+    // the turn's last day: a day after it has no reward row.
+    const bool isTurnPassed = signInDay > Define::SignInDefine::MAX_ONE_TURE_GIFT_COUNT - 1 ||
+                              GetTodaySignDay() > Define::SignInDefine::MAX_ONE_TURE_GIFT_COUNT;
+    if (!isSignIn && isTurnPassed) {
         signInTurn = SaveCounter::Increment(signInTurn);
         firstSignDay = SaveTime::TodayText();
         signInDay = 0;
@@ -332,8 +336,15 @@ int GameData::GetRealSignInTurn() {
 }
 
 int GameData::GetSignInReward() {
+    // Signing is always within the turn's days: a turn that has passed rolls over first.
+    (void)GetRealSignInTurn();
     const int today = GetTodaySignDay();
     if (isSignIn || GetSignInInfo(today)) return -1;
+    if (today < 1) {
+        // The turn's first day lies ahead (the clock was set back): nothing to sign yet.
+        Halvern::Log::w("GameData: the sign-in turn starts on {0}, after today; nothing is signed", firstSignDay);
+        return -1;
+    }
     signInDay = today;
     signInTimes = SaveCounter::Increment(signInTimes);
     lstSignDay.push_back(today);

@@ -123,8 +123,11 @@ public:
     bool GetStarBoxReward();
 
     // --- sign-in calendar (day numbers of the turn count from 1 at firstSignDay)
+    // Starts the next turn (today its day 1) when today is not signed and the turn's last
+    // day was signed or lies behind today; the turn.
     int GetRealSignInTurn();
-    // Signs today; the day's index (day number - 1), or -1 when already signed.
+    // Signs today (after the roll-over above); the day's index (day number - 1), or -1 when
+    // already signed or when the turn's first day lies ahead.
     int GetSignInReward();
     [[nodiscard]] bool GetSignInInfo(int day) const;
     [[nodiscard]] bool GetNotSignInInfo(int day) const;

@@ -118,4 +118,22 @@ Sequence Anim::PlayShine(Engine::Image* image, float duration, float delay, floa
         .SetDelay(delay);
 }
 
+void Anim::ResetIcon(Engine::Transform* transform) {
+    if (!transform) return;
+    Tweens::Kill(transform, false);
+    transform->SetLocalPosition({0.f, 0.f, 0.f});
+    transform->SetLocalEulerAngles({0.f, 0.f, 0.f});
+    transform->SetLocalScale({1.f, 1.f, 1.f});
+}
+
+void Anim::ShakeIconForever(Engine::Transform* transform) {
+    constexpr float kSeconds = 1.f;
+    constexpr float kStrength = 10.f;
+    constexpr int kVibrato = 10;
+    constexpr float kRandomness = 180.f;
+    if (!transform) return;
+    TransformTweens::ShakeRotation(transform, kSeconds, {kStrength, kStrength, kStrength}, kVibrato, kRandomness)
+        .SetLoops(-1, Engine::LoopType::kYoyo);
+}
+
 }  // namespace Fenmark::Game

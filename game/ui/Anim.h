@@ -36,6 +36,12 @@ public:
     static Engine::Sequence PlayPingPongMoveY(Engine::Transform* transform, float range, float duration);
     // A glint: grows from 0 to 1 while fading in, then fades out (in-out quad), for ever after delay.
     static Engine::Sequence PlayShine(Engine::Image* image, float duration, float delay, float scale);
+
+    // --- an icon that asks for a tap
+    // Stops the icon's tweens and puts it back at rest (no offset, no turn, scale 1).
+    static void ResetIcon(Engine::Transform* transform);
+    // Shakes the icon's rotation for ever: 1 s shakes of 10 degrees on each axis, back and forth.
+    static void ShakeIconForever(Engine::Transform* transform);
 };
 
 }  // namespace Fenmark::Game

@@ -4,8 +4,6 @@
 #include "engine/base/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -20,6 +18,7 @@
 #include "game/save/PlayerInfoMgr.h"
 #include "game/tables/TDMenuConfigTable.h"
 #include "game/tables/TDTurntableTimesConfigTable.h"
+#include "game/ui/Anim.h"
 #include "game/ui/StarBoxProgress.h"
 
 #include <algorithm>
@@ -28,11 +27,6 @@
 namespace Fenmark::Game {
 
 namespace {
-
-constexpr float kShakeSeconds = 1.f;
-constexpr float kShakeStrength = 10.f;
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeRandomness = 180.f;
 
 void Report(const char* label) {
     if (Halvern::IAnalyticsHook* analytics = Halvern::ServiceHooks::GetAnalytics()) {
@@ -140,16 +134,8 @@ void MiddleUIButtonItemBase::UpdateStarBox() {
     }
     Engine::Image* icon = m_ImgIcon.Get();
     if (!icon) return;
-    Engine::Transform* trs = icon->GetTransform();
-    Engine::Tweens::Kill(trs, false);
-    trs->SetLocalPosition({0.f, 0.f, 0.f});
-    trs->SetLocalEulerAngles({0.f, 0.f, 0.f});
-    trs->SetLocalScale({1.f, 1.f, 1.f});
-    if (progress.IsReady()) {
-        Engine::TransformTweens::ShakeRotation(trs, kShakeSeconds, {kShakeStrength, kShakeStrength, kShakeStrength},
-                                               kShakeVibrato, kShakeRandomness)
-            .SetLoops(-1, Engine::LoopType::kYoyo);
-    }
+    Anim::ResetIcon(icon->GetTransform());
+    if (progress.IsReady()) Anim::ShakeIconForever(icon->GetTransform());
 }
 
 void MiddleUIButtonItemBase::UpdateTurntable() {

@@ -21,6 +21,8 @@ Reads the cast (data/art/roster.txt, shared with the art) and writes, under data
   Resources/Config/SDKConfig.txt       the outside services' configuration
   bundles/ui/hub/<panel>.json          the home screen's shared panels and popups
   bundles/ui/stone, bundles/ui/store   the summon panels, the stone shop and the stamina store
+  bundles/ui/daily/<panel>.json        the sign-in calendar, the lucky wheel and its leave prompt
+                                       (their shapes: Resources/Sprites/daily.sprites.json)
 
 The tables are authored here, in tools/content/contentlib/, so that ids, names and language
 keys stay in step across tables; change the script, run it, commit what it writes. The
@@ -34,7 +36,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import ads, battle_fx, battle_ui, cash, cast, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
+from contentlib import ads, battle_fx, battle_ui, cash, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -77,12 +79,7 @@ def game_tables(out, roster):
     out.table("PlayerConfig", "Player levels", meta.PLAYER_COLUMNS, meta.player_rows())
     out.table("DataDefineConfig", "Tuning numbers", meta.DATA_DEFINE_COLUMNS, meta.DATA_DEFINE)
     out.table("BuffIcon", "Buff icons by buff type", meta.BUFF_ICON_COLUMNS, meta.buff_icon_rows())
-    sign_in, sign_in_times = meta.sign_in_rows()
-    out.table("SignInConfig", "Sign-in days (28 a cycle)", meta.SIGN_IN_COLUMNS, sign_in)
-    out.table("SignInTimesConfig", "Sign-in counts", meta.SIGN_IN_TIMES_COLUMNS, sign_in_times)
-    wheel, wheel_times = meta.turntable_rows()
-    out.table("TurntableConfig", "Wheel slots by level band", meta.TURNTABLE_COLUMNS, wheel)
-    out.table("TurntableTimesConfig", "Spin-count prizes", meta.TURNTABLE_TIMES_COLUMNS, wheel_times)
+    daily_ui.write_tables(out)
     out.table("StarBoxConfig", "Star boxes", meta.STAR_BOX_COLUMNS, meta.star_box_rows())
     out.table("TaskConfig", "Daily tasks", meta.TASK_COLUMNS, meta.task_rows())
     main, stage, ach = meta.achievement_rows()
@@ -190,6 +187,7 @@ def main():
     battle_panels(out)
     rewards_ui.write(out)
     hero_screens.write(out)
+    daily_ui.write(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:

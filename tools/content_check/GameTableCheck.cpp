@@ -8,6 +8,7 @@
 #include "game/core/GameEnums.h"
 #include "game/core/UIID.h"
 #include "game/meta/TaskGoHandler.h"
+#include "game/meta/TurntablePanel.h"
 #include "game/tables/TDAchievementConfigTable.h"
 #include "game/tables/TDAchievementMainConfigTable.h"
 #include "game/tables/TDAchievementStageConfigTable.h"
@@ -481,30 +482,43 @@ void CheckTurntable(ContentContext& c) {
         c.RequireSprite(At("TurntableTimesConfig", row.iD(), "Icon"), row.icon(), true);
     }
     if (TDTurntableConfigTable::dataList().empty()) return;
-    // Per level: the wheel's slots in address order, three spin prizes in rising order whose
-    // ids are 1 to 3 (a claim grants the row whose id is the prize's number).
+    // Per level: two or more slots, each on its own place of the wheel, and three spin prizes
+    // in rising order (one per milestone button). The rows may stand in any order: the wheel
+    // stops on the drawn row's place and a claim grants the row its button shows.
     for (int level = 1; level <= Define::MAX_STAGE_LV; ++level) {
         const auto slots = TDTurntableConfigTable::GetTurntableConfigListByLevel(level);
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i]->address() != static_cast<int>(i)) {
-                c.Fault(At("TurntableConfig", slots[i]->iD(), "Address"), "the slots of a band stand in address order 0, 1, 2 ... (level " +
-                                                                             std::to_string(level) + ")");
-                break;
+        if (slots.size() < 2) {
+            c.problems().Fault("TurntableConfig", "level " + std::to_string(level) + " has " + std::to_string(slots.size()) +
+                                                      " wheel slots; a band needs two or more");
+            break;
+        }
+        std::set<int> places;
+        bool isBad = false;
+        for (const TDTurntableConfig* slot : slots) {
+            if (slot->address() < 0 || slot->address() >= TurntablePanel::kWheelSlots) {
+                c.Fault(At("TurntableConfig", slot->iD(), "Address"),
+                        "is not a place of the wheel (0 to " + std::to_string(TurntablePanel::kWheelSlots - 1) + ")");
+                isBad = true;
+            } else if (!places.insert(slot->address()).second) {
+                c.Fault(At("TurntableConfig", slot->iD(), "Address"), "a second slot on that place at level " + std::to_string(level));
+                isBad = true;
             }
         }
         const auto prizes = TDTurntableTimesConfigTable::GetTurntableConfigListByLevel(level);
-        if (prizes.size() != 3) {
+        if (prizes.size() != static_cast<std::size_t>(Define::TurntableDefine::MAX_TURNTABLE_TIMES_REWARD)) {
             c.problems().Fault("TurntableTimesConfig", "level " + std::to_string(level) + " has " + std::to_string(prizes.size()) +
                                                            " spin prizes; the panel has three");
             break;
         }
-        for (std::size_t i = 0; i < prizes.size(); ++i) {
-            if (prizes[i]->iD() != static_cast<int>(i) + 1 || (i > 0 && prizes[i]->times() <= prizes[i - 1]->times())) {
-                c.Fault(At("TurntableTimesConfig", prizes[i]->iD(), "ID"), "the prizes shown at level " + std::to_string(level) +
-                            " are the rows 1, 2, 3 in rising Times (a claim grants the row with the prize's number)");
+        for (std::size_t i = 1; i < prizes.size(); ++i) {
+            if (prizes[i]->times() <= prizes[i - 1]->times()) {
+                c.Fault(At("TurntableTimesConfig", prizes[i]->iD(), "Times"),
+                        "the prizes of level " + std::to_string(level) + " stand in rising Times");
+                isBad = true;
                 break;
             }
         }
+        if (isBad) break;  // one report per band is enough
     }
 }
 

@@ -1,5 +1,5 @@
-"""The meta game's tables: items, player levels, tuning numbers, sign-in, turntable, star
-boxes, tasks, achievements, homeland, summon, menus, the shop's packs, buff icons."""
+"""The meta game's tables: items, player levels, tuning numbers, star boxes, tasks,
+achievements, homeland, summon, menus, the shop's packs, buff icons."""
 from .out import cols
 
 # --- items -------------------------------------------------------------------------------
@@ -71,59 +71,6 @@ BUFF_ICONS = ["explode", "god", "blind", "magic_immune", "physic_immune", "hp", 
 
 def buff_icon_rows():
     return [[i, name] for i, name in enumerate(BUFF_ICONS)]
-
-
-# --- sign-in -----------------------------------------------------------------------------
-
-SIGN_IN_COLUMNS = cols("ID:i Turn:i Days:i Reward:s Desc:s Icon:s")
-SIGN_IN_TIMES_COLUMNS = cols("ID:i Turn:i Times:i Reward:s Desc:s Icon:s")
-
-
-def sign_in_day(turn, day):
-    if day % 7 == 0:
-        big = {7: (104, 30), 14: (105, 1), 21: (104, 50), 28: (109, 1)}[day]
-        return [big, (103, 500 * turn)]
-    cycle = [(103, 200), (102, 5), (106, 3), (103, 300), (108, 50), (107, 1)]
-    item, count = cycle[(day - 1) % len(cycle)]
-    return [(item, count * turn if item != 102 else count)]
-
-
-def sign_in_rows():
-    rows, times = [], []
-    for turn in (1, 2):
-        for day in range(1, 29):
-            pairs = sign_in_day(turn, day)
-            rows.append([(turn - 1) * 28 + day, turn, day, "|".join(f"{i}={c}" for i, c in pairs), f"Day {day}",
-                         f"item_{pairs[0][0]}"])
-        for k, (count, pairs) in enumerate(((7, [(104, 20)]), (14, [(105, 1), (103, 1000)]), (21, [(104, 40)]),
-                                            (28, [(109, 1), (104, 60)]))):
-            times.append([(turn - 1) * 4 + k + 1, turn, count, "|".join(f"{i}={c * turn}" for i, c in pairs),
-                          f"Sign in {count} times", f"item_{pairs[0][0]}"])
-    return rows, times
-
-
-# --- turntable ---------------------------------------------------------------------------
-
-TURNTABLE_COLUMNS = cols("ID:i Address:i MinLevel:i MaxLevel:i Weight:i Reward:s Desc:s Icon:s")
-TURNTABLE_TIMES_COLUMNS = cols("ID:i Times:i MinLevel:i MaxLevel:i Reward:s Desc:s Icon:s")
-TURNTABLE_BANDS = [(1, 15, 1), (16, 30, 2), (31, 9999, 3)]
-
-
-def turntable_rows():
-    rows = []
-    for band, (lo, hi, k) in enumerate(TURNTABLE_BANDS):
-        # Slot 0 is the big prize (the panel reports it as the grand draw).
-        slots = [(104, 50 * k, 3), (103, 300 * k, 20), (102, 5, 15), (106, 3 * k, 15), (103, 800 * k, 10),
-                 (108, 60 * k, 15), (105, 1, 7), (107, k, 15)]
-        for address, (item, count, weight) in enumerate(slots):
-            rows.append([band * len(slots) + address + 1, address, lo, hi, weight, f"{item}={count}",
-                         f"x{count}", f"item_{item}"])
-    # Milestones: one band of three rows with the ids 1 to 3, since a claim grants the row
-    # whose id is the milestone number while the panel shows the rows of the player's band.
-    times = [[1, 3, 1, 9999, "103=500", "Spin 3 times", "item_103"],
-             [2, 6, 1, 9999, "104=20|106=3", "Spin 6 times", "item_104"],
-             [3, 12, 1, 9999, "105=1|103=1000|104=30", "Spin 12 times", "item_105"]]
-    return rows, times
 
 
 # --- star boxes --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 format item ({0}, {1}) stands where the reader fills in a value; every translation keeps
 the same items. A line break is written as backslash and n.
 """
+from .daily_ui import TEXTS as DAILY_TEXTS
 from .out import cols
 
 LANGUAGES = ["en", "id", "pt", "zh"]
@@ -53,18 +54,6 @@ TEXTS = {
     "Stone_Open_Tips": ("Tap the stone to summon!", "Ketuk batu untuk memanggil!", "Toque na pedra para invocar!",
                         "点击召唤石进行召唤！"),
     "Stone_Count_Tips": ("Stones left: {0}", "Sisa batu: {0}", "Pedras restantes: {0}", "剩余召唤石：{0}"),
-
-    # --- turntable
-    "Turntable_Des_Normal": ("Spin the wheel for a prize!", "Putar roda untuk hadiah!", "Gire a roda e ganhe!",
-                             "转动轮盘赢取奖励！"),
-    "Turntable_Des_Turning": ("Good luck...", "Semoga beruntung...", "Boa sorte...", "祝你好运……"),
-    "Turntable_Des_Waiting": ("Free spins come back soon.", "Putaran gratis segera kembali.",
-                              "Giros grátis voltam em breve.", "免费次数即将恢复。"),
-    "Turntable_Des_Reward": ("You won a prize!", "Kamu dapat hadiah!", "Você ganhou um prêmio!", "恭喜获得奖励！"),
-    "Turntable_Des_Get_Times_Reward": ("Claim!", "Ambil!", "Pegar!", "领取！"),
-    "Turntable_Des_Last_Times_Reward": ("{0} more spins", "{0} putaran lagi", "Mais {0} giros", "再转{0}次"),
-    "Turntable_Des_Finish": ("All spin prizes claimed today!", "Semua hadiah putaran hari ini sudah diambil!",
-                             "Todos os prêmios de hoje resgatados!", "今日转盘奖励已全部领取！"),
 
     # --- homeland
     "homeland_upgrade_time": ("Time: {0} min {1} s", "Waktu: {0} mnt {1} dtk", "Tempo: {0} min {1} s",
@@ -326,6 +315,6 @@ TEXTS.update({
 
 def language_rows(lang):
     index = LANGUAGES.index(lang)
-    rows = [[key, texts[index]] for key, texts in TEXTS.items()]
+    rows = [[key, texts[index]] for key, texts in {**TEXTS, **DAILY_TEXTS}.items()]
     rows.append(["lang_name", LANGUAGE_NAMES[lang]])
     return rows
