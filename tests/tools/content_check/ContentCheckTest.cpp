@@ -199,6 +199,22 @@ TEST_F(BrokenContentTest, EachBrokenReferenceIsReportedWhereItIsMade) {
         {"a summon price without its tuning number",
          [](const fs::path& data) { DropLine(TableFile(data, "DataDefineConfig"), "Stone_Normal_Price_Ten\t"); },
          {"DataDefineConfig: key Stone_Normal_Price_Ten, which the summon panels reads, has no row"}},
+        {"a sign-in turn short of its 28 days",
+         [](const fs::path& data) { DropLine(TableFile(data, "SignInConfig"), "28\t"); },
+         {"SignInConfig: cycle 1 has 27 days; the panel shows 28"}},
+        {"a wheel band of one slot",
+         [](const fs::path& data) {
+             for (const char* key : {"2\t", "3\t", "4\t", "5\t", "6\t", "7\t", "8\t"}) {
+                 DropLine(TableFile(data, "TurntableConfig"), key);
+             }
+         },
+         {"TurntableConfig: level 1 has 1 wheel slots; a band needs two or more"}},
+        {"two wheel slots on one place",
+         [](const fs::path& data) { Replace(TableFile(data, "TurntableConfig"), "2\t", "2\t1\t1\t", "2\t0\t1\t"); },
+         {"TurntableConfig, row 2, column Address: a second slot on that place at level 1"}},
+        {"a wheel band without its third milestone",
+         [](const fs::path& data) { DropLine(TableFile(data, "TurntableTimesConfig"), "3\t"); },
+         {"TurntableTimesConfig: level 1 has 2 spin prizes; the panel has three"}},
         {"a table file the start-up reads is missing",
          [](const fs::path& data) { fs::remove(TableFile(data, "bullet")); },
          {"config/bullet.txt: is missing; the game reads it at start-up"}},

@@ -54,6 +54,8 @@ TURNTABLE_COLUMNS = cols("ID:i Address:i MinLevel:i MaxLevel:i Weight:i Reward:s
 TURNTABLE_TIMES_COLUMNS = cols("ID:i Times:i MinLevel:i MaxLevel:i Reward:s Desc:s Icon:s")
 TURNTABLE_BANDS = [(1, 15, 1), (16, 30, 2), (31, 9999, 3)]
 WHEEL_SLOTS = 8
+# The wheel's labels: short names that fit a slot.
+SLOT_NAMES = {102: "Stamina", 103: "Coins", 104: "Gems", 105: "Stone", 106: "Scroll", 107: "Rare", 108: "Ore"}
 
 
 def turntable_rows():
@@ -64,7 +66,7 @@ def turntable_rows():
                  (108, 60 * k, 15), (105, 1, 7), (107, k, 15)]
         for address, (item, count, weight) in enumerate(slots):
             rows.append([band * len(slots) + address + 1, address, lo, hi, weight, f"{item}={count}",
-                         f"x{count}", f"item_{item}"])
+                         "JACKPOT" if address == 0 else SLOT_NAMES[item], f"item_{item}"])
         # Three spin-count milestones a band; a claim grants the row its button shows.
         for m, (spins, pairs) in enumerate(((3, [(103, 500)]), (6, [(104, 20), (106, 3)]),
                                             (12, [(105, 1), (103, 1000), (104, 30)]))):
@@ -128,7 +130,8 @@ def sprite_set():
 CELL_W, CELL_H = 136, 150
 CELL_GAP = 10
 COLUMNS = 6
-BAR_W = 760
+BAR_W = 700
+BAR_X = 40  # the bar sits right of its count
 
 
 def day_cell():
@@ -194,16 +197,16 @@ def sign_in_panel():
     gifts = node("Gifts", [0, 90], [grid_w, grid_h],
                  [{"type": "GridLayoutGroup", "cellSize": [CELL_W, CELL_H], "spacing": [CELL_GAP, CELL_GAP],
                    "childAlignment": "UpperCenter", "constraint": "FixedColumnCount", "constraintCount": COLUMNS}])
-    count_bg = image("CountBg", "daily/hub", [-BAR_W // 2 - 70, bar_y], [90, 90])
+    count_bg = image("CountBg", "daily/hub", [BAR_X - BAR_W // 2 - 70, bar_y], [90, 90])
     count_bg["children"] = [text("Count", "0", [0, 0], [90, 60], 40, "#2B3A67")]
-    milestones = node("Milestones", [-BAR_W // 2, bar_y], [0, 0], None, icons)
+    milestones = node("Milestones", [BAR_X - BAR_W // 2, bar_y], [0, 0], None, icons)
     return panel("SignInPanel", fields, [980, 1480], [
         node("Banner", [0, 680], [620, 110], [{"type": "Image", "sprite": "ui/frame_title", "imageType": "Sliced",
                                                "raycastTarget": False}],
              [text("Title", "Daily Sign-in", [0, 4], [560, 90], 56)]),
         text("Hint", "Sign in every day. Missed a day? Watch an ad to make it up.", [0, 580], [900, 50], 28, SOFT),
         gifts,
-        progress_bar("Box", "Bar", [0, bar_y], BAR_W),
+        progress_bar("Box", "Bar", [BAR_X, bar_y], BAR_W),
         count_bg, milestones,
         day_cell(),
         button("Box", "SignIn", "Sign In", [0, -640], (400, 110), "ui/btn_orange"),
@@ -214,7 +217,7 @@ def sign_in_panel():
 # --- wheel -------------------------------------------------------------------------------
 
 WHEEL = 640
-SLOT_RADIUS = 215
+SLOT_RADIUS = 222
 MILESTONE_BAR = 700
 
 
@@ -224,12 +227,12 @@ def wheel_slot(address):
     angle = -360.0 * address / WHEEL_SLOTS  # clockwise from the top
     rad = math.radians(angle)
     x, y = -SLOT_RADIUS * math.sin(rad), SLOT_RADIUS * math.cos(rad)
-    slot = node(f"Slot{address}", [round(x, 2), round(y, 2)], [150, 150],
+    slot = node(f"Slot{address}", [round(x, 2), round(y, 2)], [136, 136],
                 [{"type": "Image", "sprite": "daily/slot_big" if address == 0 else "daily/slot",
                   "raycastTarget": False}],
-                [text("Label", "", [0, 52], [150, 30], 22, DIM),
-                 image("Icon", "items/item_103", [0, 6], [76, 76]),
-                 text("Count", "x0", [0, -50], [150, 36], 28, GOLD)])
+                [text("Label", "", [0, 48], [136, 28], 20, DIM),
+                 image("Icon", "items/item_103", [0, 6], [72, 72]),
+                 text("Count", "x0", [0, -44], [136, 34], 26, GOLD)])
     slot["transform"] = {"rotation": [0, 0, angle]}
     return slot
 
@@ -238,8 +241,8 @@ def milestone_button(path, index, x):
     """Milestone button "reward<n>": child 0 Times, 1 claimed mark, 2 hint bubble (its child
     0 the text), 3 reward count. The button's image is the reward's icon."""
     name = f"reward{index + 1}"
-    bubble = image("Hint", "daily/bubble", [0, 92], [220, 56], sliced=True)
-    bubble["children"] = [text("Text", "", [0, 0], [210, 50], 24, "#2B3A67")]
+    bubble = image("Hint", "daily/bubble", [0, 96], [170, 50], sliced=True)
+    bubble["children"] = [text("Text", "", [0, 0], [164, 46], 22, "#2B3A67")]
     return node(name, [x, 0], [96, 96],
                 [{"type": "Image", "sprite": "items/item_103"},
                  {"type": "Button", "targetGraphic": {"ref": f"{path}/{name}:Image"}}],
@@ -267,7 +270,7 @@ def turntable_panel():
     wheel = node("Wheel", [0, 200], [WHEEL, WHEEL], [{"type": "Image", "sprite": "daily/wheel", "raycastTarget": False}],
                  [image("Face", "daily/wheel_face", [0, 0], [WHEEL - 36, WHEEL - 36])] + slots +
                  [image("Hub", "daily/hub", [0, 0], [110, 110])])
-    pointer = image("Pointer", "daily/pointer", [0, 200 + WHEEL // 2 - 10], [44, 80], sliced=True)
+    pointer = image("Pointer", "daily/pointer", [0, 200 + WHEEL // 2 + 14], [32, 52], sliced=True)
     mask = image("WaitMask", "daily/mask", [0, -260], [520, 150], sliced=True, raycast=True)
     mask["children"] = [text("Countdown", "00:00", [0, -20], [480, 70], 56, GOLD),
                         text("Label", "Next free spins in", [0, 38], [480, 40], 28, SOFT)]
@@ -278,7 +281,7 @@ def turntable_panel():
         node("Banner", [0, 690], [620, 110], [{"type": "Image", "sprite": "ui/frame_title", "imageType": "Sliced",
                                                "raycastTarget": False}],
              [text("Title", "Lucky Wheel", [0, 4], [560, 90], 56)]),
-        text("Tips", "Spin the wheel for a prize!", [0, 580], [900, 60], 34, SOFT),
+        text("Tips", "Spin the wheel for a prize!", [0, 596], [900, 56], 34, SOFT),
         wheel, pointer,
         button("Box", "Spin", "Watch ad: Spin", [0, -260], (440, 120), "ui/btn_orange", 40),
         mask,
