@@ -29,7 +29,6 @@
 namespace Fenmark::Game::Testing {
 namespace {
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
 // 2024-03-10 20:00 UTC; nine hours ahead the local day is already 2024-03-11.
 constexpr std::int64_t kEveningUtcTicks = 638'456'976'000'000'000;
 constexpr std::int64_t kLocalOffsetSeconds = 9 * 3600;
