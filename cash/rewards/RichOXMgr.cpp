@@ -27,6 +27,13 @@ RichOXStandin& Service() { return RichOXStandin::S(); }
 
 Halvern::DataAnalysisMgr* Analytics() { return Halvern::DataAnalysisMgr::S(); }
 
+// A sign-in of the player's cash account, of the given kind ("visitor", "wechat").
+void ReportLogin(const std::string& userId, const char* type) {
+    if (Halvern::DataAnalysisMgr* hub = Analytics()) {
+        hub->WendleEvt_UserLogin(userId, type, static_cast<int>(Halvern::WendleEvtDefine::CommonResultType::Success), "");
+    }
+}
+
 template <class T>
 std::shared_ptr<RichOXCallback<T>> MakeCallback(const char* operation, typename RichOXCallback<T>::Handler handler) {
     return RichOXCallback<T>::Make(operation, std::move(handler));
@@ -129,10 +136,7 @@ void RichOXMgr::RegisterVisitorWithNoFission(Callback<ROXUserBean> /*callback*/)
         }
         mgr.RefreshUserInfo(r.result);
         mgr.InitModule();
-        if (Halvern::DataAnalysisMgr* hub = Analytics()) {
-            hub->WendleEvt_UserLogin(r.result.m_Id, "visitor",
-                                     static_cast<int>(Halvern::WendleEvtDefine::CommonResultType::Success), "");
-        }
+        ReportLogin(r.result.m_Id, "visitor");
     }));
 }
 
@@ -491,6 +495,13 @@ void RichOXMgr::DoCustomRulesMission(const std::string& taskId, Callback<Mission
         taskId, MakeCallback<MissionResult>("DoCustomRulesMission", CallerFirst<MissionResult>(own, std::move(callback))));
 }
 
+void RichOXMgr::DoCustomRulesMission(const std::string& taskId, const std::string& tid, Callback<MissionResult> callback) {
+    if (!m_RoxNormalStrategy) return;
+    m_RoxNormalStrategy->DoCustomRulesMission(
+        taskId, tid,
+        MakeCallback<MissionResult>("DoCustomRulesMissionEcpm", CallerFirst<MissionResult>(MissionHandler(true), std::move(callback))));
+}
+
 void RichOXMgr::VariableTransform(const std::string& exchangeId, double amounts, Callback<TransformResult> callback) {
     if (!HasStrategyAndAssets("Transform")) return;
     auto own = [](const RichOXCallback<TransformResult>::Respond& r) {
@@ -607,6 +618,18 @@ void RichOXMgr::ReportBindEvent() {
     if (!IsShareReady("ReportBindEvent")) return;
     Service().ReportShare("ReportBindEvent");
 }
+void RichOXMgr::ReportShowShare() {
+    if (IsShareReady("ReportShowShare")) Service().ReportShare("ReportShowShare");
+}
+void RichOXMgr::ReportOpenShare() {
+    if (IsShareReady("ReportOpenShare")) Service().ReportShare("ReportOpenShare");
+}
+void RichOXMgr::ReportStartShare() {
+    if (IsShareReady("ReportStartShare")) Service().ReportShare("ReportStartShare");
+}
+void RichOXMgr::ReportShareSuccess() {
+    if (IsShareReady("ReportShareSuccess")) Service().ReportShare("ReportShareSuccess");
+}
 
 // --- invite
 
@@ -684,6 +707,61 @@ void RichOXMgr::SectTransform(Callback<SectContribution> callback) {
     Service().SectTransform(MakeCallback<SectContribution>("Transform", OwnFirst<SectContribution>(own, std::move(callback))));
 }
 
+void RichOXMgr::GetUserSectStatus(Callback<int> callback) {
+    Service().GetUserSectStatus(MakeCallback<int>("GetUserSectStatus", std::move(callback)));
+}
+
+void RichOXMgr::GetApprenticeList(int level, Callback<std::vector<SectApprentice>> callback) {
+    auto own = [level](const RichOXCallback<std::vector<SectApprentice>>::Respond& r) {
+        if (!r.success) return;
+        std::optional<SectInfo>& info = RichOXMgr::S().m_SectInfo;
+        if (!info) return;
+        const auto found = info->StudentsMap.find(level);
+        if (found != info->StudentsMap.end()) found->second = r.result;
+    };
+    Service().GetApprenticeList(level, MakeCallback<std::vector<SectApprentice>>(
+                                           "GetApprenticeListAll", OwnFirst<std::vector<SectApprentice>>(own, std::move(callback))));
+}
+
+void RichOXMgr::GetApprenticeList(int level, int pageSize, int currentPage, Callback<std::vector<SectApprentice>> callback) {
+    Service().GetApprenticeList(level, pageSize, currentPage,
+                                MakeCallback<std::vector<SectApprentice>>("GetApprenticeListPage", std::move(callback)));
+}
+
+void RichOXMgr::GetApprenticeInfo(const std::string& apprenticeId, Callback<SectApprenticeInfo> callback) {
+    Service().GetApprenticeInfo(apprenticeId, MakeCallback<SectApprenticeInfo>("GetApprenticeInfo", std::move(callback)));
+}
+
+void RichOXMgr::GenContribution(int action, Callback<SectContribution> callback) {
+    Service().GenContribution(action, MakeCallback<SectContribution>("GenContribution", std::move(callback)));
+}
+
+void RichOXMgr::GetContribution(const std::string& studentUid, Callback<SectContribution> callback) {
+    auto own = [](const RichOXCallback<SectContribution>::Respond& r) {
+        if (r.success) RichOXMgr::S().RefreshSectInfoReward(r.result.TotalContribution);
+    };
+    Service().GetContribution(studentUid,
+                              MakeCallback<SectContribution>("GetContribution", OwnFirst<SectContribution>(own, std::move(callback))));
+}
+
+void RichOXMgr::GetInviteAwardList(Callback<std::vector<SectInviteAwardRecord>> callback) {
+    Service().GetInviteAwardList(MakeCallback<std::vector<SectInviteAwardRecord>>("GetInviteAwardList", std::move(callback)));
+}
+
+void RichOXMgr::GetContributionRecordByDay(int year, int month, Callback<std::vector<SectDayContribution>> callback) {
+    Service().GetContributionRecordByDay(
+        year, month, MakeCallback<std::vector<SectDayContribution>>("GetContributionRecordByDay", std::move(callback)));
+}
+
+void RichOXMgr::GetSectRedPacketRecord(Callback<std::vector<SectRedPacketRecord>> callback) {
+    Service().GetRedPacketRecord(MakeCallback<std::vector<SectRedPacketRecord>>("GetRedPacketRecord", std::move(callback)));
+}
+
+void RichOXMgr::GetSectRedPacketRecord(int pageSize, int currentPage, Callback<std::vector<SectRedPacketRecord>> callback) {
+    Service().GetRedPacketRecord(pageSize, currentPage,
+                                 MakeCallback<std::vector<SectRedPacketRecord>>("GetRedPacketRecordPage", std::move(callback)));
+}
+
 void RichOXMgr::RefreshSectInfoReward(int contribution) {
     if (!m_SectInfo) return;
     m_SectInfo->Chief.CurrentReward = contribution;
@@ -711,6 +789,50 @@ void RichOXMgr::InitROXChat() {
 
 void RichOXMgr::GetGroupInfo(Callback<ChatGroupInfo> callback) {
     Service().GetGroupInfo(MakeCallback<ChatGroupInfo>("GetGroupInfo", std::move(callback)));
+}
+
+void RichOXMgr::GetMessageList(const std::string& groupId, int size, Callback<std::vector<ChatMessage>> callback) {
+    Service().GetMessageList(groupId, size, MakeCallback<std::vector<ChatMessage>>("GetMessageList", std::move(callback)));
+}
+
+void RichOXMgr::PostChatMessage(const std::string& groupId, const std::string& nickName, const std::string& avatar,
+                                const std::string& type, const std::string& content, Callback<bool> callback) {
+    Service().PostChatMessage(groupId, nickName, avatar, type, content,
+                              MakeCallback<bool>("PostChatMessage", std::move(callback)));
+}
+
+void RichOXMgr::StartBindAccountWithoutFission(const std::string& type, const std::string& appId, const std::string& token,
+                                               Callback<ROXUserBean> callback) {
+    auto own = [](const RichOXCallback<ROXUserBean>::Respond& r) {
+        if (!r.success) return;
+        RichOXMgr::S().RefreshUserInfo(r.result);
+        ReportLogin(r.result.m_Id, "wehcat");
+    };
+    Service().StartBindAccount(type, appId, token,
+                               MakeCallback<ROXUserBean>("StartBindAccount", OwnFirst<ROXUserBean>(own, std::move(callback))));
+}
+
+void RichOXMgr::RegisterWithWechatWithoutFission(const std::string& wxAppId, const std::string& wxCode,
+                                                 const std::string& /*source*/, Callback<ROXUserBean> callback) {
+    auto own = [](const RichOXCallback<ROXUserBean>::Respond& r) {
+        if (!r.success) return;
+        RichOXMgr& mgr = RichOXMgr::S();
+        mgr.RefreshUserInfo(r.result);
+        mgr.InitModule();
+        ReportLogin(r.result.m_Id, "wechat");
+    };
+    Service().RegisterWithWechat(wxAppId, wxCode,
+                                 MakeCallback<ROXUserBean>("RegisterWithWechat", OwnFirst<ROXUserBean>(own, std::move(callback))));
+}
+
+void RichOXMgr::GetUserRanking(int count, int accountType, const std::string& rankingType,
+                               Callback<std::vector<ROXUserRank>> callback) {
+    Service().GetUserRanking(count, accountType, rankingType,
+                             MakeCallback<std::vector<ROXUserRank>>("GetUserRanking", std::move(callback)));
+}
+
+void RichOXMgr::GetSpecificUsersInfo(const std::vector<std::string>& userIds, Callback<std::vector<ROXUserBean>> callback) {
+    Service().GetSpecificUsersInfo(userIds, MakeCallback<std::vector<ROXUserBean>>("GetSpecificUsersInfo", std::move(callback)));
 }
 
 void RichOXMgr::GetUserToken(Callback<std::string> callback) {

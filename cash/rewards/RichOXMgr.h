@@ -104,6 +104,8 @@ public:
     void DoVariableMission(const std::string& taskId, double amount, Callback<MissionResult> callback);
     void DoMission(const std::string& taskId, Callback<MissionResult> callback);
     void DoCustomRulesMission(const std::string& taskId, Callback<MissionResult> callback);
+    // The eCPM-ruled mission of one ad impression `tid`; sends the prize with its own event.
+    void DoCustomRulesMission(const std::string& taskId, const std::string& tid, Callback<MissionResult> callback);
     void VariableTransform(const std::string& exchangeId, double amounts, Callback<TransformResult> callback);
     void Transform(const std::string& exchangeId, Callback<TransformResult> callback);
     void QueryMissionRecord(const std::string& missionId, Callback<std::vector<MissionProgress>> callback);
@@ -124,6 +126,10 @@ public:
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> GetQRCodeBytes(const std::string& shareUrl, int width,
                                                                           int height);
     void ReportBindEvent();
+    void ReportShowShare();
+    void ReportOpenShare();
+    void ReportStartShare();
+    void ReportShareSuccess();
 
     // --- invite
     void InitROXSect();
@@ -133,13 +139,40 @@ public:
     void GetInviteAward(int count, Callback<SectInviteAward> callback);
     void GetAllContribution(Callback<SectContribution> callback);
     void SectTransform(Callback<SectContribution> callback);
+    void GetUserSectStatus(Callback<int> callback);
+    // All apprentices of one level; replaces the held list of that level when one is held.
+    void GetApprenticeList(int level, Callback<std::vector<SectApprentice>> callback);
+    void GetApprenticeList(int level, int pageSize, int currentPage, Callback<std::vector<SectApprentice>> callback);
+    void GetApprenticeInfo(const std::string& apprenticeId, Callback<SectApprenticeInfo> callback);
+    void GenContribution(int action, Callback<SectContribution> callback);
+    void GetContribution(const std::string& studentUid, Callback<SectContribution> callback);
+    void GetInviteAwardList(Callback<std::vector<SectInviteAwardRecord>> callback);
+    void GetContributionRecordByDay(int year, int month, Callback<std::vector<SectDayContribution>> callback);
+    void GetSectRedPacketRecord(Callback<std::vector<SectRedPacketRecord>> callback);
+    void GetSectRedPacketRecord(int pageSize, int currentPage, Callback<std::vector<SectRedPacketRecord>> callback);
     void RefreshSectInfoReward(int contribution);
     [[nodiscard]] SectChief chiefInfo() const { return m_SectInfo ? m_SectInfo->Chief : SectChief{}; }
+    [[nodiscard]] SectSettings sectSettings() const { return m_SectSetting.value_or(SectSettings{}); }
+    [[nodiscard]] std::vector<SectAwardSetting> GetInviteValidAwardsSetting() const {
+        return m_SectSetting ? m_SectSetting->AwardSettingsList : std::vector<SectAwardSetting>{};
+    }
     [[nodiscard]] std::vector<SectApprentice> GetSectApprenticeList(int level) const;
 
     // --- chat and account
     void InitROXChat();
     void GetGroupInfo(Callback<ChatGroupInfo> callback);
+    void GetMessageList(const std::string& groupId, int size, Callback<std::vector<ChatMessage>> callback);
+    void PostChatMessage(const std::string& groupId, const std::string& nickName, const std::string& avatar,
+                         const std::string& type, const std::string& content, Callback<bool> callback);
+    // Binds an outside account; on success the answered user becomes the player's record.
+    void StartBindAccountWithoutFission(const std::string& type, const std::string& appId, const std::string& token,
+                                        Callback<ROXUserBean> callback);
+    // `source` stays on our side: the service's request has no place for it.
+    void RegisterWithWechatWithoutFission(const std::string& wxAppId, const std::string& wxCode,
+                                          const std::string& source, Callback<ROXUserBean> callback);
+    void GetUserRanking(int count, int accountType, const std::string& rankingType,
+                        Callback<std::vector<ROXUserRank>> callback);
+    void GetSpecificUsersInfo(const std::vector<std::string>& userIds, Callback<std::vector<ROXUserBean>> callback);
     void GetUserToken(Callback<std::string> callback);
     void LogoutWithoutFission(Callback<bool> callback);
     void ReportAppEvent(const std::string& eventName);

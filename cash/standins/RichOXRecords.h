@@ -110,6 +110,26 @@ struct SectInviteAward {
     int AwardType = 0;
     int TotalContribution = 0;
 };
+// One apprentice as the invite module describes it on request.
+struct SectApprenticeInfo {
+    std::string Uid;
+    int Level = 0;
+    int Contribution = 0;
+};
+// One invite award paid out earlier.
+struct SectInviteAwardRecord {
+    int Count = 0;
+    int Award = 0;
+};
+// One day's contribution of the apprentices, "yyyy-mm-dd".
+struct SectDayContribution {
+    std::string Day;
+    int Contribution = 0;
+};
+struct SectRedPacketRecord {
+    std::string Id;
+    double Amount = 0.0;
+};
 
 struct ChatGroupInfo {
     std::string GroupId;
@@ -117,6 +137,13 @@ struct ChatGroupInfo {
 struct ChatMessage {
     std::string NickName;
     std::string Content;
+};
+
+// One line of a ranking of users.
+struct ROXUserRank {
+    std::string Uid;
+    std::string NickName;
+    double Amount = 0.0;
 };
 
 using ROXParams = std::map<std::string, std::string>;  // the service's hash tables of texts

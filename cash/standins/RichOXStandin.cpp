@@ -184,6 +184,10 @@ void RichOXStandin::SetInstallParams(const ROXParams& params) {
     std::lock_guard lock(m_Mutex);
     m_InstallParams = params;
 }
+void RichOXStandin::SetApprentices(int level, const std::vector<SectApprentice>& apprentices) {
+    std::lock_guard lock(m_Mutex);
+    m_Apprentices[level] = apprentices;
+}
 
 void RichOXStandin::RaiseServerEvent(const std::string& name, const std::string& value,
                                      const std::optional<ROXParams>& map) {
@@ -288,6 +292,52 @@ void RichOXStandin::GetUserToken(ROXListenerPtr<std::string> listener) {
     Answer<std::string>("GetUserToken", listener, [this] { return "tok-" + CurrentUid() + "-secret"; });
 }
 
+void RichOXStandin::StartBindAccount(const std::string& type, const std::string& appId, const std::string& /*token*/,
+                                     ROXListenerPtr<ROXUserBean> listener) {
+    Record("StartBindAccount", type + ", " + appId + ", <token>");
+    Answer<ROXUserBean>("StartBindAccount", listener, [this] {
+        std::lock_guard lock(m_Mutex);
+        const auto found = m_Users.find(m_UserId);
+        return found != m_Users.end() ? found->second : ROXUserBean{m_UserId, m_VisitorCountry, m_VisitorIpType, {}};
+    });
+}
+
+void RichOXStandin::RegisterWithWechat(const std::string& wxAppId, const std::string& /*wxCode*/,
+                                       ROXListenerPtr<ROXUserBean> listener) {
+    Record("RegisterWithWechat", wxAppId + ", <code>");
+    Answer<ROXUserBean>("RegisterWithWechat", listener, [this] {
+        std::lock_guard lock(m_Mutex);
+        ROXUserBean user{Engine::Format("wechat-{0}", m_NextVisitor++), m_VisitorCountry, m_VisitorIpType, {}};
+        m_Users[user.m_Id] = user;
+        m_UserId = user.m_Id;
+        return user;
+    });
+}
+
+void RichOXStandin::GetUserRanking(int count, int accountType, const std::string& rankingType,
+                                   ROXListenerPtr<std::vector<ROXUserRank>> listener) {
+    Record("GetUserRanking", Engine::Format("{0}, {1}, {2}", count, accountType, rankingType));
+    Answer<std::vector<ROXUserRank>>("GetUserRanking", listener, [count] {
+        std::vector<ROXUserRank> ranks;
+        for (int i = 0; i < std::min(count, 3); ++i) ranks.push_back({Engine::Format("rank-{0}", i + 1), "", 10.0 - i});
+        return ranks;
+    });
+}
+
+void RichOXStandin::GetSpecificUsersInfo(const std::vector<std::string>& userIds,
+                                         ROXListenerPtr<std::vector<ROXUserBean>> listener) {
+    Record("GetSpecificUsersInfo", std::to_string(userIds.size()));
+    Answer<std::vector<ROXUserBean>>("GetSpecificUsersInfo", listener, [this, userIds] {
+        std::lock_guard lock(m_Mutex);
+        std::vector<ROXUserBean> users;
+        for (const std::string& id : userIds) {
+            const auto found = m_Users.find(id);
+            if (found != m_Users.end()) users.push_back(found->second);
+        }
+        return users;
+    });
+}
+
 // --- strategy
 
 std::shared_ptr<ROXNormalStrategy> RichOXStandin::NormalStrategyInstance(int strategyId) {
@@ -375,6 +425,18 @@ void ROXNormalStrategy::DoCustomRulesMission(const std::string& taskId, ROXListe
     service->Answer<MissionResult>("DoCustomRulesMission", listener, [service, taskId] {
         std::lock_guard lock(service->m_Mutex);
         return MissionAnswer(service, taskId, 1.0, service->m_Assets, service->m_UserId);
+    });
+}
+
+void ROXNormalStrategy::DoCustomRulesMission(const std::string& taskId, const std::string& tid,
+                                             ROXListenerPtr<MissionResult> listener) {
+    Record("DoCustomRulesMission", taskId + ", " + tid);
+    RichOXStandin* service = m_Service;
+    service->Answer<MissionResult>("DoCustomRulesMission", listener, [service, taskId] {
+        std::lock_guard lock(service->m_Mutex);
+        MissionResult result = MissionAnswer(service, taskId, 1.0, service->m_Assets, service->m_UserId);
+        result.PrizeDelta = 0.05;  // the prize measured on the impression's eCPM
+        return result;
     });
 }
 
@@ -505,6 +567,78 @@ void RichOXStandin::GetAllContribution(ROXListenerPtr<SectContribution> listener
 void RichOXStandin::SectTransform(ROXListenerPtr<SectContribution> listener) {
     Record("Sect.Transform");
     Answer<SectContribution>("Sect.Transform", listener, [] { return SectContribution{40, 0}; });
+}
+
+void RichOXStandin::GetUserSectStatus(ROXListenerPtr<int> listener) {
+    Record("GetUserSectStatus");
+    Answer<int>("GetUserSectStatus", listener, [] { return 1; });
+}
+
+void RichOXStandin::GetApprenticeList(int level, ROXListenerPtr<std::vector<SectApprentice>> listener) {
+    Record("GetApprenticeList", std::to_string(level));
+    Answer<std::vector<SectApprentice>>("GetApprenticeList", listener, [this, level] {
+        std::lock_guard lock(m_Mutex);
+        return m_Apprentices[level];
+    });
+}
+
+void RichOXStandin::GetApprenticeList(int level, int pageSize, int currentPage,
+                                      ROXListenerPtr<std::vector<SectApprentice>> listener) {
+    Record("GetApprenticeList", Engine::Format("{0}, {1}, {2}", level, pageSize, currentPage));
+    Answer<std::vector<SectApprentice>>("GetApprenticeList", listener, [this, level, pageSize, currentPage] {
+        std::lock_guard lock(m_Mutex);
+        const std::vector<SectApprentice>& all = m_Apprentices[level];
+        const std::size_t first = static_cast<std::size_t>(std::max(0, pageSize) * std::max(0, currentPage));
+        if (first >= all.size()) return std::vector<SectApprentice>{};
+        const std::size_t last = std::min(all.size(), first + static_cast<std::size_t>(std::max(0, pageSize)));
+        return std::vector<SectApprentice>(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                           all.begin() + static_cast<std::ptrdiff_t>(last));
+    });
+}
+
+void RichOXStandin::GetApprenticeInfo(const std::string& apprenticeId, ROXListenerPtr<SectApprenticeInfo> listener) {
+    Record("GetApprenticeInfo", apprenticeId);
+    Answer<SectApprenticeInfo>("GetApprenticeInfo", listener, [apprenticeId] { return SectApprenticeInfo{apprenticeId, 1, 5}; });
+}
+
+void RichOXStandin::GenContribution(int action, ROXListenerPtr<SectContribution> listener) {
+    Record("GenContribution", std::to_string(action));
+    Answer<SectContribution>("GenContribution", listener, [] { return SectContribution{41, 16}; });
+}
+
+void RichOXStandin::GetContribution(const std::string& studentUid, ROXListenerPtr<SectContribution> listener) {
+    Record("GetContribution", studentUid);
+    Answer<SectContribution>("GetContribution", listener, [] { return SectContribution{25, 5}; });
+}
+
+void RichOXStandin::GetInviteAwardList(ROXListenerPtr<std::vector<SectInviteAwardRecord>> listener) {
+    Record("GetInviteAwardList");
+    Answer<std::vector<SectInviteAwardRecord>>("GetInviteAwardList", listener, [] {
+        return std::vector<SectInviteAwardRecord>{{1, 100}};
+    });
+}
+
+void RichOXStandin::GetContributionRecordByDay(int year, int month,
+                                               ROXListenerPtr<std::vector<SectDayContribution>> listener) {
+    Record("GetContributionRecordByDay", Engine::Format("{0}, {1}", year, month));
+    Answer<std::vector<SectDayContribution>>("GetContributionRecordByDay", listener, [year, month] {
+        return std::vector<SectDayContribution>{{Engine::Format("{0}-{1:D2}-01", year, month), 3}};
+    });
+}
+
+void RichOXStandin::GetRedPacketRecord(ROXListenerPtr<std::vector<SectRedPacketRecord>> listener) {
+    Record("GetRedPacketRecord");
+    Answer<std::vector<SectRedPacketRecord>>("GetRedPacketRecord", listener, [] {
+        return std::vector<SectRedPacketRecord>{{"packet-1", 0.1}, {"packet-2", 0.2}};
+    });
+}
+
+void RichOXStandin::GetRedPacketRecord(int pageSize, int currentPage,
+                                       ROXListenerPtr<std::vector<SectRedPacketRecord>> listener) {
+    Record("GetRedPacketRecord", Engine::Format("{0}, {1}", pageSize, currentPage));
+    Answer<std::vector<SectRedPacketRecord>>("GetRedPacketRecord", listener, [] {
+        return std::vector<SectRedPacketRecord>{{"packet-1", 0.1}};
+    });
 }
 
 // --- H5

@@ -70,6 +70,8 @@ public:
     void DoMission(const std::string& taskId, ROXListenerPtr<MissionResult> listener);
     void DoMission(const std::string& taskId, double amount, ROXListenerPtr<MissionResult> listener);
     void DoCustomRulesMission(const std::string& taskId, ROXListenerPtr<MissionResult> listener);
+    // The eCPM-ruled form: `tid` names the ad impression the prize is measured on.
+    void DoCustomRulesMission(const std::string& taskId, const std::string& tid, ROXListenerPtr<MissionResult> listener);
     void Transform(const std::string& exchangeId, ROXListenerPtr<TransformResult> listener);
     void Transform(const std::string& exchangeId, double amounts, ROXListenerPtr<TransformResult> listener);
     void QueryProgress(const std::vector<std::string>& missionIds, ROXListenerPtr<std::vector<MissionProgress>> listener);
@@ -107,6 +109,8 @@ public:
     void SetAssets(const std::string& uid, const NormalAssetsInfo& assets);
     void SetPiggyBanks(const std::vector<PiggyBank>& banks);
     void SetInstallParams(const ROXParams& params);
+    // The apprentices the invite module lists at one level.
+    void SetApprentices(int level, const std::vector<SectApprentice>& apprentices);
     // A server event, raised from one of the service's threads.
     void RaiseServerEvent(const std::string& name, const std::string& value, const std::optional<ROXParams>& map);
     // A web page asks the registered H5 share hook for a link, from one of the service's threads.
@@ -131,6 +135,13 @@ public:
     void GetUserInfo(ROXListenerPtr<ROXUserBean> listener);
     void Logout(ROXListenerPtr<bool> listener);
     void GetUserToken(ROXListenerPtr<std::string> listener);
+    // Binds an outside account to the current user (the token is never recorded).
+    void StartBindAccount(const std::string& type, const std::string& appId, const std::string& token,
+                          ROXListenerPtr<ROXUserBean> listener);
+    void RegisterWithWechat(const std::string& wxAppId, const std::string& wxCode, ROXListenerPtr<ROXUserBean> listener);
+    void GetUserRanking(int count, int accountType, const std::string& rankingType,
+                        ROXListenerPtr<std::vector<ROXUserRank>> listener);
+    void GetSpecificUsersInfo(const std::vector<std::string>& userIds, ROXListenerPtr<std::vector<ROXUserBean>> listener);
 
     // --- strategy
     [[nodiscard]] std::shared_ptr<ROXNormalStrategy> NormalStrategyInstance(int strategyId);
@@ -158,6 +169,16 @@ public:
     void GetInviteAward(int count, ROXListenerPtr<SectInviteAward> listener);
     void GetAllContribution(ROXListenerPtr<SectContribution> listener);
     void SectTransform(ROXListenerPtr<SectContribution> listener);
+    void GetUserSectStatus(ROXListenerPtr<int> listener);
+    void GetApprenticeList(int level, ROXListenerPtr<std::vector<SectApprentice>> listener);
+    void GetApprenticeList(int level, int pageSize, int currentPage, ROXListenerPtr<std::vector<SectApprentice>> listener);
+    void GetApprenticeInfo(const std::string& apprenticeId, ROXListenerPtr<SectApprenticeInfo> listener);
+    void GenContribution(int action, ROXListenerPtr<SectContribution> listener);
+    void GetContribution(const std::string& studentUid, ROXListenerPtr<SectContribution> listener);
+    void GetInviteAwardList(ROXListenerPtr<std::vector<SectInviteAwardRecord>> listener);
+    void GetContributionRecordByDay(int year, int month, ROXListenerPtr<std::vector<SectDayContribution>> listener);
+    void GetRedPacketRecord(ROXListenerPtr<std::vector<SectRedPacketRecord>> listener);
+    void GetRedPacketRecord(int pageSize, int currentPage, ROXListenerPtr<std::vector<SectRedPacketRecord>> listener);
 
     // --- H5
     void H5Init();
@@ -202,6 +223,7 @@ private:
     std::map<std::string, NormalAssetsInfo> m_Assets;
     std::vector<PiggyBank> m_PiggyBanks;
     ROXParams m_InstallParams;
+    std::map<int, std::vector<SectApprentice>> m_Apprentices{{1, {{"apprentice-1"}, {"apprentice-2"}}}};
     ROXServerEventListener m_EventListener;
     std::shared_ptr<IROXH5ShareHook> m_H5Hook;
     std::vector<std::string> m_H5Results;

@@ -119,5 +119,139 @@ TEST_F(RichOXOperationsTest, TheH5ShareHookFillsThePageParametersAndReportsTheLi
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "ox_h5_share:Title--Body--2 bytes"));
 }
 
+// Invite, account, chat and the eCPM-ruled mission: the manager's own handling of each answer,
+// in its order with the caller's callback, and the held invite data it touches.
+class RichOXOtherOperationsTest : public RichOXOperationsTest {
+protected:
+    void SetUp() override {
+        RichOXOperationsTest::SetUp();
+        for (const Halvern::OXEventID id : kExtraEvents) {
+            Halvern::EventSystem::S().Register(id, Halvern::OnEvent(this, &RichOXOtherOperationsTest::OnOXEvent));
+        }
+    }
+    void TearDown() override {
+        for (const Halvern::OXEventID id : kExtraEvents) {
+            Halvern::EventSystem::S().UnRegister(id, Halvern::OnEvent(this, &RichOXOtherOperationsTest::OnOXEvent));
+        }
+        RichOXOperationsTest::TearDown();
+    }
+    static constexpr Halvern::OXEventID kExtraEvents[] = {Halvern::OXEventID::OnCustomRuleMissionComplete,
+                                                          Halvern::OXEventID::OnROXSectInfoRefresh};
+};
+
+TEST_F(RichOXOtherOperationsTest, OwnHandlingRunsInItsOrderWithTheCaller) {
+    struct Case {
+        const char* name;
+        std::function<void(RichOXOperationsTest&)> run;
+        std::vector<std::string> eventsStart;  // the first events, in order
+        const char* operationText;              // in the answer's log line
+        const char* analytics;                  // part of an adapter line, or null
+    };
+    const Case cases[] = {
+        {"eCPM-ruled mission: the caller, the assets, the prize, the completion",
+         [](RichOXOperationsTest& t) { RichOXMgr::S().DoCustomRulesMission("ecpm", "imp-7", t.Caller<MissionResult>()); },
+         {"caller ok", "OnUserAssetInfoUpdate", "OnCustomRuleMissionComplete", "OnMissionComplete"},
+         "DoCustomRulesMissionEcpm", nullptr},
+        {"custom-rule mission without an impression: assets only",
+         [](RichOXOperationsTest& t) { RichOXMgr::S().DoCustomRulesMission("ecpm", t.Caller<MissionResult>()); },
+         {"caller ok", "OnUserAssetInfoUpdate"}, "DoCustomRulesMission ", nullptr},
+        {"account bind: the user record first",
+         [](RichOXOperationsTest& t) {
+             RichOXMgr::S().StartBindAccountWithoutFission("wechat", "wx-app", "tok-9", t.Caller<ROXUserBean>());
+         },
+         {"OnUserInfoRefresh", "OnCountryCodeGet(True)", "caller ok"}, "StartBindAccount", "wehcat"},
+        {"wechat register: the user record, then the modules start",
+         [](RichOXOperationsTest& t) {
+             RichOXMgr::S().RegisterWithWechatWithoutFission("wx-app", "code-3", "menu", t.Caller<ROXUserBean>());
+         },
+         {"OnUserInfoRefresh", "OnCountryCodeGet(True)", "caller ok", "OnNormalStrategyFetched"}, "RegisterWithWechat",
+         "wechat"},
+        {"contribution of one apprentice refreshes the chief's reward",
+         [](RichOXOperationsTest& t) { RichOXMgr::S().GetContribution("apprentice-1", t.Caller<SectContribution>()); },
+         {"OnROXSectInfoRefresh", "caller ok"}, "GetContribution", nullptr},
+    };
+    RichOXMgr::S().GetSectInfo({});  // the held invite data the contribution refreshes
+    Settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Events.clear();
+        Halvern::Testing::AdapterJournal().clear();
+        c.run(*this);
+        Settle();
+        ASSERT_GE(m_Events.size(), c.eventsStart.size());
+        EXPECT_EQ(std::vector<std::string>(m_Events.begin(), m_Events.begin() + static_cast<std::ptrdiff_t>(c.eventsStart.size())),
+                  c.eventsStart);
+        EXPECT_TRUE(Log().Contains(Engine::LogKind::kInfo, std::string("ox success ") + c.operationText));
+        if (c.analytics) {
+            EXPECT_FALSE(Analytics(c.analytics).empty()) << c.analytics;
+        }
+    }
+    EXPECT_EQ(RichOXMgr::S().chiefInfo().CurrentReward, 25);
+    EXPECT_EQ(RichOXMgr::S().userBeanInfo().m_Id, "wechat-2");
+    // Account secrets stay on our side of the wire's record and out of the log.
+    EXPECT_EQ(LastArgs("StartBindAccount"), "wechat, wx-app, <token>");
+    EXPECT_FALSE(Log().Contains(Engine::LogKind::kInfo, "tok-9"));
+    EXPECT_FALSE(Log().Contains(Engine::LogKind::kInfo, "code-3"));
+}
+
+TEST_F(RichOXOtherOperationsTest, TheApprenticeListReplacesOnlyAHeldLevel) {
+    RichOXMgr::S().GetApprenticeList(1, {});  // no invite data held yet: nothing to replace
+    Settle();
+    EXPECT_TRUE(RichOXMgr::S().GetSectApprenticeList(1).empty());
+
+    RichOXMgr::S().GetSectInfo({});
+    Settle();
+    RichOXStandin::S().SetApprentices(2, {{"far-1"}});
+    std::vector<SectApprentice> answered;
+    RichOXMgr::S().GetApprenticeList(1, [&](const auto& r) { answered = r.result; });
+    RichOXMgr::S().GetApprenticeList(2, {});
+    Settle();
+    EXPECT_EQ(answered.size(), 2u);
+    ASSERT_EQ(RichOXMgr::S().GetSectApprenticeList(1).size(), 2u);
+    EXPECT_EQ(RichOXMgr::S().GetSectApprenticeList(1)[1].Uid, "apprentice-2");
+    EXPECT_TRUE(RichOXMgr::S().GetSectApprenticeList(2).empty());  // level 2 was never held
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "ox_sect_apprentice level out of range"));
+}
+
+TEST_F(RichOXOtherOperationsTest, CallerOnlyOperationsHandTheAnswerOver) {
+    std::vector<std::string> got;
+    auto note = [&](std::string what) { got.push_back(std::move(what)); };
+    RichOXMgr& mgr = RichOXMgr::S();
+    mgr.GetUserSectStatus([&](const auto& r) { note("status " + std::to_string(r.result)); });
+    mgr.GetApprenticeList(1, 1, 1, [&](const auto& r) { note("page " + (r.result.empty() ? "-" : r.result[0].Uid)); });
+    mgr.GetApprenticeInfo("apprentice-2", [&](const auto& r) { note("info " + r.result.Uid); });
+    mgr.GenContribution(3, [&](const auto& r) { note("gen " + std::to_string(r.result.TotalContribution)); });
+    mgr.GetInviteAwardList([&](const auto& r) { note("awards " + std::to_string(r.result.size())); });
+    mgr.GetContributionRecordByDay(2026, 3, [&](const auto& r) { note("days " + r.result.at(0).Day); });
+    mgr.GetSectRedPacketRecord([&](const auto& r) { note("packets " + std::to_string(r.result.size())); });
+    mgr.GetSectRedPacketRecord(1, 0, [&](const auto& r) { note("packet page " + std::to_string(r.result.size())); });
+    mgr.GetUserRanking(2, 1, "cash", [&](const auto& r) { note("ranks " + std::to_string(r.result.size())); });
+    mgr.GetSpecificUsersInfo({"visitor-1", "nobody"}, [&](const auto& r) { note("users " + std::to_string(r.result.size())); });
+    mgr.GetMessageList("group-1", 20, [&](const auto& r) { note(r.success ? "messages" : "messages failed"); });
+    mgr.PostChatMessage("group-1", "Ann", "a.png", "text", "hi", [&](const auto& r) { note(r.result ? "posted" : "-"); });
+    Settle();
+    EXPECT_EQ(got, (std::vector<std::string>{"status 1", "page apprentice-2", "info apprentice-2", "gen 41", "awards 1",
+                                             "days 2026-03-01", "packets 2", "packet page 1", "ranks 2", "users 1",
+                                             "messages", "posted"}));
+    for (const char* text : {"GetApprenticeListPage", "GetRedPacketRecordPage", "GetRedPacketRecord ", "GetContributionRecordByDay"}) {
+        EXPECT_TRUE(Log().Contains(Engine::LogKind::kInfo, std::string("ox success ") + text)) << text;
+    }
+    EXPECT_TRUE(m_Events.empty());  // nothing of the manager's own
+}
+
+TEST_F(RichOXOtherOperationsTest, ShareReportsNeedTheShareModule) {
+    RichOXMgr::S().ReportShowShare();
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "ROXShare has Not initialized before using Function ReportShowShare"));
+    EXPECT_TRUE(Halvern::StandinRecorder::CallsOf("richox", "ReportShowShare").empty());
+    RichOXMgr::S().InitROXShare();
+    RichOXMgr::S().ReportShowShare();
+    RichOXMgr::S().ReportOpenShare();
+    RichOXMgr::S().ReportStartShare();
+    RichOXMgr::S().ReportShareSuccess();
+    for (const char* report : {"ReportShowShare", "ReportOpenShare", "ReportStartShare", "ReportShareSuccess"}) {
+        EXPECT_EQ(Halvern::StandinRecorder::CallsOf("richox", report).size(), 1u) << report;
+    }
+}
+
 }  // namespace
 }  // namespace Fenmark::Game::Testing
