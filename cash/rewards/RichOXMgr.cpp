@@ -1,5 +1,8 @@
 #include "cash/rewards/RichOXMgr.h"
 
+#include "cash/scenes/OXSceneHandlers.h"
+#include "cash/tables/TDOxSceneTable.h"
+
 #include "engine/base/DateTime.h"
 #include "engine/base/WallClock.h"
 #include "engine/scene/Time.h"
@@ -336,7 +339,11 @@ void RichOXMgr::InitROXH5() {
     if (config == nullptr || !config->roxH5Config.enable || m_RoxH5Inited) return;
     m_RoxH5Inited = true;
     Service().H5Init();
-    // The scene table is not among the game's tables, so no scene handler is made here.
+    // The scene table is not among the game's tables, so in the game no handler is made here.
+    for (const TDOxScene& row : TDOxSceneTable::dataList()) {
+        AddSceneHandler(std::string(row.key()), std::string(row.idAndroid()), std::string(row.oxSceneType()), row.width(),
+                        row.height());
+    }
     auto hook = std::make_shared<H5ShareCallback>();
     hook->RegisterGenShareUrlCallback([](const std::string& url, ROXParams& params) {
         Halvern::Log::e("ox_h5_gen_url:{0}", url);
@@ -361,6 +368,61 @@ void RichOXMgr::InitROXH5() {
     m_H5ShareCallBack = hook;
     Service().H5RegisterShareCallback(hook);
     SendEvent(Halvern::OXEventID::OnRichOXH5Inited);
+}
+
+// --- H5 scenes
+
+void RichOXMgr::AddSceneHandler(const std::string& key, const std::string& id, const std::string& oxSceneType, int width,
+                                int height) {
+    Halvern::Log::i("ox_scene add: key {0}, id {1}, type {2}", key, id, oxSceneType);
+    if (id.empty() || key.empty()) return;
+    if (m_NativeSceneHandlers.contains(key) || m_DialogSceneHandlers.contains(key) || m_FloatSceneHandlers.contains(key)) {
+        Halvern::Log::w("ox_scene already contains key {0}", key);
+        return;
+    }
+    if (oxSceneType == "NativeScene") {
+        m_NativeSceneHandlers.emplace(key, std::make_shared<NativeSceneHandler>(key, id));
+    } else if (oxSceneType == "DialogScene") {
+        m_DialogSceneHandlers.emplace(key, std::make_shared<DialogSceneHandler>(key, id));
+    } else if (oxSceneType == "FloatScene") {
+        m_FloatSceneHandlers.emplace(key, std::make_shared<FloatSceneHandler>(key, id, width, height));
+    } else {
+        Halvern::Log::e("ox_scene {0}: unknown scene type {1}; no handler", key, oxSceneType);
+    }
+}
+
+namespace {
+template <class Handler>
+std::shared_ptr<Handler> FindHandler(const std::map<std::string, std::shared_ptr<Handler>>& handlers, const std::string& key) {
+    const auto found = handlers.find(key);
+    return found == handlers.end() ? nullptr : found->second;
+}
+template <class Handler>
+std::vector<std::shared_ptr<Handler>> AllHandlers(const std::map<std::string, std::shared_ptr<Handler>>& handlers) {
+    std::vector<std::shared_ptr<Handler>> all;
+    for (const auto& [key, handler] : handlers) all.push_back(handler);
+    return all;
+}
+}  // namespace
+
+std::shared_ptr<FloatSceneHandler> RichOXMgr::GetFloatSceneHandler(const std::string& sceneId) const {
+    return FindHandler(m_FloatSceneHandlers, sceneId);
+}
+std::shared_ptr<DialogSceneHandler> RichOXMgr::GetDialogSceneHandler(const std::string& sceneId) const {
+    return FindHandler(m_DialogSceneHandlers, sceneId);
+}
+std::shared_ptr<NativeSceneHandler> RichOXMgr::GetNativeSceneHandler(const std::string& sceneId) const {
+    Halvern::Log::i("m_NativeSceneHandlers {0}", m_NativeSceneHandlers.contains(sceneId) ? "True" : "False");
+    return FindHandler(m_NativeSceneHandlers, sceneId);
+}
+std::vector<std::shared_ptr<FloatSceneHandler>> RichOXMgr::GetAllFloatSceneHandler() const {
+    return AllHandlers(m_FloatSceneHandlers);
+}
+std::vector<std::shared_ptr<DialogSceneHandler>> RichOXMgr::GetAllDialogSceneHandlers() const {
+    return AllHandlers(m_DialogSceneHandlers);
+}
+std::vector<std::shared_ptr<NativeSceneHandler>> RichOXMgr::GetAllNativeSceneHandlers() const {
+    return AllHandlers(m_NativeSceneHandlers);
 }
 
 // --- withdrawals
@@ -867,6 +929,9 @@ void RichOXMgr::ResetForTest() {
     m_RestoreParam.reset();
     m_SectSetting.reset();
     m_SectInfo.reset();
+    m_FloatSceneHandlers.clear();
+    m_DialogSceneHandlers.clear();
+    m_NativeSceneHandlers.clear();
 }
 
 }  // namespace Fenmark::Game

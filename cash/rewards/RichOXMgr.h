@@ -19,6 +19,10 @@ struct RichOXConfig;
 
 namespace Fenmark::Game {
 
+class FloatSceneHandler;
+class DialogSceneHandler;
+class NativeSceneHandler;
+
 // The cash-reward service as the game sees it: starts it once, signs the player in (a new
 // visitor, or the stored user), learns the user record and with it the country, fetches
 // the country's withdrawal strategy and the player's assets, and announces each step on
@@ -88,6 +92,15 @@ public:
     // --- H5
     void InitROXH5();
     [[nodiscard]] const std::shared_ptr<H5ShareCallback>& h5ShareCallback() const { return m_H5ShareCallBack; }
+    // One handler per scene key; an empty key or id, a key already held or an unknown type adds none.
+    void AddSceneHandler(const std::string& key, const std::string& id, const std::string& oxSceneType, int width,
+                         int height);
+    [[nodiscard]] std::shared_ptr<FloatSceneHandler> GetFloatSceneHandler(const std::string& sceneId) const;
+    [[nodiscard]] std::shared_ptr<DialogSceneHandler> GetDialogSceneHandler(const std::string& sceneId) const;
+    [[nodiscard]] std::shared_ptr<NativeSceneHandler> GetNativeSceneHandler(const std::string& sceneId) const;
+    [[nodiscard]] std::vector<std::shared_ptr<FloatSceneHandler>> GetAllFloatSceneHandler() const;
+    [[nodiscard]] std::vector<std::shared_ptr<DialogSceneHandler>> GetAllDialogSceneHandlers() const;
+    [[nodiscard]] std::vector<std::shared_ptr<NativeSceneHandler>> GetAllNativeSceneHandlers() const;
 
     // --- withdrawals
     // The withdrawal's number for analytics: task id, "_", 1 + the held records of that task.
@@ -211,6 +224,9 @@ private:
     std::optional<SectSettings> m_SectSetting;
     std::optional<SectInfo> m_SectInfo;
     bool m_IsWaitingForRestoreParam = false;  // the invite start waits for the install parameters
+    std::map<std::string, std::shared_ptr<FloatSceneHandler>> m_FloatSceneHandlers;
+    std::map<std::string, std::shared_ptr<DialogSceneHandler>> m_DialogSceneHandlers;
+    std::map<std::string, std::shared_ptr<NativeSceneHandler>> m_NativeSceneHandlers;
 };
 
 }  // namespace Fenmark::Game

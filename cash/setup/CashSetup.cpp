@@ -3,10 +3,12 @@
 #include "cash/country/CountryMgr.h"
 #include "cash/rewards/RichOXMgr.h"
 #include "cash/rewards/SmallPaymentCtl.h"
+#include "cash/scenes/FloatSceneViewer.h"
 #include "cash/tables/TDCashoutTable.h"
 #include "cash/tables/TDStrategyTable.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/tables/PreloadTableRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "game/ui/SpriteHandler.h"
 
 namespace Fenmark::Game {
@@ -20,6 +22,7 @@ void InstallCashLayer() {
     hooks.countryInit = [] { CountryMgr::S().Init(); };
     hooks.richOXInit = [] { RichOXMgr::S().Init(); };
     hooks.smallPaymentInit = [] { SmallPaymentCtl::S().Init(); };
+    FloatSceneViewer::RegisterComponent(Engine::ComponentRegistry::Get());
     hooks.setSmallPaymentActive = [](bool isActive) { SmallPaymentCtl::S().SetIsActive(isActive); };
     // Country icons show the currency of the player's cash-out strategy.
     SpriteHandler::SetSymbolProvider([] {

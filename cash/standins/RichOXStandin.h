@@ -187,6 +187,8 @@ public:
 
     template <class T>
     void Answer(const std::string& operation, const ROXListenerPtr<T>& listener, std::function<T()> make);
+    // Runs `run` on one of the service's threads after delayMs (the scenes report through it).
+    void Post(int delayMs, std::function<void()> run);
 
     ~RichOXStandin();
 
@@ -196,7 +198,6 @@ private:
         std::function<void()> run;
     };
     RichOXStandin() = default;
-    void Post(int delayMs, std::function<void()> run);
     void WorkerLoop();
     void Stop();
     [[nodiscard]] ROXAnswer AnswerOf(const std::string& operation) const;
