@@ -5,6 +5,7 @@
 // `fenmark --help` lists the options.
 #include "app/DemoScene.h"
 #include "cash/setup/CashSetup.h"
+#include "cash/standins/BRWalletStandin.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/backend/sdl/SdlDriver.h"
 #include "engine/base/Log.h"
@@ -326,6 +327,7 @@ int main(int argc, char** argv) {
         Halvern::InstallPlatformStandins(
             {Halvern::PermissionPluginStandin::Kind::kGranted, {Halvern::AnswerTiming::kLate, 1.f}},
             {{false}, {Halvern::AnswerTiming::kWorkerThread}});
+        Fenmark::Game::BRWalletStandin::Install();
     }
     const bool isGame = options.templatePath.empty();
     // The level map opens the home screen's bars once the first guide is finished; this

@@ -392,13 +392,16 @@ void ROXNormalStrategy::Withdraw(const std::string& taskId, const std::string& r
 }
 
 namespace {
-MissionResult MissionAnswer(RichOXStandin* service, const std::string& taskId, double amount,
+MissionResult MissionAnswer(const std::map<std::string, std::string>& missionAssets, const std::string& taskId, double amount,
                             std::map<std::string, NormalAssetsInfo>& assets, const std::string& uid) {
-    (void)service;
+    // A mission pays the asset it is set up for: the sign mission its "sign" days, others an
+    // asset of their own name.
+    const auto paid = missionAssets.find(taskId);
+    const std::string asset = paid == missionAssets.end() ? taskId : paid->second;
     std::vector<AssetStock>& stocks = assets[uid].AssetStockList;
-    const auto found = std::find_if(stocks.begin(), stocks.end(), [&](const AssetStock& s) { return s.AssetName == taskId; });
+    const auto found = std::find_if(stocks.begin(), stocks.end(), [&](const AssetStock& s) { return s.AssetName == asset; });
     if (found == stocks.end()) {
-        stocks.push_back({taskId, amount});
+        stocks.push_back({asset, amount});
     } else {
         found->AssetAmount += amount;
     }
@@ -415,7 +418,7 @@ void ROXNormalStrategy::DoMission(const std::string& taskId, double amount, ROXL
     RichOXStandin* service = m_Service;
     service->Answer<MissionResult>("DoMission", listener, [service, taskId, amount] {
         std::lock_guard lock(service->m_Mutex);
-        return MissionAnswer(service, taskId, amount, service->m_Assets, service->m_UserId);
+        return MissionAnswer(service->m_MissionAssets, taskId, amount, service->m_Assets, service->m_UserId);
     });
 }
 
@@ -424,7 +427,7 @@ void ROXNormalStrategy::DoCustomRulesMission(const std::string& taskId, ROXListe
     RichOXStandin* service = m_Service;
     service->Answer<MissionResult>("DoCustomRulesMission", listener, [service, taskId] {
         std::lock_guard lock(service->m_Mutex);
-        return MissionAnswer(service, taskId, 1.0, service->m_Assets, service->m_UserId);
+        return MissionAnswer(service->m_MissionAssets, taskId, 1.0, service->m_Assets, service->m_UserId);
     });
 }
 
@@ -434,7 +437,7 @@ void ROXNormalStrategy::DoCustomRulesMission(const std::string& taskId, const st
     RichOXStandin* service = m_Service;
     service->Answer<MissionResult>("DoCustomRulesMission", listener, [service, taskId] {
         std::lock_guard lock(service->m_Mutex);
-        MissionResult result = MissionAnswer(service, taskId, 1.0, service->m_Assets, service->m_UserId);
+        MissionResult result = MissionAnswer(service->m_MissionAssets, taskId, 1.0, service->m_Assets, service->m_UserId);
         result.PrizeDelta = 0.05;  // the prize measured on the impression's eCPM
         return result;
     });
@@ -487,6 +490,21 @@ void RichOXStandin::PiggyBankWithdraw(int piggyId, ROXListenerPtr<bool> listener
         }
         return true;
     });
+}
+
+void RichOXStandin::SavePrivacyData(const std::string& key, const std::string& value, ROXListenerPtr<bool> listener) {
+    Record("SavePrivacyData", key + ", " + value);
+    Answer<bool>("SavePrivacyData", listener, [this, key, value] {
+        std::lock_guard lock(m_Mutex);
+        m_PrivacyData[key] = value;
+        return true;
+    });
+}
+
+std::string RichOXStandin::PrivacyData(const std::string& key) const {
+    std::lock_guard lock(m_Mutex);
+    const auto found = m_PrivacyData.find(key);
+    return found == m_PrivacyData.end() ? std::string() : found->second;
 }
 
 void RichOXStandin::SetChatInterval(int interval) { Record("SetInterval", std::to_string(interval)); }

@@ -150,6 +150,9 @@ public:
     void QueryPiggyBankList(ROXListenerPtr<std::vector<PiggyBank>> listener);
     void PiggyBankWithdraw(int piggyId, ROXListenerPtr<bool> listener);
     void SetChatInterval(int interval);
+    // The player's private key-value data kept by the service (tests read it back).
+    void SavePrivacyData(const std::string& key, const std::string& value, ROXListenerPtr<bool> listener);
+    [[nodiscard]] std::string PrivacyData(const std::string& key) const;
     void GetGroupInfo(ROXListenerPtr<ChatGroupInfo> listener);
     void GetMessageList(const std::string& groupId, int size, ROXListenerPtr<std::vector<ChatMessage>> listener);
     void PostChatMessage(const std::string& groupId, const std::string& nickName, const std::string& avatar,
@@ -224,6 +227,8 @@ private:
     std::map<std::string, NormalAssetsInfo> m_Assets;
     std::vector<PiggyBank> m_PiggyBanks;
     ROXParams m_InstallParams;
+    std::map<std::string, std::string> m_PrivacyData;
+    std::map<std::string, std::string> m_MissionAssets{{"6940005", "sign"}};  // mission -> the asset it pays
     std::map<int, std::vector<SectApprentice>> m_Apprentices{{1, {{"apprentice-1"}, {"apprentice-2"}}}};
     ROXServerEventListener m_EventListener;
     std::shared_ptr<IROXH5ShareHook> m_H5Hook;
