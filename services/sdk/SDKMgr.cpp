@@ -12,6 +12,7 @@
 #include "services/sdk/AndroidPermissionDefine.h"
 #include "services/sdk/FirebaseMgr.h"
 #include "services/sdk/InstallReferrerMgr.h"
+#include "services/social/SocialMgr.h"
 
 namespace Halvern {
 
@@ -74,6 +75,7 @@ void SDKMgr::InitSDKAfterRequestPermission() {
     RunStep("DataAnalysisMgr.InitSupplement", [] {
         if (DataAnalysisMgr* hub = DataAnalysisMgr::S()) hub->InitSupplement();
     });
+    RunStep("SocialMgr.Init", [] { SocialMgr::S().Init(); });
     RunStep("AdsMgr.Init", [] { AdsMgr::S().Init(); });
     RunStep("AdsMgr.InitAllAdData", [] { AdsMgr::S().InitAllAdData(); });
     RunStep("AdsMgr.PreloadAllAd", [] { AdsMgr::S().PreloadAllAd(); });

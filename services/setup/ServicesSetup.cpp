@@ -3,6 +3,7 @@
 #include "framework/core/ServiceHooks.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/tables/PreloadTableRegistry.h"
+#include "game/ui/RatePanel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "services/ads/AdComponents.h"
 #include "services/ads/AdInterface.h"
@@ -16,6 +17,7 @@
 #include "services/sdk/AndroidPermissionsManager.h"
 #include "services/sdk/InstallReferrerMgr.h"
 #include "services/sdk/SDKMgr.h"
+#include "services/social/SocialMgr.h"
 #include "services/social/TDSocialAdapterTable.h"
 
 namespace Fenmark::Game {
@@ -73,6 +75,11 @@ void InstallServicesLayer() {
     Halvern::ServiceHooks::SetPermissions(&Halvern::AndroidPermissionsManager::Hook());
     static AdsMgrHook s_Ads;
     Halvern::ServiceHooks::SetAds(&s_Ads);
+    // Sharing and the store's rating page go through the social manager the SDK start-up starts.
+    Halvern::ServiceHooks::SetShare([](const std::string& title, const std::string& text, const std::string& url) {
+        Halvern::SocialMgr::S().ShareTextWithURL(title, text, url);
+    });
+    RatePanel::SetOpenMarketRatePage([] { Halvern::SocialMgr::S().OpenMarketRatePage(); });
 
     GameBootHooks& hooks = GameBootHooks::Get();
     hooks.sdkInit = [] {
