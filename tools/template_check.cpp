@@ -6,6 +6,7 @@
 // template must also be there and carry the panel's class at its root. The build runs it
 // over data/ after every change there; so does the test suite.
 
+#include "cash/setup/CashSetup.h"
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/base/StringUtil.h"
 #include "engine/assets/TemplateChecker.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     Fenmark::Game::RegisterGameComponents(Engine::ComponentRegistry::Get());
     Fenmark::Game::InstallGuideLayer();  // the guide's panels replace their stand-ins
     Halvern::RegisterAdComponents(Engine::ComponentRegistry::Get());  // the ad views and test panels
+    Fenmark::Game::RegisterCashComponents(Engine::ComponentRegistry::Get());  // the cash panels and screens
 
     Totals totals;
     std::vector<Engine::TemplateChecker::RootRequirement> panels = PanelRequirements(Halvern::FrameworkPanels::List());

@@ -3,6 +3,8 @@
 #include "cash/country/CountryMgr.h"
 #include "cash/rewards/RichOXMgr.h"
 #include "cash/rewards/SmallPaymentCtl.h"
+#include "cash/debug/RichOXDemo.h"
+#include "cash/panels/CashPanels.h"
 #include "cash/scenes/FloatSceneViewer.h"
 #include "cash/tables/TDCashoutTable.h"
 #include "cash/tables/TDStrategyTable.h"
@@ -13,6 +15,16 @@
 
 namespace Fenmark::Game {
 
+void RegisterCashComponents(Engine::ComponentRegistry& components) {
+    FloatSceneViewer::RegisterComponent(components);
+    BalancePanel::RegisterComponent(components);
+    WithdrawalItem::RegisterComponent(components);
+    RichOXDemo::RegisterComponent(components);
+    // The grade panel's load name differs from the success panel's only by case, and the
+    // bundle index finds names whatever their case: its class is here, its template is not.
+    CashoutGradePanel::RegisterComponent(components);
+}
+
 void InstallCashLayer() {
     using Slot = PreloadTableRegistry::Slot;
     PreloadTableRegistry::Install(Slot::Strategy, &TDStrategyTable::GetStrategyMetaData);
@@ -22,7 +34,7 @@ void InstallCashLayer() {
     hooks.countryInit = [] { CountryMgr::S().Init(); };
     hooks.richOXInit = [] { RichOXMgr::S().Init(); };
     hooks.smallPaymentInit = [] { SmallPaymentCtl::S().Init(); };
-    FloatSceneViewer::RegisterComponent(Engine::ComponentRegistry::Get());
+    RegisterCashComponents(Engine::ComponentRegistry::Get());
     hooks.setSmallPaymentActive = [](bool isActive) { SmallPaymentCtl::S().SetIsActive(isActive); };
     // Country icons show the currency of the player's cash-out strategy.
     SpriteHandler::SetSymbolProvider([] {

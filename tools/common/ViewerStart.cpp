@@ -1,3 +1,4 @@
+#include "cash/setup/CashSetup.h"
 #include "tools/common/ViewerStart.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -39,6 +40,7 @@ void ViewerStart::RegisterComponents() {
     Fenmark::Game::RegisterGameComponents(registry);  // roles, board, UI kit, meta and boot
     Fenmark::Game::InstallGuideLayer();               // the guide's hand and mask panels
     Halvern::RegisterAdComponents(registry);          // the ad views and test panels
+    Fenmark::Game::RegisterCashComponents(registry);  // the cash panels and screens
 }
 
 std::unique_ptr<Engine::SdlDriver> ViewerStart::OpenDriver(const std::string& title, int width, int height,

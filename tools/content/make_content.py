@@ -36,7 +36,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import ads, battle_fx, battle_ui, cash, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
+from contentlib import ads, battle_fx, battle_ui, cash, cash_extra, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -188,6 +188,7 @@ def main():
     rewards_ui.write(out)
     hero_screens.write(out)
     daily_ui.write(out)
+    cash_extra.write(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:
