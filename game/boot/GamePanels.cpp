@@ -150,7 +150,8 @@ bool GamePanels::ProvidePanel(const Halvern::PanelDeclaration& declaration) {
 const Halvern::PanelDeclaration& GamePanels::Logo() { return List().declarations().front(); }
 
 bool GamePanels::IsSuppliedAbove(int uiID) {
-    return uiID == Halvern::ToIntKey(EngineUI::HighlightMaskPanel) || uiID == Halvern::ToIntKey(EngineUI::GuideHandPanel);
+    return uiID == Halvern::ToIntKey(EngineUI::HighlightMaskPanel) || uiID == Halvern::ToIntKey(EngineUI::GuideHandPanel) ||
+           uiID == Halvern::ToIntKey(SDKUI::AdDisplayer);
 }
 
 bool GamePanels::IsBuiltIn(int uiID) {

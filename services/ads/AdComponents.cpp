@@ -1,6 +1,7 @@
 #include "services/ads/AdComponents.h"
 
 #include "services/ads/ADVideoPanel.h"
+#include "services/ads/AdDisplayer.h"
 #include "services/ads/AdTestPanel.h"
 #include "services/ads/NativeAdHandler.h"
 #include "services/ads/NativeAdPanel.h"
@@ -15,6 +16,7 @@ void RegisterAdComponents(Engine::ComponentRegistry& registry) {
     VideoItem::RegisterComponent(registry);
     ADVideoPanel::RegisterComponent(registry);
     AdTestPanel::RegisterComponent(registry);
+    AdDisplayer::RegisterComponent(registry);
 }
 
 }  // namespace Halvern

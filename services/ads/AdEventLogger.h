@@ -9,12 +9,13 @@ namespace Halvern {
 class TDAdConfig;
 
 // The ad events of one interface: labels, requests, fills and impressions. It keeps, in
-// order, what it was handed while enabled, so the pacing and impression reports can read
-// it; state labels, fills and requests report nothing further. Owned by its interface.
-// Main thread.
+// order, what it was handed while enabled; impressions ("IPU") and the interface's start
+// are reported to analytics under the event names of its ad type (interstitial, rewarded
+// video, mixed), state labels, fills and requests report nothing further. Owned by its
+// interface. Main thread.
 class AdEventLogger {
 public:
-    explicit AdEventLogger(int adType) : m_AdType(adType) {}
+    explicit AdEventLogger(int adType);
 
     // --- settings
     [[nodiscard]] bool isEnable() const { return m_IsEnable; }
@@ -26,6 +27,11 @@ public:
     [[nodiscard]] const std::string& adInterface() const { return m_AdInterface; }
     void SetAdInterface(std::string name) { m_AdInterface = std::move(name); }
     [[nodiscard]] int adType() const { return m_AdType; }
+    // The analytics names of the ad type ("InterstitialState", "IPU_Interstitial",
+    // "Impression_Inter" ...); null for a type that reports nothing.
+    [[nodiscard]] const char* stateEventKey() const { return m_StateEventKey; }
+    [[nodiscard]] const char* ipuEventKey() const { return m_IPUEventKey; }
+    [[nodiscard]] const char* impressionKey() const { return m_ImpressionKey; }
 
     // --- events
     void Log(std::string_view label);
@@ -46,6 +52,9 @@ private:
     std::string m_AdTag;
     std::string m_AdInterface;
     int m_AdType = 0;
+    const char* m_StateEventKey = nullptr;  // by ad type; null for types that report nothing
+    const char* m_IPUEventKey = nullptr;
+    const char* m_ImpressionKey = nullptr;
     std::vector<std::string> m_Journal;  // bounded: the oldest half goes past kJournalLimit
 };
 

@@ -1,13 +1,18 @@
 #include "services/setup/ServicesSetup.h"
 
 #include "framework/core/ServiceHooks.h"
+#include "framework/ui/PanelDeclaration.h"
 #include "game/boot/GameBootHooks.h"
+#include "game/boot/GamePanels.h"
+#include "game/core/SDKUI.h"
 #include "game/tables/PreloadTableRegistry.h"
 #include "game/ui/RatePanel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "services/ads/AdComponents.h"
+#include "services/ads/AdDisplayer.h"
 #include "services/ads/AdInterface.h"
 #include "services/ads/AdPlacement.h"
+#include "services/ads/AdsAnalysisMgr.h"
 #include "services/ads/AdsMgr.h"
 #include "services/ads/TDAdConfigTable.h"
 #include "services/ads/TaurusXAdsAdapter.h"
@@ -37,7 +42,7 @@ public:
 };
 
 // The framework's ad calls: readiness by interface and by mixed-view placement, and the
-// display, which goes through the ads manager's show by placement.
+// display, which the ad displayer runs.
 class AdsMgrHook : public Halvern::IAdHook {
 public:
     bool IsAdReady(const std::string& adInterface) override {
@@ -52,9 +57,14 @@ public:
         return first && first->isAdReady();
     }
     void Show(Halvern::AdShowRequest request, const std::string& tag) override {
-        Halvern::AdsMgr& ads = Halvern::AdsMgr::S();
-        if (Halvern::AdInterface* first = ads.GetAdInterfaceByPlacementID(request.placementId, 0)) first->SetAdTag(tag);
-        ads.ShowAdByPlacement(request.placementId, std::move(request.onResult));
+        auto builder = Halvern::AdDisplayer::Builder();
+        builder->SetPlacementID(request.placementId)
+            .SetForceShow(request.forceShow)
+            .SetOnAdShowResultCallback([onResult = std::move(request.onResult)](bool isShown, bool isRewarded, bool isClicked,
+                                                                               const std::string& rewardId) {
+                if (onResult) onResult(Halvern::AdShowOutcome{isShown, isRewarded, isClicked, rewardId});
+            });
+        builder->Show(tag);
     }
 };
 
@@ -68,6 +78,10 @@ void InstallServicesLayer() {
     PreloadTableRegistry::Install(Slot::AdNativeView, [] { return Halvern::TDAdNativeViewTable::metaData(); });
 
     Halvern::RegisterAdComponents(Engine::ComponentRegistry::Get());
+    GamePanels::ProvidePanel(DECLARE_PANEL(Halvern::AdDisplayer, SDKUI::AdDisplayer, "Common/AdDisplayer",
+                                           {.singleton = false, .cacheCount = 1}));
+    // Interstitials wait for the player-value pacing's gate.
+    Halvern::AdInterface::SetInterstitialGate([] { return Halvern::AdsAnalysisMgr::S().IsInterAvailable(); });
     Halvern::TaurusXAdsAdapter::Register();
 
     static HubAnalyticsHook s_Analytics;
