@@ -33,6 +33,7 @@
 #include "guide/setup/GuideSetup.h"
 #include "services/setup/ServicesSetup.h"
 #include "services/standins/PlatformStandins.h"
+#include "services/standins/TaurusXAdScreen.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -323,6 +324,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Fenmark: the desktop backend does not start.\n");
         return 1;
     }
+    // In the window the ad network's full-screen ads are a placeholder the player closes.
+    if (isWindowed) Halvern::TaurusX::TaurusXAdScreen::Install();
     if (options.isPhoneScripted) {
         Halvern::InstallPlatformStandins(
             {Halvern::PermissionPluginStandin::Kind::kGranted, {Halvern::AnswerTiming::kLate, 1.f}},

@@ -19,6 +19,7 @@
 #include "game/boot/GameComponents.h"
 #include "guide/setup/GuideSetup.h"
 #include "services/ads/AdComponents.h"
+#include "services/setup/ServicesSetup.h"
 #include "game/boot/GamePanels.h"
 
 #include <algorithm>
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     Fenmark::Game::InstallGuideLayer();  // the guide's panels replace their stand-ins
     Halvern::RegisterAdComponents(Engine::ComponentRegistry::Get());  // the ad views and test panels
     Fenmark::Game::RegisterCashComponents(Engine::ComponentRegistry::Get());  // the cash panels and screens
+    Fenmark::Game::ProvideServicesPanels();                           // the ad displayer
 
     Totals totals;
     std::vector<Engine::TemplateChecker::RootRequirement> panels = PanelRequirements(Halvern::FrameworkPanels::List());

@@ -6,6 +6,7 @@
 #include "services/ads/NativeAdHandler.h"
 #include "services/ads/NativeAdPanel.h"
 #include "services/ads/NativeAdView.h"
+#include "services/standins/TaurusXAdScreen.h"
 
 namespace Halvern {
 
@@ -17,6 +18,7 @@ void RegisterAdComponents(Engine::ComponentRegistry& registry) {
     ADVideoPanel::RegisterComponent(registry);
     AdTestPanel::RegisterComponent(registry);
     AdDisplayer::RegisterComponent(registry);
+    TaurusX::TaurusXAdScreen::RegisterComponent(registry);  // the network's placeholder ad
 }
 
 }  // namespace Halvern

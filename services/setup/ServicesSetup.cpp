@@ -70,6 +70,12 @@ public:
 
 }  // namespace
 
+void ProvideServicesPanels() {
+    Halvern::RegisterAdComponents(Engine::ComponentRegistry::Get());
+    GamePanels::ProvidePanel(DECLARE_PANEL(Halvern::AdDisplayer, SDKUI::AdDisplayer, "Common/AdDisplayer",
+                                           {.singleton = false, .cacheCount = 1}));
+}
+
 void InstallServicesLayer() {
     using Slot = PreloadTableRegistry::Slot;
     PreloadTableRegistry::Install(Slot::SocialAdapter, [] { return Halvern::TDSocialAdapterTable::metaData(); });
@@ -77,9 +83,7 @@ void InstallServicesLayer() {
     PreloadTableRegistry::Install(Slot::AdPlacement, [] { return Halvern::TDAdPlacementTable::metaData(); });
     PreloadTableRegistry::Install(Slot::AdNativeView, [] { return Halvern::TDAdNativeViewTable::metaData(); });
 
-    Halvern::RegisterAdComponents(Engine::ComponentRegistry::Get());
-    GamePanels::ProvidePanel(DECLARE_PANEL(Halvern::AdDisplayer, SDKUI::AdDisplayer, "Common/AdDisplayer",
-                                           {.singleton = false, .cacheCount = 1}));
+    ProvideServicesPanels();
     // Interstitials wait for the player-value pacing's gate.
     Halvern::AdInterface::SetInterstitialGate([] { return Halvern::AdsAnalysisMgr::S().IsInterAvailable(); });
     Halvern::TaurusXAdsAdapter::Register();

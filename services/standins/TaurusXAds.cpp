@@ -25,6 +25,7 @@ struct State {
     std::mutex mutex;
     std::map<std::string, UnitScript> scripts;
     bool isInitialized = false;
+    std::function<void(ShownAd)> screen;
 };
 
 State& Shared() {
@@ -69,6 +70,11 @@ void TaurusXAds::Post(int delayMs, std::function<void()> task) { Sdk().Post(dela
 bool TaurusXAds::WaitForAnswers(std::chrono::milliseconds timeout) { return Sdk().WaitForAnswers(timeout); }
 
 bool TaurusXAds::IsSdkThread() { return Sdk().IsThisThread(); }
+
+void TaurusXAds::SetScreen(std::function<void(ShownAd)> screen) {
+    std::lock_guard lock(Shared().mutex);
+    Shared().screen = std::move(screen);
+}
 
 void TaurusXAds::ResetForTest() {
     Sdk().Clear();
@@ -158,6 +164,24 @@ void Close(const std::shared_ptr<Ad::Core>& core) {
     if (core->IsReloadingItself()) StartLoad(core);
 }
 
+// The end of a full-screen show: a finished video rewards, then the ad closes.
+void EndShow(Ad::Core& shownAd, const std::weak_ptr<Ad::Core>& weakSelf) {
+    const UnitScript now = TaurusXAds::ScriptOf(shownAd.unitId);
+    if (shownAd.kind == "RewardedVideoAd") {
+        if (now.isRewarding) {
+            shownAd.Track(TaurusXTracker::OnVideoCompleted);
+            shownAd.videoCompleted();
+            for (int i = 0; i < now.rewardNotices; ++i) {
+                shownAd.Track(TaurusXTracker::OnRewarded);
+                shownAd.rewarded();
+            }
+        } else {
+            shownAd.Track(TaurusXTracker::OnRewardFailed);
+        }
+    }
+    if (auto again = weakSelf.lock()) Close(again);
+}
+
 }  // namespace
 
 Ad::Ad(std::string kind, std::string unitId) : m_Kind(std::move(kind)), m_UnitId(std::move(unitId)), m_Core(std::make_shared<Core>()) {
@@ -203,22 +227,21 @@ void Ad::Show(const std::string& sceneId) {
         if (!ad.IsFullScreen()) return;  // a banner or mixed view stays until it is hidden
         auto self = weakSelf.lock();
         if (!self) return;
-        Answer(self, script.closeDelayMs, [weakAgain = weakSelf](Core& shownAd) {
-            const UnitScript now = TaurusXAds::ScriptOf(shownAd.unitId);
-            if (shownAd.kind == "RewardedVideoAd") {
-                if (now.isRewarding) {
-                    shownAd.Track(TaurusXTracker::OnVideoCompleted);
-                    shownAd.videoCompleted();
-                    for (int i = 0; i < now.rewardNotices; ++i) {
-                        shownAd.Track(TaurusXTracker::OnRewarded);
-                        shownAd.rewarded();
-                    }
-                } else {
-                    shownAd.Track(TaurusXTracker::OnRewardFailed);
-                }
-            }
-            if (auto again = weakAgain.lock()) Close(again);
-        });
+        std::function<void(ShownAd)> screen;
+        {
+            std::lock_guard lock(Shared().mutex);
+            screen = Shared().screen;
+        }
+        if (screen) {
+            // The screen shows the ad until the player closes it; a second close does nothing.
+            auto isClosed = std::make_shared<std::atomic<bool>>(false);
+            screen(ShownAd{ad.kind, ad.unitId, script.closeDelayMs, [weakSelf, isClosed] {
+                               if (isClosed->exchange(true)) return;
+                               if (auto again = weakSelf.lock()) Answer(again, 0, [weakSelf](Core& shownAd) { EndShow(shownAd, weakSelf); });
+                           }});
+            return;
+        }
+        Answer(self, script.closeDelayMs, [weakSelf](Core& shownAd) { EndShow(shownAd, weakSelf); });
     });
 }
 

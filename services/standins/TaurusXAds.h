@@ -118,6 +118,14 @@ struct UnitScript {
     LineItem lineItem{Network::AdMob, 1.f};
 };
 
+// A full-screen ad just shown, as a screen that draws it gets it (on the SDK's thread).
+struct ShownAd {
+    std::string kind;            // "RewardedVideoAd", "InterstitialAd", "MixFullScreenAd"
+    std::string unitId;
+    int closeDelayMs = 0;        // the unit's scripted time on screen
+    std::function<void()> close;  // the player closed it: the ad ends as its script says (any thread)
+};
+
 // The SDK's entry and the stand-in's controls. The SDK answers on its own thread, one task
 // at a time in the order they fall due; the calls made to it go to StandinRecorder ("taurusx").
 class TaurusXAds {
@@ -139,7 +147,10 @@ public:
     static bool WaitForAnswers(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     // True on the SDK's own thread.
     [[nodiscard]] static bool IsSdkThread();
-    // Forgets scripts, pending answers, the tracker's listeners and the start.
+    // A screen for full-screen ads: each show is handed to it and ends when it calls the ad's
+    // close; null (the default) lets every ad close by its script's delay.
+    static void SetScreen(std::function<void(ShownAd)> screen);
+    // Forgets scripts, pending answers, the tracker's listeners and the start (not the screen).
     static void ResetForTest();
 };
 

@@ -13,6 +13,7 @@
 #include "game/boot/GameComponents.h"
 #include "guide/setup/GuideSetup.h"
 #include "services/ads/AdComponents.h"
+#include "services/setup/ServicesSetup.h"
 
 #include <cstdio>
 
@@ -41,6 +42,7 @@ void ViewerStart::RegisterComponents() {
     Fenmark::Game::InstallGuideLayer();               // the guide's hand and mask panels
     Halvern::RegisterAdComponents(registry);          // the ad views and test panels
     Fenmark::Game::RegisterCashComponents(registry);  // the cash panels and screens
+    Fenmark::Game::ProvideServicesPanels();           // the ad displayer
 }
 
 std::unique_ptr<Engine::SdlDriver> ViewerStart::OpenDriver(const std::string& title, int width, int height,

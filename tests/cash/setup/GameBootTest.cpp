@@ -4,9 +4,16 @@
 #include "cash/setup/CashSetup.h"
 #include "cash/standins/RichOXStandin.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "framework/core/CustomExtensions.h"
+#include "framework/core/EngineEventID.h"
+#include "framework/ui/AbstractPanel.h"
+#include "game/core/SDKUI.h"
 #include "game/tables/PreloadTableRegistry.h"
 #include "guide/core/GuideModule.h"
 #include "guide/setup/GuideSetup.h"
+#include "services/ads/AdsAnalysisMgr.h"
 #include "services/ads/AdsMgr.h"
 #include "services/analytics/RangersClientMgr.h"
 #include "services/config/SDKConfig.h"
@@ -18,6 +25,8 @@
 #include "services/standins/GameAnalytics.h"
 #include "services/standins/PlatformStandins.h"
 #include "services/standins/StandinRecorder.h"
+#include "services/standins/TaurusXAdScreen.h"
+#include "services/standins/TaurusXAds.h"
 #include "services/standins/Tenjin.h"
 #include "tests/game/boot/BootFixture.h"
 
@@ -136,6 +145,54 @@ TEST_F(GameBootTest, TheNextRunReadsTheStoredAnswerAndTheLadderFollowsIt) {
     Gameplay()->SetIsControl(false);
     EXPECT_TRUE(SmallPaymentCtl::S().isActive());
     EXPECT_EQ(m_Sequence.back(), "OnIsControlChanged started=1");
+}
+
+// The revive popup's ad, as the player meets it: the network's placeholder ad over every
+// panel with its countdown, the close once it reaches 0, then the reward and the popup gone.
+TEST_F(GameBootTest, TheReviveAdPlaysOnTheNetworksPlaceholderAndRewardsAfterItsClose) {
+    using Halvern::TaurusX::TaurusXAdScreen;
+    (void)Halvern::AdsMgr::ResetInstance();  // this run's ads: the last test's are gone with its world
+    Halvern::AdsAnalysisMgr::ResetForTest();
+    Halvern::TaurusX::TaurusXAds::ResetForTest();
+    TaurusXAdScreen::Install();
+    ASSERT_TRUE(BootToHome());
+    ASSERT_TRUE(RunUntil([] { return Halvern::CustomExtensions::IsAdReady("Reward0"); }))
+        << "the network's thread fills the rewarded units";
+    struct Counter {
+        int count = 0;
+        void On(int, const Halvern::EventParam&) { ++count; }
+    } counter;
+    int& rewards = counter.count;
+    const Halvern::OnEvent onReward(&counter, &Counter::On);
+    Halvern::EventSystem::S().Register(Halvern::EngineEventID::OnRewardAdsSuccess, onReward);
+
+    Halvern::UIMgr::S()->OpenPanel(UIID::RevivePanel);
+    ASSERT_TRUE(RunUntil([] { return IsPanelOpen(UIID::RevivePanel); }));
+    Halvern::AbstractPanel* revive = Halvern::UIMgr::S()->FindPanel(UIID::RevivePanel);
+    Engine::GameObject* button = revive->GetGameObject()->FindChild("Box/Revive");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<Engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([] { return TaurusXAdScreen::Current() != nullptr; })) << "the placeholder ad comes up";
+    EXPECT_NE(Halvern::UIMgr::S()->FindPanel(SDKUI::AdDisplayer), nullptr) << "the displayer runs the request";
+    TaurusXAdScreen* screen = TaurusXAdScreen::Current();
+    EXPECT_FALSE(screen->isClosable());
+    EXPECT_EQ(screen->secondsLeft(), TaurusXAdScreen::kLeastShowMs / 1000);
+    screen->OnClickClose();  // too early: the ad stays
+    EXPECT_NE(TaurusXAdScreen::Current(), nullptr);
+    StepFrames(2);
+    EXPECT_EQ(rewards, 0);
+
+    ASSERT_TRUE(RunUntil([] { return TaurusXAdScreen::Current() && TaurusXAdScreen::Current()->isClosable(); }, 600));
+    TaurusXAdScreen::Current()->OnClickClose();
+    ASSERT_TRUE(RunUntil([&rewards] { return rewards == 1; }, 300)) << "the reward after the close";
+    ASSERT_TRUE(RunUntil([] { return !IsPanelOpen(UIID::RevivePanel); }));
+    EXPECT_EQ(Halvern::UIMgr::S()->FindPanel(SDKUI::AdDisplayer), nullptr);
+    StepFrames(10);
+    EXPECT_EQ(rewards, 1) << "one watched video, one reward";
+    Halvern::EventSystem::S().UnRegister(Halvern::EngineEventID::OnRewardAdsSuccess, onReward);
+    TaurusXAdScreen::Uninstall();
+    (void)Halvern::AdsMgr::ResetInstance();  // the handlers and their network objects go before the network resets
+    Halvern::TaurusX::TaurusXAds::ResetForTest();
 }
 
 }  // namespace
