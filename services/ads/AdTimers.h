@@ -9,6 +9,8 @@ namespace Halvern {
 // reads -1 afterwards. Main thread.
 namespace AdTimers {
 int PostReal(Run<int> callback, float seconds, int repeat = 1);
+// Game time: stops with the time scale.
+int PostScale(Run<int> callback, float seconds, int repeat = 1);
 void Cancel(int& timerId);
 }  // namespace AdTimers
 

@@ -9,6 +9,7 @@
 #include "framework/ui/UIDataTable.h"
 #include "framework/ui/UIMgr.h"
 #include "game/core/SDKUI.h"
+#include "services/ads/AdAnalysisMgr.h"
 #include "services/ads/AdDisplayer.h"
 #include "services/ads/AdsAnalysisMgr.h"
 #include "tests/services/ads/AdsFixture.h"
@@ -55,6 +56,7 @@ protected:
         ASSERT_NE(SDKConfig::SetForTest(kConfig), nullptr);
         (void)AdsMgr::ResetInstance();
         AdsAnalysisMgr::ResetForTest();
+        (void)AdAnalysisMgr::ResetInstance();
         AdapterJournal().clear();
     }
     void TearDown() override {

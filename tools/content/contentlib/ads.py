@@ -29,7 +29,7 @@ AD_PLACEMENTS = [
     ("MainReward", "Reward0", "", 0, -1, 8),
     ("MainInter", "Inter0", "Reward0", 60, 0, 3),
     ("MainBanner", "Banner0", "", 0, -1, 0),
-    ("SplashMixView", "Splash0", "", 0, -1, 3),
+    ("SplashMixView", "Mix0", "", 0, -1, 3),
     ("LevelMixView", "Mix0", "", 30, 1, 0),
     ("InfoMixView", "Mix0", "", 30, 1, 0),
     ("FailMixView", "Mix0", "", 30, 1, 0),
@@ -67,8 +67,8 @@ def write_tables(out):
 
 # --- templates of the ad panels and views (built-in, under Resources/UI/Ads) ---------------
 # The native ad panel, the native ad view, the rewarded-video test panel with its item and
-# the ad test panel. The game registers none of them with its UI manager; they are there for
-# testers and for a native ad source.
+# the ad test panel, the start-up splash. The game registers none of them with its UI manager;
+# they are there for testers, for a native ad source and for a splash the game does not open.
 
 ADS_UI = "UI/Ads"
 
@@ -229,9 +229,30 @@ def ad_test_panel():
     ], animated=False)
 
 
+def splash_panel():
+    """The start-up splash: a mixed ad in the middle with its background, the countdown and
+    a close button in the top corner."""
+    h = _hub()
+    view = h.node("AdView", [0, -120], [980, 1100],
+                  [{"type": "AdMixViewView", "m_ObjViewbg": {"ref": "Box/AdView/Back"}, "m_AdPlacementName": "SplashMixView"}],
+                  [h.node("Back", [0, 0], [980, 1100],
+                          [{"type": "Image", "sprite": "ui/frame_panel", "imageType": "Sliced", "raycastTarget": False}],
+                          [h.text("Tag", "Ad", [420, 520], [100, 50], 30, h.DIM)])])
+    fields = {"type": "SplashPanel", "m_BtnClose": {"ref": "Box/Close:Button"},
+              "m_TxtClose": {"ref": "Box/Countdown:Text"}, "m_CloseDuration": 3,
+              "m_AdView": {"ref": "Box/AdView:AdMixViewView"}}
+    return h.panel("SplashPanel", fields, [1040, 1500], [
+        h.text("Title", "Fenmark", [0, 620], [800, 90], 60),
+        view,
+        h.text("Countdown", "3", [0, -720], [200, 70], 48, h.GOLD),
+        h.close_button("Box", [470, 700]),
+    ], animated=False)
+
+
 def templates():
     """Resource path (under Resources/) to template."""
     return {
+        f"{ADS_UI}/SplashPanel": splash_panel(),
         f"{ADS_UI}/NativeAdView": native_ad_view_template(),
         f"{ADS_UI}/NativeAdPanel": native_ad_panel(),
         f"{ADS_UI}/VideoItem": _fix_root_refs(video_item()),
