@@ -21,6 +21,8 @@
 #include "services/analytics/DataAnalysisMgr.h"
 #include "services/config/ISDKAdapter.h"
 #include "services/config/SDKConfig.h"
+#include "services/standins/TaurusXAds.h"
+#include "engine/platform/Screen.h"
 
 #include <algorithm>
 
@@ -342,6 +344,18 @@ void AdsMgr::ShowMixFullscreenAd(const std::string& placementId, bool force) {
 
 void AdsMgr::ShowTestView() {
     if (UIMgr* ui = UIMgr::S()) ui->OpenPanel(kAdTestPanelId);
+}
+
+void AdsMgr::ShowSpalshAD(const std::string& /*placementId*/) {
+    const SDKConfig* config = SDKConfig::S();
+    TaurusX::TaurusXAds::Init(config ? config->adsConfig.taurusXAdAdsConfig.appIDAndroid : std::string());
+    const std::string unitId = TaurusX::TaurusXConfigUtil::GetAdUnitId("splash");
+    if (unitId.empty()) return;
+    const Engine::ScreenOrientation orientation = Engine::Screen::GetOrientation();
+    const bool isLandscape =
+        orientation == Engine::ScreenOrientation::kLandscapeLeft || orientation == Engine::ScreenOrientation::kLandscapeRight;
+    TaurusX::SplashAd(unitId).Show(isLandscape ? TaurusX::SplashOrientation::Landscape : TaurusX::SplashOrientation::Portrait);
+    if (DataAnalysisMgr* hub = DataAnalysisMgr::S()) hub->CustomEvent("ShowSplashAD", {});
 }
 
 bool AdsMgr::IsPlacementReady(const std::string& placementId) const {

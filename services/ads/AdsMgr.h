@@ -81,6 +81,9 @@ public:
     void ShowMixFullscreenAd(const std::string& placementId, bool force);
     // Opens the ad test panel.
     void ShowTestView();
+    // Starts the network's SDK with the configured application id and shows its splash ad on
+    // the SDK's own "splash" unit, landscape on a landscape screen (nothing calls it).
+    void ShowSpalshAD(const std::string& placementId);
 
     // --- the game's plain rewarded and interstitial entry
     // True when the placement exists, is on, its interval has passed and its first

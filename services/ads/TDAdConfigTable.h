@@ -11,6 +11,8 @@
 
 namespace Halvern {
 
+struct AdsUnitConfig;
+
 // An ad unit of an ad network, with the ad interface that owns it.
 class TDAdConfig : public Halvern::TDRow<TDAdConfig> {
 public:
@@ -82,6 +84,10 @@ public:
     // The units of a platform (trimmed, letter case ignored), in file order.
     [[nodiscard]] static std::vector<const TDAdConfig*> GetAdDataByPlatform(std::string_view platform);
     [[nodiscard]] static std::vector<const TDAdConfig*> GetAdDataByPlatformAndType(std::string_view platform, int type);
+    // Replaces every row with units given in code, in order (the Android unit id serves both
+    // platforms; a repeated id keeps its first unit, as in the file). A unit whose texts
+    // hold a tab or a line break is left out with a warning. Nothing in the game calls it.
+    static bool RefreshDataList(const std::vector<AdsUnitConfig>& unitConfigs);
 };
 
 }  // namespace Halvern
