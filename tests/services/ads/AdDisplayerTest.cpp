@@ -3,6 +3,9 @@
 #include "engine/scene/Time.h"
 #include "services/ads/AdDisplayer.h"
 #include "services/ads/AdsAnalysisMgr.h"
+#include "services/ads/TaurusXAdsAdapter.h"
+#include "services/standins/StandinRecorder.h"
+#include "services/standins/TaurusXAds.h"
 #include "tests/services/ads/AdDisplayerFixture.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +275,50 @@ TEST_F(AdDisplayerTest, TheSpinnerShowsOnlyWhileWaitingAndTheCachedPanelStartsAf
     StepFrames(3);
     ASSERT_EQ(m_Results.size(), 2u);
     EXPECT_EQ(m_Results.back(), (Result{true, false, false})) << "nothing of the last request stays";
+}
+
+// Over the network's stand-in, whose answers come from its own thread: the request waits
+// with the spinner for a late load, shows, and three reward notices of one video count as
+// one rewarded show.
+TEST_F(AdDisplayerTest, TheNetworksAnswersFromItsThreadEndInOneReportAndOneRewardedShow) {
+    using TaurusX::TaurusXAds;
+    TaurusXAds::ResetForTest();
+    StandinRecorder::Reset();
+    TaurusXAdsAdapter::Register();
+    ASSERT_TRUE(ParseText<TDAdConfigTable>(
+        "Ad units\t\t\t\t\t\t\t\t\t\t\t\n"
+        "string\tint\tstring\tstring\tint\tstring\tint\tstring\tbool\tbool\tstring\tstring\n"
+        "Id\tAdType\tAdInterface\tAdPlatform\tEcpm\tKeyword\tGender\tBirthday\tForFamilies\tForChild\tUnitIDAndroid\tUnitIDIos\n"
+        "t_r\t2\tReward0\torvkit\t100\t\t0\t\tfalse\tfalse\tu-tr\t\n"));
+    TaurusX::UnitScript script;
+    script.loadDelayMs = 200;
+    script.rewardNotices = 3;
+    script.closeDelayMs = 30;
+    TaurusXAds::Script("u-tr", script);
+    (void)AdsMgr::ResetInstance();
+    BuiltAds();
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        SCOPED_TRACE(repeat);
+        m_Results.clear();
+        Engine::Preferences::DeleteAll();
+        AdsAnalysisMgr::ResetForTest();
+        Request("MainReward");
+        ASSERT_NE(Displayer(), nullptr);
+        if (repeat == 0) {
+            EXPECT_TRUE(Displayer()->isWaiting()) << "nothing loaded yet: the spinner";
+        }
+        for (int i = 0; i < 400 && m_Results.empty(); ++i) {
+            (void)TaurusXAds::WaitForAnswers();
+            StepFrames(1);
+        }
+        ASSERT_EQ(m_Results.size(), 1u);
+        EXPECT_EQ(m_Results.front(), (Result{true, true, false}));
+        EXPECT_EQ(AdsAnalysisMgr::S().rewardShowCount(), 1) << "three notices, one watched video";
+        StepFrames(3);
+        EXPECT_EQ(m_Results.size(), 1u);
+    }
+    (void)AdsMgr::ResetInstance();  // the network's objects go before the stand-in resets
+    TaurusXAds::ResetForTest();
 }
 
 }  // namespace
