@@ -45,6 +45,7 @@
 #include "guide/setup/GuideSetup.h"
 #include "services/setup/ServicesSetup.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -194,7 +195,8 @@ void BM_RunningFightFrame(benchmark::State& state) {
 BENCHMARK(BM_RunningFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 // The running fight's whole screen (scene, board, HUD) drawn at 540 x 960 by the desktop
-// backend with SDL's software renderer. Target: under 4 ms a frame.
+// backend with SDL's software renderer, bitmaps stretched linearly as in the window. Target:
+// under 4 ms a frame.
 void BM_DrawBattleScreenSoftware(benchmark::State& state) {
     std::string problem;
     Engine::HeadlessDriver* driver = BootOnce(problem);
@@ -206,6 +208,7 @@ void BM_DrawBattleScreenSoftware(benchmark::State& state) {
     constexpr int kWidth = 540;
     constexpr int kHeight = 960;
     driver->SetScreenSize(kWidth, kHeight);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // stretched as the desktop driver's window stretches
     Engine::OffscreenTarget target(kWidth, kHeight);
     auto fonts = std::make_shared<Engine::FontLibrary>();
     Engine::FontMetrics::SetProvider(std::make_shared<Engine::TtfFontMetrics>(fonts));

@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+bool IsWhole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 SDL_Color ToSdl(Color c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 void SetModulation(SDL_Texture* texture, Color color) {
@@ -51,6 +52,7 @@ void Painter::BeginFrame(Color clear, int width, int height) {
     m_Width = width;
     m_Height = height;
     SDL_RenderSetClipRect(m_Renderer, nullptr);
+    m_IsClipped = false;
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, 255);
@@ -67,10 +69,28 @@ bool Painter::SetClip(const Rect& screenRect) {
     if (x1 <= x0 || y1 <= y0) return false;
     const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(m_Renderer, &rect);
+    m_Clip[0] = x0;
+    m_Clip[1] = y0;
+    m_Clip[2] = x1 - x0;
+    m_Clip[3] = y1 - y0;
+    m_IsClipped = true;
     return true;
 }
 
-void Painter::ClearClip() { SDL_RenderSetClipRect(m_Renderer, nullptr); }
+void Painter::ClearClip() {
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    m_IsClipped = false;
+}
+
+bool Painter::GetUnclippedPixels(const Quad& corners, int out[4]) const {
+    float r[4];
+    if (!IsUpright(corners, r) || !IsWhole(r[0]) || !IsWhole(r[1]) || !IsWhole(r[2]) || !IsWhole(r[3])) return false;
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<int>(std::lround(r[i]));
+    const int clip[4] = {m_IsClipped ? m_Clip[0] : 0, m_IsClipped ? m_Clip[1] : 0, m_IsClipped ? m_Clip[2] : m_Width,
+                         m_IsClipped ? m_Clip[3] : m_Height};
+    return out[2] > 0 && out[3] > 0 && out[0] >= clip[0] && out[1] >= clip[1] && out[0] + out[2] <= clip[0] + clip[2] &&
+           out[1] + out[3] <= clip[1] + clip[3];
+}
 
 bool Painter::IsUpright(const Quad& q, float out[4]) const {
     constexpr float kEpsilon = 1e-3f;
@@ -114,10 +134,20 @@ void Painter::FillRects(const std::vector<Rect>& screenRects, Color color) {
     SDL_RenderFillRectsF(m_Renderer, rects.data(), static_cast<int>(rects.size()));
 }
 
+void Painter::SetFlatColor(SDL_Texture* texture, const Color* color) {
+    if (texture) SDL_SetTextureUserData(texture, const_cast<Color*>(color));
+}
+
 void Painter::DrawTexture(SDL_Texture* texture, const Quad& corners, const Rect& uv, Color color) {
     if (!texture || color.a <= 0.f) return;
     float r[4];
     if (IsUpright(corners, r)) {
+        // On whole pixels only: a fill and a copy round fractional edges apart.
+        const auto* flat = static_cast<const Color*>(SDL_GetTextureUserData(texture));
+        if (flat && IsWhole(r[0]) && IsWhole(r[1]) && IsWhole(r[2]) && IsWhole(r[3])) {
+            FillQuad(corners, *flat * color);
+            return;
+        }
         ++m_DrawCount;
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);

@@ -35,6 +35,10 @@ public:
     // when it covers no pixel. ClearClip draws everywhere again.
     bool SetClip(const Rect& screenRect);
     void ClearClip();
+    // The whole-pixel rectangle (x, y, width, height in SDL's rows, top-down) an upright quad
+    // covers when its edges lie on whole pixels inside the clip (or the output), so that
+    // nothing of it is clipped; false otherwise.
+    [[nodiscard]] bool GetUnclippedPixels(const Quad& corners, int out[4]) const;
 
     // --- drawing
     void FillQuad(const Quad& corners, Color color);
@@ -51,6 +55,12 @@ public:
     void DrawGeometry(SDL_Texture* texture, const std::vector<Vector2>& screenPoints, const std::vector<Vector2>& uvs,
                       const std::vector<Color>& colors, const std::vector<int>& indices, Color color);
 
+    // Marks a texture whose every pixel is one colour (null: not one colour). Drawn upright, it
+    // is filled as a rectangle of that colour times the draw's colour: the same pixels, but a
+    // stretched see-through dimmer costs the software renderer a row fill instead of a scaled,
+    // modulated blend. The colour is borrowed and must outlive the texture.
+    static void SetFlatColor(SDL_Texture* texture, const Color* color);
+
     // How many draw calls went to the renderer since BeginFrame (benchmarks, tests).
     [[nodiscard]] int GetDrawCount() const { return m_DrawCount; }
 
@@ -62,6 +72,8 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     int m_DrawCount = 0;
+    int m_Clip[4] = {0, 0, 0, 0};  // the clip in SDL's pixels; the whole output while m_IsClipped is false
+    bool m_IsClipped = false;
     std::vector<int> m_Indices;  // scratch for fans
 };
 

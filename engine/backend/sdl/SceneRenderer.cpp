@@ -146,6 +146,7 @@ bool SceneRenderer::ReadTarget(const RenderTexture& target, std::vector<Color32>
 
 void SceneRenderer::Draw() {
     m_Stats = Stats{};
+    MakeSizedCopies();  // between frames: no target or clip of a frame to put back
     DrawRenderTextures();
     const Camera* camera = Camera::GetMain();
     if (camera && camera->GetTargetTexture()) camera = nullptr;  // it draws into its texture, not onto the screen
@@ -191,6 +192,9 @@ void SceneRenderer::Draw() {
     m_Items.clear();  // pointers into the scene are only good for this frame
     m_RenderTextures.clear();
     m_Textures.EndFrame();
+    // A size not asked for this frame is forgotten: a tween never gets a copy per step.
+    std::erase_if(m_SizeAsks, [this](const auto& ask) { return ask.second.lastFrame < m_Frame; });
+    ++m_Frame;
     m_Stats.drawCalls = m_Painter.GetDrawCount();
     m_Stats.textures = m_Textures.GetCount();
 }
@@ -606,6 +610,12 @@ void SceneRenderer::DrawSprite(const SpriteDraw& draw) {
         DrawTiled(texture, tinted);
         return;
     }
+    // A one-colour bitmap (marked in its user data) is filled, never stretched: no copy for it.
+    int pixels[4];
+    if (isBitmap && draw.sprite && !draw.sprite->pngPath.empty() && !draw.sprite->texture &&
+        !SDL_GetTextureUserData(texture) && m_Painter.GetUnclippedPixels(draw.quad, pixels)) {
+        if (TextureCache::Entry* sized = SizedPngTexture(draw.sprite->pngPath, pixels[2], pixels[3])) texture = sized->texture;
+    }
     m_Painter.DrawTexture(texture, draw.quad, {0.f, 0.f, 1.f, 1.f}, color);
 }
 
@@ -789,6 +799,49 @@ TextureCache::Entry* SceneRenderer::PngTexture(const std::string& file) {
     TextureCache::Entry* entry = m_Textures.Add(key, surface);
     if (surface) SDL_FreeSurface(surface);
     return entry->texture ? entry : nullptr;
+}
+
+TextureCache::Entry* SceneRenderer::SizedPngTexture(const std::string& file, int width, int height) {
+    constexpr int kFramesBeforeMaking = 3;
+    const TextureCache::Entry* whole = m_Textures.Find("png:" + file);
+    if (!whole || !whole->texture || (whole->width == width && whole->height == height)) return nullptr;
+    // Only a linear stretch is the same as a copy stretched first and blended after; a nearest
+    // one blends as it samples, rounding apart.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(whole->texture, &mode) != 0 || mode == SDL_ScaleModeNearest) return nullptr;
+    const std::string key = "sized:" + std::to_string(width) + "x" + std::to_string(height) + ":" + file;
+    if (TextureCache::Entry* entry = m_Textures.Find(key)) return entry->texture ? entry : nullptr;
+    SizeAsk& ask = m_SizeAsks[key];
+    if (ask.frames == 0 || ask.lastFrame < m_Frame - 1) {
+        ask.frames = 1;
+    } else if (ask.lastFrame == m_Frame - 1) {
+        ++ask.frames;
+    }
+    ask.lastFrame = m_Frame;
+    if (ask.frames == kFramesBeforeMaking) m_SizedToMake.push_back({key, file, width, height});
+    return nullptr;
+}
+
+void SceneRenderer::MakeSizedCopies() {
+    if (m_SizedToMake.empty()) return;
+    SDL_Renderer* renderer = m_Painter.GetRenderer();
+    for (const SizedCopy& copy : m_SizedToMake) {
+        m_SizeAsks.erase(copy.key);
+        TextureCache::Entry* whole = m_Textures.Find("png:" + copy.file);
+        if (!whole || !whole->texture || m_Textures.Find(copy.key)) continue;
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_QueryTexture(whole->texture, &format, nullptr, nullptr, nullptr);
+        TextureCache::Entry* sized = m_Textures.AddTarget(copy.key, copy.width, copy.height, format);
+        if (!sized->texture || SDL_SetRenderTarget(renderer, sized->texture) != 0) continue;
+        // The stretch copies every channel, alpha too; the copy is blended when it is drawn.
+        SDL_SetTextureBlendMode(whole->texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(whole->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(whole->texture, 255);
+        SDL_RenderCopy(renderer, whole->texture, nullptr, nullptr);
+        SDL_SetTextureBlendMode(whole->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    m_SizedToMake.clear();
 }
 
 TextureCache::Entry* SceneRenderer::SilhouetteTexture(const std::string& file) {

@@ -129,6 +129,13 @@ private:
     TextureCache::Entry* ShapeTexture(const Sprite& sprite, int width, int height, float radius, Color color);
     TextureCache::Entry* TextTexture(const std::string& text, int pixelSize, bool isBold, bool isItalic, Color color);
     TextureCache::Entry* PngTexture(const std::string& file);
+    // The bitmap stretched to a drawn size other than its own, made by the renderer's own
+    // linear stretch once that size has been asked for a few frames in a row (a size that
+    // tweens every frame is left alone): an upright, unclipped draw of it shows the same
+    // pixels, but the software renderer only blends instead of stretching every frame.
+    // Null while it is not made (it is made at the start of the next frame).
+    TextureCache::Entry* SizedPngTexture(const std::string& file, int width, int height);
+    void MakeSizedCopies();
     // The bitmap's outline in white (its alpha kept), for flashes laid over it.
     TextureCache::Entry* SilhouetteTexture(const std::string& file);
     // The decoded bitmap, or null after a warning; the caller frees it.
@@ -144,6 +151,19 @@ private:
     std::shared_ptr<const FontLibrary> m_Fonts;
     std::vector<UIDrawItem> m_Items;  // this frame's UI draw list
     std::unordered_map<std::string, std::string> m_RenderTextures;  // render texture name -> cache key, this frame
+    struct SizeAsk {
+        int frames = 0;          // frames in a row the size was asked for
+        long long lastFrame = 0;
+    };
+    std::unordered_map<std::string, SizeAsk> m_SizeAsks;  // by sized bitmap key, until it is made
+    struct SizedCopy {
+        std::string key;
+        std::string file;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<SizedCopy> m_SizedToMake;  // made at the start of the next frame
+    long long m_Frame = 0;  // frames drawn
     std::vector<Vector2> m_FanScratch;
     std::vector<Vector2> m_UvScratch;
     std::vector<Color> m_ColorScratch;

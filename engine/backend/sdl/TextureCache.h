@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -23,6 +25,8 @@ public:
         int width = 0;
         int height = 0;
         int ascent = 0;  // a text's pixel rows above its baseline
+        bool isFlat = false;  // every pixel has one colour, flatColor
+        Color flatColor;
         long long lastUsedFrame = 0;
     };
 
@@ -34,9 +38,13 @@ public:
     // The entry under key (marked used this frame), or nullptr when there is none.
     Entry* Find(const std::string& key);
     // A texture made from the surface (borrowed; null remembers a failure), blended by alpha.
+    // One whose pixels all have one colour is marked for the painter (Painter::SetFlatColor).
     Entry* Add(const std::string& key, SDL_Surface* surface);
     // A texture the renderer can draw into (a camera's render texture), blended by alpha.
     Entry* AddTarget(const std::string& key, int width, int height);
+    // The same in a given SDL pixel format (a stretched copy keeps its source's, so that it
+    // blends as the source would).
+    Entry* AddTarget(const std::string& key, int width, int height, unsigned pixelFormat);
 
     // Ends a frame: frees what was not used lately.
     void EndFrame();

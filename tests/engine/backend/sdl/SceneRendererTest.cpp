@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -245,6 +247,64 @@ TEST_F(BitmapSpriteTest, PngSpritesDrawTheirPixelsAndSliceByTheirBorder) {
             << std::hex << "pixel 0x" << png.At(probe.x, probe.y);
     }
     EXPECT_TRUE(Log().Contains(LogKind::kWarning, "Sprites/broken.png"));
+}
+
+// A bitmap drawn at another size than its own: the first frames stretch it as the renderer
+// does; once the size holds, a copy at that size is drawn instead. The picture must not
+// change by a single pixel, see-through ones included.
+TEST_F(BitmapSpriteTest, AStretchedBitmapLooksTheSameOnceItsSizedCopyDrawsIt) {
+    ASSERT_TRUE(Open(SdlTarget::kWindowless));
+    // 37 x 23 pixels of every colour, the left third see-through in steps, the top row clear.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < 23; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            const Uint32 alpha = y == 0 ? 0u : (x < 12 ? static_cast<Uint32>(20 * x + 9) : 255u);
+            const Uint32 rgb = (static_cast<Uint32>(x * 7) << 16) | (static_cast<Uint32>(y * 11) << 8) | static_cast<Uint32>((x * y) & 255);
+            static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] = (alpha << 24) | rgb;
+        }
+    }
+    std::filesystem::create_directories(std::filesystem::path(TempFile("Sprites/pics/odd.png")).parent_path());
+    ASSERT_EQ(IMG_SavePNG(surface, TempFile("Sprites/pics/odd.png").c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    Write("Sprites/pics.sprites.json", R"({ "atlas": "pics", "sprites": [ { "name": "odd", "size": [37, 23] } ] })");
+    // Larger (112 x 50), smaller (18 x 14) and tinted see-through (60 x 40), each on whole pixels.
+    Write("UI/Odd.json", CanvasTemplate(R"(
+      { "name": "Ground", "layer": 5, "rect": { "size": [540, 960] },
+        "components": [ { "type": "Image", "color": "#5080A0" } ] },
+      { "name": "Larger", "layer": 6, "rect": { "pos": [0, 200], "size": [112, 50] },
+        "components": [ { "type": "Image", "sprite": "pics/odd" } ] },
+      { "name": "Smaller", "layer": 6, "rect": { "size": [18, 14] },
+        "components": [ { "type": "Image", "sprite": "pics/odd" } ] },
+      { "name": "Tinted", "layer": 6, "rect": { "pos": [0, -200], "size": [60, 40] },
+        "components": [ { "type": "Image", "sprite": "pics/odd", "color": "#FFC08099" } ] })"));
+    ASSERT_NE(InstantiateTemplate("UI/Odd"), nullptr);
+    Desktop().Step();
+    const std::string stretched = TempFile("stretched.png");
+    ASSERT_TRUE(Desktop().SaveScreenshot(stretched));
+    Desktop().StepFrames(4);
+    const std::string sized = TempFile("sized.png");
+    ASSERT_TRUE(Desktop().SaveScreenshot(sized));
+    KeepPicture(stretched, "stretched.png");
+    KeepPicture(sized, "sized.png");
+    const PngImage before(stretched);
+    const PngImage after(sized);
+    ASSERT_TRUE(before.IsValid() && after.IsValid());
+    int differing = 0;
+    int largest = 0;
+    for (int y = 0; y < before.GetHeight(); ++y) {
+        for (int x = 0; x < before.GetWidth(); ++x) {
+            const Uint32 a = before.At(x, y), b = after.At(x, y);
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const int d = std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+                differing += d > 0 ? 1 : 0;
+                largest = std::max(largest, d);
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(largest, 0);
+    EXPECT_NE(after.At(320, 700) & 0xFFFFFF, 0x5080A0u) << "the bitmap is drawn";
 }
 
 // World renderers through the main camera, by sorting layer and order, under the UI.
