@@ -31,7 +31,7 @@ build-release: deps
 run: build-release
 	./build/release/app/fenmark $(RUN_ARGS) $(ARGS)
 
-BALANCE_RUNS ?= 100
+BALANCE_RUNS ?= 10
 balance: deps
 	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build/release -j $(JOBS) --target balance_runner fm_package

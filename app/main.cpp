@@ -220,7 +220,7 @@ bool ShootHub(Engine::SdlDriver& driver, const std::string& screenshot) {
 int Autoplay(Engine::SdlDriver& driver, const Options& options, int level, const std::string& screenshot) {
     using Fenmark::Game::AutoPlayer;
     AutoPlayer bot(level);
-    constexpr int kMaxFrames = 60 * 60 * 40;  // forty minutes of game time at most
+    constexpr int kMaxFrames = 64 * 60 * 40;  // forty minutes of game time at most
     // Frames after a screen is up before its picture: the entry panel's entrance, a few turns.
     auto delayOf = [](AutoPlayer::Phase phase) {
         switch (phase) {
@@ -234,7 +234,7 @@ int Autoplay(Engine::SdlDriver& driver, const Options& options, int level, const
     int shotAt = -1;
     bool isSeeded = false;
     for (int frame = 0; frame < kMaxFrames && !bot.isFinished(); ++frame) {
-        driver.Step();
+        driver.Step(AutoPlayer::kFrameSeconds);
         if (options.hasSeed && !isSeeded && bot.phase() == AutoPlayer::Phase::kLevelMap) {
             // After the boot, which seeds from the clock: the fight's board and targets repeat.
             Halvern::RandomHelper::seed = options.seed;

@@ -22,6 +22,10 @@ public:
 
     static constexpr float kMaxFightSeconds = 1800.f;  // a fight that lasts longer is given up as lost
     static constexpr int kResultLookFrames = 45;       // the bot looks at the result before leaving
+    // The frame step for seeded runs: a binary fraction, so the game clock's float sums are
+    // exact and a fight takes the same frames whenever it starts (a boot's length varies with
+    // its reading threads; a sixtieth of a second would round differently at each start time).
+    static constexpr float kFrameSeconds = 1.f / 64.f;
 
     explicit AutoPlayer(int levelId);
 

@@ -1,9 +1,11 @@
-// balance_runner [--runs N] [--levels A-B] [--seed N] [--out FILE.md] [--package FILE.zip]
+// balance_runner [--runs N] [--levels A-B] [--seed N] [--teams starting|earned|both] [--out FILE.md] [--package FILE.zip]
 // Boots the game headless on a fresh save and lets the player bot play every chapter level
-// (or the levels asked) N times, each run from its own seed, with the starting team (the team
-// is put back after every run, so rewards that are heroes do not join it). Writes a Markdown
-// table of win rate, stars, turns and game time per level, and an SVG chart of win rate and
-// stars beside it (FILE.svg). Progress goes to stderr as it runs.
+// (or the levels asked) N times per team rule, each run from its own seed: with the starting
+// team (the fresh save as it is), and with the team a player would have earned from the
+// levels before (see BalanceRun for the rule). The save is put back before every run, so a
+// run depends only on its level, team rule and seed. Writes a Markdown table of win rate,
+// stars, turns and game time per level and team, and an SVG chart of win rate and stars
+// beside it (FILE.svg). Progress goes to stderr as it runs.
 #include "cash/setup/CashSetup.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -14,15 +16,13 @@
 #include "engine/package/PackageResourceProvider.h"
 #include "engine/platform/Application.h"
 #include "engine/setup/EngineSetup.h"
-#include "framework/core/RandomHelper.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIMgr.h"
-#include "game/boot/AutoPlayer.h"
+#include "game/boot/BalanceRun.h"
 #include "game/boot/GameComponents.h"
 #include "game/boot/GameScenes.h"
 #include "game/core/UIID.h"
-#include "game/save/PlayerInfoMgr.h"
 #include "game/tables/TDLevelConfigTable.h"
 #include "guide/setup/GuideSetup.h"
 #include "services/setup/ServicesSetup.h"
@@ -39,29 +39,38 @@
 
 namespace {
 
-using Fenmark::Game::AutoPlayer;
+using Fenmark::Game::BalanceRun;
 
 struct Options {
     int runs = 100;
     int firstLevel = 0;  // 0: every chapter level
     int lastLevel = 0;
     int seed = 1;
+    std::vector<BalanceRun::Team> teams = {BalanceRun::Team::kStarting, BalanceRun::Team::kEarned};
     std::string out = "docs/balance.md";
+};
+
+// One team rule's runs of a level; sums over the runs.
+struct RuleStats {
+    int runs = 0;
+    int wins = 0;
+    int failures = 0;  // runs the bot could not finish (counted as losses)
+    double stars = 0;
+    double turns = 0;
+    double seconds = 0;
+    std::string team;  // what the save held for the runs
 };
 
 struct LevelStats {
     int level = 0;
     int chapter = 0;
-    int runs = 0;
-    int wins = 0;
-    int failures = 0;  // runs the bot could not finish (counted as losses)
-    double stars = 0;  // sums over the runs
-    double turns = 0;
-    double seconds = 0;
+    bool isBoss = false;  // the chapter's last level
+    std::vector<RuleStats> rules;  // in the order of Options::teams
 };
 
 constexpr const char* kUsage =
-    "usage: balance_runner [--runs N] [--levels A-B] [--seed N] [--out FILE.md] [--package FILE.zip]\n";
+    "usage: balance_runner [--runs N] [--levels A-B] [--seed N] [--teams starting|earned|both] [--out FILE.md] "
+    "[--package FILE.zip]\n";
 
 bool ReadOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -73,6 +82,14 @@ bool ReadOptions(int argc, char** argv, Options& options) {
             if (!Engine::TryParseInt(value, options.runs) || options.runs <= 0) return false;
         } else if (arg == "--seed") {
             if (!Engine::TryParseInt(value, options.seed)) return false;
+        } else if (arg == "--teams") {
+            if (value == "starting") {
+                options.teams = {BalanceRun::Team::kStarting};
+            } else if (value == "earned") {
+                options.teams = {BalanceRun::Team::kEarned};
+            } else if (value != "both") {
+                return false;
+            }
         } else if (arg == "--out") {
             options.out = value;
         } else if (arg == "--levels") {
@@ -96,59 +113,84 @@ bool IsHomeScreenUp() {
     return panel && panel->hasOpen();
 }
 
-// The team as the fresh save has it; put back after each run.
-std::vector<int> TeamIds() {
-    std::vector<int> ids;
-    if (const Fenmark::Game::GameData* data = Fenmark::Game::PlayerInfoMgr::data()) {
-        for (const auto& member : data->friendsDatas.fightList) ids.push_back(member.id);
-    }
-    return ids;
-}
-
-void RestoreTeam(const std::vector<int>& team) {
-    Fenmark::Game::GameData* data = Fenmark::Game::PlayerInfoMgr::data();
-    if (!data) return;
-    for (int id : TeamIds()) {
-        if (std::find(team.begin(), team.end(), id) == team.end()) data->friendsDatas.SetNotFight(id);
-    }
-    for (int id : team) data->friendsDatas.SetFight(id);
-}
-
 std::string Percent(double share) { return Engine::Format("{0:F0}%", share * 100.0); }
+
+std::string TeamsText(const Options& options) {
+    std::string text;
+    for (std::size_t i = 0; i < options.teams.size(); ++i) {
+        text += (i == 0 ? "" : " and ");
+        text += options.teams[i] == BalanceRun::Team::kEarned ? "the earned team" : "the starting team";
+    }
+    return text;
+}
 
 void WriteMarkdown(const Options& options, const std::vector<LevelStats>& stats, const std::string& svgName) {
     std::ofstream out(options.out);
     out << "# Balance\n\n"
         << "Written by `make balance` (tools/balance): the player bot plays each chapter level " << options.runs
-        << " times with the starting team, each run from its own seed (from " << options.seed << "). "
+        << " times with " << TeamsText(options) << ", each run from its own seed (from " << options.seed
+        << "; the same seed plays the same fight). "
         << "Turns are the bot's moves on the board; time is game time from the first turn to the end. "
         << "The bot picks a group with the board's own hint search and casts a hero's skill as soon as its energy is full.\n\n"
+        << "The starting team is the fresh save's. The earned team is what a player has by the level: the fresh "
+           "save's stock plus the three-star first-win rewards of every chapter level before it; the experience "
+           "raises the player's level, each summon stone (and each summon's price in gems) brings the next hero in "
+           "hero table order not yet owned (it joins the team when its element is free), and the coins buy hero "
+           "levels, always for the lowest team member, while they pay for the next one (no break-throughs). "
+           "The save is put back before every run.\n\n"
         << "![Win rate and stars per level](" << svgName << ")\n\n"
-        << "| Level | Chapter | Runs | Win rate | Stars (avg) | Turns (avg) | Game time (avg s) |\n"
-        << "|---:|---:|---:|---:|---:|---:|---:|\n";
-    for (const LevelStats& s : stats) {
-        const double n = s.runs > 0 ? s.runs : 1;
-        out << "| " << s.level << " | " << s.chapter << " | " << s.runs << " | " << Percent(s.wins / n) << " | "
-            << Engine::Format("{0:F2}", s.stars / n) << " | " << Engine::Format("{0:F1}", s.turns / n) << " | "
-            << Engine::Format("{0:F1}", s.seconds / n) << " |\n";
+        << "| Level | Chapter |";
+    for (BalanceRun::Team team : options.teams) {
+        const std::string name = BalanceRun::TeamName(team);
+        out << " Win rate (" << name << ") | Stars (" << name << ") | Turns (" << name << ") | Game time s (" << name << ") |";
     }
+    const bool hasEarned = std::find(options.teams.begin(), options.teams.end(), BalanceRun::Team::kEarned) != options.teams.end();
+    if (hasEarned) out << " Earned team |";
+    out << "\n|---:|---:|";
+    for (std::size_t i = 0; i < options.teams.size(); ++i) out << "---:|---:|---:|---:|";
+    if (hasEarned) out << "---|";
+    out << "\n";
     int failures = 0;
-    for (const LevelStats& s : stats) failures += s.failures;
+    for (const LevelStats& s : stats) {
+        out << "| " << s.level << (s.isBoss ? " (boss)" : "") << " | " << s.chapter << " |";
+        std::string earned;
+        for (std::size_t i = 0; i < s.rules.size(); ++i) {
+            const RuleStats& r = s.rules[i];
+            const double n = r.runs > 0 ? r.runs : 1;
+            out << " " << Percent(r.wins / n) << " | " << Engine::Format("{0:F2}", r.stars / n) << " | "
+                << Engine::Format("{0:F1}", r.turns / n) << " | " << Engine::Format("{0:F1}", r.seconds / n) << " |";
+            if (options.teams[i] == BalanceRun::Team::kEarned) earned = r.team;
+            failures += r.failures;
+        }
+        if (hasEarned) out << " " << earned << " |";
+        out << "\n";
+    }
     if (failures > 0) out << "\n" << failures << " runs did not finish and count as losses.\n";
 }
 
-void WriteSvg(const std::string& path, const std::vector<LevelStats>& stats) {
-    const int barWidth = 14;
-    const int gap = 4;
+// Bars of each team rule side by side per level (win rate), dots for the average stars.
+void WriteSvg(const std::string& path, const Options& options, const std::vector<LevelStats>& stats) {
+    const int rules = static_cast<int>(options.teams.size());
+    const int barWidth = 7;
+    const int gap = 5;
+    const int slot = rules * barWidth + gap;
     const int left = 50;
-    const int top = 30;
+    const int top = 44;
     const int height = 200;
-    const int width = std::max(560, left + static_cast<int>(stats.size()) * (barWidth + gap) + 60);
+    const int width = std::max(560, left + static_cast<int>(stats.size()) * slot + 60);
+    const char* colours[] = {"#4A90D9", "#6BBF59"};
+    const char* dotColours[] = {"#E0A020", "#B0402A"};
     std::ofstream out(path);
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << (top + height + 50)
         << "\" font-family=\"sans-serif\" font-size=\"11\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n"
         << "<text x=\"" << left << "\" y=\"18\" font-size=\"13\">Win rate (bars, left axis) and average stars (dots, right axis) per level</text>\n";
+    for (int i = 0; i < rules; ++i) {
+        const int x = left + i * 190;
+        out << "<rect x=\"" << x << "\" y=\"26\" width=\"10\" height=\"10\" fill=\"" << colours[i % 2] << "\"/><circle cx=\""
+            << (x + 22) << "\" cy=\"31\" r=\"3\" fill=\"" << dotColours[i % 2] << "\"/><text x=\"" << (x + 30)
+            << "\" y=\"35\">" << BalanceRun::TeamName(options.teams[static_cast<std::size_t>(i)]) << " team</text>\n";
+    }
     for (int pct = 0; pct <= 100; pct += 25) {
         const int y = top + height - pct * height / 100;
         out << "<line x1=\"" << left << "\" x2=\"" << (width - 50) << "\" y1=\"" << y << "\" y2=\"" << y
@@ -159,20 +201,30 @@ void WriteSvg(const std::string& path, const std::vector<LevelStats>& stats) {
     std::string dots;
     for (std::size_t i = 0; i < stats.size(); ++i) {
         const LevelStats& s = stats[i];
-        const double n = s.runs > 0 ? s.runs : 1;
-        const int x = left + static_cast<int>(i) * (barWidth + gap) + gap;
-        const int bar = static_cast<int>(s.wins / n * height + 0.5);
-        const char* colour = s.chapter % 2 == 1 ? "#4A90D9" : "#6BBF59";
-        out << "<rect x=\"" << x << "\" y=\"" << (top + height - bar) << "\" width=\"" << barWidth << "\" height=\"" << bar
-            << "\" fill=\"" << colour << "\"><title>level " << s.level << ": " << Percent(s.wins / n) << "</title></rect>\n";
-        const int starY = top + height - static_cast<int>(s.stars / n / 3.0 * height + 0.5);
-        dots += Engine::Format("<circle cx=\"{0}\" cy=\"{1}\" r=\"3\" fill=\"#E0A020\"/>\n", x + barWidth / 2, starY);
+        const int x0 = left + static_cast<int>(i) * slot + gap;
+        if (s.chapter % 2 == 0) {
+            out << "<rect x=\"" << (x0 - gap / 2) << "\" y=\"" << top << "\" width=\"" << slot << "\" height=\"" << height
+                << "\" fill=\"#F2F2F2\"/>\n";
+        }
+        for (std::size_t k = 0; k < s.rules.size(); ++k) {
+            const RuleStats& r = s.rules[k];
+            const double n = r.runs > 0 ? r.runs : 1;
+            const int x = x0 + static_cast<int>(k) * barWidth;
+            const int bar = static_cast<int>(r.wins / n * height + 0.5);
+            out << "<rect x=\"" << x << "\" y=\"" << (top + height - bar) << "\" width=\"" << barWidth << "\" height=\"" << bar
+                << "\" fill=\"" << colours[k % 2] << "\"><title>level " << s.level << ", "
+                << BalanceRun::TeamName(options.teams[k]) << " team: " << Percent(r.wins / n) << "</title></rect>\n";
+            const int starY = top + height - static_cast<int>(r.stars / n / 3.0 * height + 0.5);
+            dots += Engine::Format("<circle cx=\"{0}\" cy=\"{1}\" r=\"2.5\" fill=\"{2}\"/>\n", x + barWidth / 2, starY,
+                                   dotColours[k % 2]);
+        }
         if (s.level % 5 == 0 || i == 0) {
-            out << "<text x=\"" << (x + barWidth / 2) << "\" y=\"" << (top + height + 14) << "\" text-anchor=\"middle\">" << s.level
-                << "</text>\n";
+            out << "<text x=\"" << (x0 + rules * barWidth / 2) << "\" y=\"" << (top + height + 14) << "\" text-anchor=\"middle\">"
+                << s.level << "</text>\n";
         }
     }
-    out << dots << "<text x=\"" << left << "\" y=\"" << (top + height + 34) << "\">level (bar colour alternates by chapter)</text>\n</svg>\n";
+    out << dots << "<text x=\"" << left << "\" y=\"" << (top + height + 34)
+        << "\">level (chapter 2 on a grey ground)</text>\n</svg>\n";
 }
 
 }  // namespace
@@ -209,42 +261,40 @@ int main(int argc, char** argv) {
     }
     // Thousands of fights: only exceptions are worth a line (after the boot, which sets the level).
     Engine::Log::SetLevel(Engine::Log::RankOf(Engine::LogKind::kException));
-    const std::vector<int> team = TeamIds();
+    BalanceRun balance;  // remembers the fresh save
     std::vector<LevelStats> stats;
     for (const auto* row : Fenmark::Game::TDLevelConfigTable::FindAll([](const auto& r) { return r.chapter() > 0; })) {
         if (options.firstLevel > 0 && (row->iD() < options.firstLevel || row->iD() > options.lastLevel)) continue;
-        stats.push_back({row->iD(), row->chapter()});
+        const auto* next = Fenmark::Game::TDLevelConfigTable::GetData(row->iD() + 1);
+        stats.push_back({row->iD(), row->chapter(), !next || next->chapter() != row->chapter(), {}});
     }
     const auto start = std::chrono::steady_clock::now();
     int played = 0;
     for (LevelStats& s : stats) {
-        for (int run = 0; run < options.runs; ++run) {
-            RestoreTeam(team);
-            AutoPlayer bot(s.level);
-            bool isSeeded = false;
-            const bool isDone = driver.RunUntil([&] {
-                bot.Tick();
-                if (!isSeeded && bot.phase() == AutoPlayer::Phase::kBattle) {
-                    Halvern::RandomHelper::seed = options.seed + run;
-                    isSeeded = true;
+        for (BalanceRun::Team team : options.teams) {
+            RuleStats& r = s.rules.emplace_back();
+            for (int run = 0; run < options.runs; ++run) {
+                const BalanceRun::TeamState state = balance.Prepare(s.level, team);
+                r.team = state.Describe();
+                const BalanceRun::Outcome outcome = BalanceRun::Play(driver, s.level, options.seed + run);
+                ++played;
+                ++r.runs;
+                if (outcome.isFailed) {
+                    ++r.failures;
+                    std::fprintf(stderr, "\nlevel %d run %d: %s\n", s.level, run, outcome.problem.c_str());
+                    if (!outcome.isFinished) return 1;  // the game is stuck: nothing after it can be trusted
+                    continue;
                 }
-                return bot.isFinished();
-            }, 60 * 60 * 40);
-            ++played;
-            ++s.runs;
-            if (!isDone || bot.phase() == AutoPlayer::Phase::kFailed) {
-                ++s.failures;
-                std::fprintf(stderr, "\nlevel %d run %d: %s\n", s.level, run, isDone ? bot.problem().c_str() : "no end");
-                if (!isDone) return 1;  // the game is stuck: nothing after it can be trusted
-                continue;
+                r.wins += outcome.result.isWin;
+                r.stars += outcome.result.stars;
+                r.turns += outcome.result.turns;
+                r.seconds += outcome.result.gameSeconds;
+                std::fprintf(stderr, "\rlevel %d, %s team: run %d/%d, %d won   ", s.level, BalanceRun::TeamName(team), run + 1,
+                             options.runs, r.wins);
             }
-            s.wins += bot.result().isWin;
-            s.stars += bot.result().stars;
-            s.turns += bot.result().turns;
-            s.seconds += bot.result().gameSeconds;
-            std::fprintf(stderr, "\rlevel %d: run %d/%d, %d won   ", s.level, run + 1, options.runs, s.wins);
+            std::fprintf(stderr, "\rlevel %d, %s team: %d of %d won, %.2f stars on average (%s)\n", s.level,
+                         BalanceRun::TeamName(team), r.wins, r.runs, r.stars / r.runs, r.team.c_str());
         }
-        std::fprintf(stderr, "\rlevel %d: %d of %d won, %.2f stars on average\n", s.level, s.wins, s.runs, s.stars / s.runs);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double levelsPerSecond = seconds > 0 ? played / seconds : 0;
@@ -253,7 +303,7 @@ int main(int argc, char** argv) {
     svg.replace_extension(".svg");
     if (md.has_parent_path()) std::filesystem::create_directories(md.parent_path());
     WriteMarkdown(options, stats, svg.filename().string());
-    WriteSvg(svg.string(), stats);
+    WriteSvg(svg.string(), options, stats);
     std::printf("balance: %d runs in %.1f s (%.1f levels a second); wrote %s and %s\n", played, seconds, levelsPerSecond,
                 md.string().c_str(), svg.string().c_str());
     driver.Quit();
