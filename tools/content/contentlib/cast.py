@@ -143,7 +143,12 @@ HERO_COLUMNS = cols("ID:i FriendName:s FriendDescribe:s EffectID:i FriendType:i 
 FIGURE_HP = {"slime": 1.0, "imp": 0.8, "spirit": 0.9, "beast": 1.4, "golem": 1.8}
 FIGURE_ATK = {"slime": 1.0, "imp": 1.15, "spirit": 1.05, "beast": 1.3, "golem": 0.9}
 FIGURE_ATK_ROUND = {"slime": 2, "imp": 3, "spirit": 3, "beast": 2, "golem": 4}
-CHAPTER_SCALE = {1: 1.0, 2: 2.3, 3: 4.2}
+CHAPTER_SCALE = {1: 1.0, 2: 1.8, 3: 2.3}
+# A boss's hit points and attack as multiples of its chapter's plain monster, tuned with the
+# balance runner: a team that spent the chapter's rewards wins about half its boss fights, the
+# starting team none. Chapter 1's boss meets five low-level heroes, later ones heroes at their cap.
+BOSS_HP = {1: 22, 2: 3, 3: 3.5}
+BOSS_ATK = {1: 2.2, 2: 0.8, 3: 0.85}
 MELEE_FIGURES = {"slime", "beast", "golem"}
 
 MONSTER_TIPS = {
@@ -161,8 +166,8 @@ def monster_rows(roster):
         m, fig, chapter = r["Id"], r["Figure"], int(r["Chapter"])
         boss = r["Boss"] == "yes"
         scale = CHAPTER_SCALE[chapter] * (1 + 0.03 * ((m - 1) % 10))
-        hp = int(round(200 * FIGURE_HP[fig] * scale * (9 if boss else 1)))
-        atk = int(round(22 * FIGURE_ATK[fig] * scale * (1.6 if boss else 1)))
+        hp = int(round(200 * FIGURE_HP[fig] * scale * (BOSS_HP[chapter] if boss else 1)))
+        atk = int(round(22 * FIGURE_ATK[fig] * scale * (BOSS_ATK[chapter] if boss else 1)))
         skill = monster_skill(r)
         rows.append({
             "ID": m,
