@@ -37,6 +37,8 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from contentlib import ads, battle_fx, battle_ui, cash, cash_extra, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
+from contentlib import mail_config  # noqa: E402
+from contentlib import ads, battle_fx, battle_ui, cash, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -143,6 +145,10 @@ def sdk_configuration(out):
     out.json("Config/SDKConfig.txt", sdk_config.sdk_config())
 
 
+def mail_configuration(out):
+    out.json("Config/MailConfig.txt", mail_config.mail_config())
+
+
 def guide_content(out):
     out.own(guide.BUNDLE, ".json")
     guide.write(out)
@@ -181,6 +187,7 @@ def main():
     hero_panels(out)
     screens.write(out)
     sdk_configuration(out)
+    mail_configuration(out)
     guide_content(out)
     hub_templates(out)
     store_templates(out)

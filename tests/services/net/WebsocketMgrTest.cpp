@@ -3,10 +3,9 @@
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
 #include "services/net/WebsocketFrame.h"
+#include "tests/services/LoopbackListener.h"
 #include "tests/support/EngineTest.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -25,29 +24,15 @@ using namespace std::chrono_literals;
 // wait is bounded.
 class LoopbackServer {
 public:
-    LoopbackServer() {
-        m_Listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_Listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(m_Listen, 4);
-        socklen_t len = sizeof addr;
-        getsockname(m_Listen, reinterpret_cast<sockaddr*>(&addr), &len);
-        m_Port = ntohs(addr.sin_port);
-    }
-    ~LoopbackServer() {
-        Drop();
-        ::close(m_Listen);
-    }
-    [[nodiscard]] std::string Url() const { return "ws://127.0.0.1:" + std::to_string(m_Port) + "/game"; }
+    ~LoopbackServer() { Drop(); }
+    [[nodiscard]] std::string Url() const { return "ws://127.0.0.1:" + std::to_string(m_Listen.port()) + "/game"; }
 
     // Accepts the next client and answers its handshake.
     bool Accept(int timeoutMs = 3000) {
         Drop();
-        pollfd p{m_Listen, POLLIN, 0};
+        pollfd p{m_Listen.socket(), POLLIN, 0};
         if (poll(&p, 1, timeoutMs) <= 0) return false;
-        m_Client = accept(m_Listen, nullptr, nullptr);
+        m_Client = accept(m_Listen.socket(), nullptr, nullptr);
         std::string request;
         while (request.find("\r\n\r\n") == std::string::npos) {
             if (!Readable(timeoutMs)) return false;
@@ -99,9 +84,8 @@ private:
         pollfd p{m_Client, POLLIN, 0};
         return poll(&p, 1, timeoutMs) > 0;
     }
-    int m_Listen = -1;
+    LoopbackListener m_Listen;
     int m_Client = -1;
-    int m_Port = 0;
     Bytes m_Buffer;
     std::string m_Request;
 };
