@@ -1,7 +1,5 @@
 #include "services/net/MessageProtocol.h"
 
-#include "framework/core/Log.h"
-
 #include <array>
 
 namespace Halvern {
@@ -23,10 +21,7 @@ std::optional<Bytes> MessageProtocol::encodeNotify(unsigned mid, unsigned flag, 
 
 std::optional<Bytes> MessageProtocol::Encode(int kind, unsigned mid, unsigned flag, unsigned mainid, unsigned subid,
                                              const Bytes& data) {
-    if (mid > 0xFF || mainid > 0xFF) {
-        Log::e("MessageProtocol: overflow, message id {0} or main id {1} does not fit in a byte", mid, mainid);
-        return std::nullopt;
-    }
+    if (mid > 0xFF || mainid > 0xFF) return std::nullopt;  // overflow: the caller logs it
     Bytes out;
     out.reserve(HEADER_LENGTH + data.size());
     out.push_back(static_cast<std::uint8_t>(mid));

@@ -22,14 +22,15 @@ struct Message {
 };
 
 // The inner level of the wire format: a 5-byte header (message id; kind in the high nibble
-// and flag in the low one; main id; big-endian 16-bit sub id) followed by the data.
+// and flag in the low one; main id; big-endian 16-bit sub id) followed by the data. Plain
+// functions of bytes, without dependencies, any thread.
 class MessageProtocol {
 public:
     static constexpr int HEADER_LENGTH = 5;
     static constexpr int kRequestKind = 2;
     static constexpr int kNotifyKind = 3;
 
-    // --- messages: nothing (logged) when the message id or main id does not fit in a byte
+    // --- messages: nothing (an overflow) when the message id or main id does not fit in a byte
     [[nodiscard]] static std::optional<Bytes> encode(unsigned mid, unsigned flag, unsigned mainid, unsigned subid,
                                                      const Bytes& data);
     [[nodiscard]] static std::optional<Bytes> encodeNotify(unsigned mid, unsigned flag, unsigned mainid, unsigned subid,

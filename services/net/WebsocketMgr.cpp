@@ -73,7 +73,10 @@ void WebsocketMgr::SendPackage(int kind, unsigned flag, unsigned mainid, unsigne
     const std::optional<Bytes> message = kind == MessageProtocol::kNotifyKind
                                              ? MessageProtocol::encodeNotify(mid, flag, mainid, subid, data)
                                              : MessageProtocol::encode(mid, flag, mainid, subid, data);
-    if (!message) return;
+    if (!message) {
+        Log::e("WebsocketMgr: overflow, main id {0} does not fit in a byte; not sent", mainid);
+        return;
+    }
     m_Websocket->SendBinary(PackageProtocol::encode(PackageType::PKG_DATA, *message));
 }
 

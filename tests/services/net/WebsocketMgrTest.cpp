@@ -163,6 +163,16 @@ TEST_F(WebsocketMgrTest, OpensAndSendsFramedMessages) {
     EXPECT_EQ(std::string(text->payload.begin(), text->payload.end()), "hello");
 }
 
+TEST_F(WebsocketMgrTest, AMainIdAboveAByteIsRefused) {
+    Open();
+    m_Mgr->SendMsg(0, 256, 1, {});
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "overflow"));
+    m_Mgr->SendMsg(0, 255, 1, {});
+    std::optional<WebsocketFrame> frame = m_Server.Read();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payload, (Bytes{0x00, 0x00, 0x00, 0x05, 0x02, 0x20, 0xFF, 0x00, 0x01}));  // the next one
+}
+
 TEST_F(WebsocketMgrTest, MessageIdsCycleFrom1To253) {
     Open();
     for (int i = 0; i < 254; ++i) m_Mgr->SendMsg(0, 1, 1, {});
