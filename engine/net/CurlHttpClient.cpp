@@ -9,15 +9,16 @@
 #include <unordered_map>
 
 namespace Engine {
-namespace {
-
-constexpr long kMaxRedirects = 5;
-constexpr int kPollMs = 1000;  // the worker also wakes at once for new requests and for stopping
 
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr int kPollMs = 1000;  // the worker also wakes at once for new requests and for stopping
 
 CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 

@@ -15,6 +15,9 @@
 
 namespace Engine {
 
+// libcurl's process-wide set-up, done once before the first transfer of any client. Any thread.
+void InitCurlOnce();
+
 // The HTTP client of the game, over libcurl: one worker thread runs every transfer at once
 // through a curl multi handle, with the request's time-out for the whole transfer (the
 // default one when it asks for 0 or less), redirects over http and https only, and

@@ -1,5 +1,6 @@
 #include "services/mail/MailMgr.h"
 
+#include "engine/net/CurlHttpClient.h"
 #include "framework/core/Log.h"
 #include "services/sdk/MainThreadRelay.h"
 
@@ -45,6 +46,7 @@ int OnProgress(void* cancelling, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 // Runs on the worker: the whole SMTP session. The error text never carries the password.
 std::pair<MailMgr::SendOutcome, std::string> Send(const SmtpJob& job, std::atomic<bool>& cancelling) {
+    Engine::InitCurlOnce();
     CURL* curl = curl_easy_init();
     if (!curl) return {MailMgr::SendOutcome::kFailed, "cannot start the mail client"};
     char errorText[CURL_ERROR_SIZE] = {0};
