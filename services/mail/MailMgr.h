@@ -22,7 +22,7 @@ class MailMgr : public TSingleton<MailMgr> {
 public:
     static constexpr const char* kHotmailHost = "smtp-mail.outlook.com";
     static constexpr const char* kGmailHost = "smtp.gmail.com";
-    static constexpr const char* kProductName = "Block Heroes";
+    static constexpr const char* kProductName = "Fenmark";
 
     // The SMTP server a mail goes to.
     struct SmtpClient {

@@ -256,8 +256,8 @@ TEST_F(MailMgrTest, SendsOverPlainSmtpWithTheAccountAndTheAttachment) {
     EXPECT_TRUE(Log().Contains("Mail sent!"));
     EXPECT_EQ(m_Sent, 1);
     EXPECT_EQ(server.credentials, std::string("\0", 1) + kSender + std::string("\0", 1) + kPassword);
-    EXPECT_NE(server.message.find("Subject: Feedback from Block Heroes"), std::string::npos);
-    EXPECT_NE(server.message.find("From: \"Feedback from Block Heroes\" <feedback@studio.test>"), std::string::npos);
+    EXPECT_NE(server.message.find("Subject: Feedback from Fenmark"), std::string::npos);
+    EXPECT_NE(server.message.find("From: \"Feedback from Fenmark\" <feedback@studio.test>"), std::string::npos);
     EXPECT_NE(server.message.find("To: <inbox@studio.test>"), std::string::npos);
     EXPECT_NE(server.message.find("Name: Ann"), std::string::npos);
     EXPECT_NE(server.message.find("Email: ann@player.test"), std::string::npos);
