@@ -557,6 +557,10 @@ void DataAnalysisMgr::SetUserIdSinks(std::function<void(const std::string&)> att
     s_EmbedUserIdSink = std::move(embedUserAppId);
 }
 
+void DataAnalysisMgr::SetAttributionUserIdSink(std::function<void(const std::string&)> attributionCustomerUserId) {
+    s_AttributionUserIdSink = std::move(attributionCustomerUserId);
+}
+
 void DataAnalysisMgr::WendleEvt_UserLogin(const std::string& userId, const std::string& type, int resultType,
                                           const std::string& des) {
     const SDKConfig* config = SDKConfig::S();

@@ -147,6 +147,8 @@ public:
     // filled by their adapters (empty: nothing to tell).
     static void SetUserIdSinks(std::function<void(const std::string&)> attributionCustomerUserId,
                                std::function<void(const std::string&)> embedUserAppId);
+    // The attribution sink alone, the embedded SDK's left as it is.
+    static void SetAttributionUserIdSink(std::function<void(const std::string&)> attributionCustomerUserId);
     [[nodiscard]] const ValueDic& evtParamDict() const { return m_EvtParamDict; }
 
     // --- ISDKAdapter: the hub is not an adapter of its own; both throw NotSupportedException
