@@ -20,6 +20,7 @@
 #include "guide/setup/GuideSetup.h"
 #include "services/ads/AdComponents.h"
 #include "services/setup/ServicesSetup.h"
+#include "services/app/AppServiceComponents.h"
 #include "game/boot/GamePanels.h"
 
 #include <algorithm>
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     Fenmark::Game::RegisterGameComponents(Engine::ComponentRegistry::Get());
     Fenmark::Game::InstallGuideLayer();  // the guide's panels replace their stand-ins
     Halvern::RegisterAdComponents(Engine::ComponentRegistry::Get());  // the ad views and test panels
+    Halvern::RegisterAppServiceComponents(Engine::ComponentRegistry::Get());  // cross-promotion, purchase test
     Fenmark::Game::RegisterCashComponents(Engine::ComponentRegistry::Get());  // the cash panels and screens
     Fenmark::Game::ProvideServicesPanels();                           // the ad displayer
 

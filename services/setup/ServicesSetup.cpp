@@ -19,6 +19,7 @@
 #include "services/ads/TDAdNativeViewTable.h"
 #include "services/ads/TDAdPlacementTable.h"
 #include "services/analytics/DataAnalysisMgr.h"
+#include "services/app/AppServiceComponents.h"
 #include "services/attribution/AppsflyerDataAdapter.h"
 #include "services/sdk/AndroidPermissionsManager.h"
 #include "services/sdk/InstallReferrerMgr.h"
@@ -87,6 +88,7 @@ void InstallServicesLayer() {
     ProvideServicesPanels();
     // Interstitials wait for the player-value pacing's gate.
     Halvern::AdInterface::SetInterstitialGate([] { return Halvern::AdsAnalysisMgr::S().IsInterAvailable(); });
+    Halvern::RegisterAppServiceComponents(Engine::ComponentRegistry::Get());
     Halvern::TaurusXAdsAdapter::Register();
     Halvern::AppsflyerDataAdapter::Register();
 

@@ -14,6 +14,7 @@
 #include "guide/setup/GuideSetup.h"
 #include "services/ads/AdComponents.h"
 #include "services/setup/ServicesSetup.h"
+#include "services/app/AppServiceComponents.h"
 
 #include <cstdio>
 
@@ -41,6 +42,7 @@ void ViewerStart::RegisterComponents() {
     Fenmark::Game::RegisterGameComponents(registry);  // roles, board, UI kit, meta and boot
     Fenmark::Game::InstallGuideLayer();               // the guide's hand and mask panels
     Halvern::RegisterAdComponents(registry);          // the ad views and test panels
+    Halvern::RegisterAppServiceComponents(registry);  // cross-promotion, purchase test
     Fenmark::Game::RegisterCashComponents(registry);  // the cash panels and screens
     Fenmark::Game::ProvideServicesPanels();           // the ad displayer
 }

@@ -39,6 +39,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from contentlib import ads, battle_fx, battle_ui, cash, cash_extra, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib import mail_config  # noqa: E402
 from contentlib import ads, battle_fx, battle_ui, cash, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
+from contentlib import ads, battle_fx, battle_ui, cash, cash_extra, cast, cross_ext, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -196,6 +197,7 @@ def main():
     hero_screens.write(out)
     daily_ui.write(out)
     cash_extra.write(out)
+    cross_ext.write(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:
