@@ -1,5 +1,6 @@
 """The cross-promotion panel: the maker's other apps in a vertical list, one cell view per
-app (icon, name, description, preview and a download button). No panel id opens it."""
+app (icon, name, description, preview and a download button). No panel id opens it, and its
+class takes no close button, so the template shows none (a dead control would mislead)."""
 import os
 
 from . import hub as h
@@ -43,7 +44,6 @@ def cross_extension_panel():
     return h.panel("CrossExtensionPanel", fields, [700, 900], [
         h.text("Title", "More games", [0, 390], [600, 70], 46),
         listing,
-        h.close_button("Box", [310, 410]),
     ], animated=False)
 
 
