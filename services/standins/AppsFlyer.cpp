@@ -1,5 +1,6 @@
 #include "services/standins/AppsFlyer.h"
 
+#include "engine/scene/Component.h"
 #include "framework/core/IThreadHandler.h"
 #include "framework/core/Log.h"
 #include "framework/core/ThreadMgr.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* kService = "appsflyer";
 
 struct State {
-    std::map<std::string, IAppsFlyerConversionData*> receivers;  // borrowed; each unregisters itself
+    std::map<std::string, Engine::Ref<Engine::Component>> receivers;  // by object name
     AppsFlyer::ConversionScript script;
     std::string conversionObject;  // the name given to getConversionData
     bool isInitialised = false;
@@ -44,11 +45,13 @@ void DeliverConversion(const std::string& objectName, const AppsFlyer::Conversio
     }
     mainThread->PostAction(Run<>([objectName, script] {
         const auto found = Current().receivers.find(objectName);
-        if (found == Current().receivers.end() || !found->second) return;
+        if (found == Current().receivers.end()) return;
+        auto* receiver = dynamic_cast<IAppsFlyerConversionData*>(found->second.Get());
+        if (!receiver) return;
         if (script.isSuccess) {
-            found->second->onConversionDataSuccess(script.text);
+            receiver->onConversionDataSuccess(script.text);
         } else {
-            found->second->onConversionDataFail(script.text);
+            receiver->onConversionDataFail(script.text);
         }
     }));
 }
@@ -113,13 +116,13 @@ std::optional<std::map<std::string, Engine::Value>> AppsFlyer::CallbackStringToD
     return out;
 }
 
-void AppsFlyer::RegisterReceiver(const std::string& objectName, IAppsFlyerConversionData* receiver) {
-    Current().receivers[objectName] = receiver;
+void AppsFlyer::RegisterReceiver(const std::string& objectName, Engine::Component* receiver) {
+    Current().receivers[objectName] = Engine::Ref<Engine::Component>(receiver);
 }
 
-void AppsFlyer::UnregisterReceiver(const std::string& objectName, const IAppsFlyerConversionData* receiver) {
+void AppsFlyer::UnregisterReceiver(const std::string& objectName, const Engine::Component* receiver) {
     const auto found = Current().receivers.find(objectName);
-    if (found != Current().receivers.end() && found->second == receiver) Current().receivers.erase(found);
+    if (found != Current().receivers.end() && found->second.Get() == receiver) Current().receivers.erase(found);
 }
 
 void AppsFlyer::ScriptConversion(ConversionScript script) { Current().script = std::move(script); }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "engine/base/Value.h"
+#include "engine/scene/Ref.h"
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class Component;
+}
 
 namespace Halvern {
 
@@ -56,9 +61,10 @@ public:
     [[nodiscard]] static std::optional<std::map<std::string, Engine::Value>> CallbackStringToDictionary(
         const std::string& json);
 
-    // --- receivers by object name (the engine's message delivery)
-    static void RegisterReceiver(const std::string& objectName, IAppsFlyerConversionData* receiver);
-    static void UnregisterReceiver(const std::string& objectName, const IAppsFlyerConversionData* receiver);
+    // --- receivers by object name (the engine's message delivery): a component that
+    // implements IAppsFlyerConversionData, held by a handle, so a destroyed one gets nothing
+    static void RegisterReceiver(const std::string& objectName, Engine::Component* receiver);
+    static void UnregisterReceiver(const std::string& objectName, const Engine::Component* receiver);
 
     // --- scripting (tests, the desktop game)
     static void ScriptConversion(ConversionScript script);

@@ -189,6 +189,14 @@ TEST_F(AppsflyerDataAdapterTest, ConversionAnswersBecomeTheStartUpsEvents) {
     }
 }
 
+TEST_F(AppsflyerDataAdapterTest, AnAnswerForAReceiverThatIsGoneIsDropped) {
+    Started();
+    Engine::Object::DestroyImmediate(AppsFlyerInstance::S()->GetGameObject());
+    Frames(3);
+    EXPECT_EQ(m_Succeeded.count + m_Failed.count, 0);
+    EXPECT_TRUE(StandinRecorder::CallsOf("appsflyer", "AFLog").empty());
+}
+
 TEST_F(AppsflyerDataAdapterTest, TheReceiverReadsTheStoredAttributionAndOpensStoreLinks) {
     AppsFlyerInstance* instance = AppsFlyerInstance::S();
     ASSERT_NE(instance, nullptr);
