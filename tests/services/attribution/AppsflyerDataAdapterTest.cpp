@@ -24,6 +24,7 @@ protected:
     void TearDown() override {
         AppsFlyer::ResetForTest();
         DataAnalysisMgr::SetAttributionUserIdSink({});
+        DataAnalysisMgr::UnregisterAdapterCreator(AppsflyerConfig::kAdapterClassName);
         ServicesFixture::TearDown();
     }
     static std::string Config(const std::string& attribution) {
