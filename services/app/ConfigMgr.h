@@ -29,7 +29,7 @@ private:
     ConfigMgr() = default;
 
     std::int64_t m_FirstOpenTimeTicks = 0;  // UTC seconds of the first open
-    bool m_IsThundrelOpen = false;          // never read
+    [[maybe_unused]] bool m_IsThundrelOpen = false;  // never read
 };
 
 }  // namespace Halvern

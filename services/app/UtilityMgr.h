@@ -28,7 +28,7 @@ private:
     void FillRatios();
 
     std::map<std::string, float> ratioDic;        // system-language name -> ratio
-    std::map<std::string, float> ECPM_RATIO_DIC;  // never filled or read
+    [[maybe_unused]] std::map<std::string, float> ECPM_RATIO_DIC;  // never filled or read
 };
 
 }  // namespace Halvern
