@@ -1,6 +1,6 @@
-#include "cash/setup/CashSetup.h"
 #include "tools/common/ViewerStart.h"
 
+#include "cash/setup/CashSetup.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/assets/Resources.h"
