@@ -42,6 +42,10 @@ ENGINE_ENUM_NAMES(Enum_FriendType, Water, Wood, Light, Dark, Fire)
 enum class Enum_TaskSubType : int { None = 0, Random = 1, Specific = 2 };
 ENGINE_ENUM_NAMES(Enum_TaskSubType, None, Random, Specific)
 
+// The main types of the achievement stage system (the main-type and stage tables' Type).
+enum class Enum_AchievementMainType : int { None = 0, Fight = 1, Friends = 2, Fortune = 3, Social = 4, Activity = 5 };
+ENGINE_ENUM_NAMES(Enum_AchievementMainType, None, Fight, Friends, Fortune, Social, Activity)
+
 // The shop's tabs; a purchase pack's Type names the tab that lists it.
 enum class Enum_ShopTitleTag : int { Gem = 0, Coin = 1, Vip = 2, More = 3 };
 ENGINE_ENUM_NAMES(Enum_ShopTitleTag, Gem, Coin, Vip, More)

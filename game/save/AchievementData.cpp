@@ -5,6 +5,8 @@
 #include "game/core/Define.h"
 #include "game/save/SaveEvents.h"
 
+#include <utility>
+
 namespace Fenmark::Game {
 
 const Halvern::JsonFieldTable<AchievementData>& AchievementData::JsonFields() {
@@ -15,6 +17,47 @@ const Halvern::JsonFieldTable<AchievementData>& AchievementData::JsonFields() {
         HALVERN_JSON_FIELD(AchievementData, lv),        HALVERN_JSON_FIELD(AchievementData, isFinishAll),
     };
     return table;
+}
+
+AchievementData& AchievementData::operator=(const AchievementData& other) {
+    if (this != &other) {
+        m_Handler.reset();
+        ConfiguredTask::operator=(other);
+        lv = other.lv;
+        isFinishAll = other.isFinishAll;
+    }
+    return *this;
+}
+
+AchievementData::AchievementData(AchievementData&& other) noexcept
+    : ConfiguredTask(std::move(other)), lv(other.lv), isFinishAll(other.isFinishAll),
+      m_Handler(std::move(other.m_Handler)) {
+    if (m_Handler) m_Handler->m_Recorder = this;
+}
+
+AchievementData& AchievementData::operator=(AchievementData&& other) noexcept {
+    if (this != &other) {
+        ConfiguredTask::operator=(std::move(other));
+        lv = other.lv;
+        isFinishAll = other.isFinishAll;
+        m_Handler = std::move(other.m_Handler);
+        if (m_Handler) m_Handler->m_Recorder = this;
+    }
+    return *this;
+}
+
+void AchievementData::CheckAddHandler() {
+    if (CheckIsFinishAll() || m_Handler) return;
+    m_Handler = std::make_unique<AchievementHandler>();
+    m_Handler->m_Recorder = this;
+}
+
+void AchievementData::StartHandler() {
+    if (m_Handler) m_Handler->RegisterHandler(this);
+}
+
+void AchievementData::RequestReward() {
+    if (completed) SaveEvents::Send(EventID::OnAchievementRewardGet, {Engine::Value(id)});
 }
 
 void AchievementData::Init(int _id, int _lv) {
@@ -64,8 +107,11 @@ void AchievementData::CheckAchieveLvUp() {
             completed = true;
             rewarded = false;
         }
+        CheckAddHandler();
+        StartHandler();
     } else {
         isFinishAll = Define::AchievementDefine::ACHIEVEMENT_IS_FINISH_ALL;
+        if (m_Handler) m_Handler->UnRegisterEvent();
     }
     SetDataDirty();
 }

@@ -41,18 +41,27 @@ void AchievementDatas::InitDatas() {
     for (std::size_t i = 0; i < saveDatas.size(); ++i) {
         AchievementData& record = saveDatas[i];
         if (m_DataMap.contains(record.id)) continue;
-        const TDAchievementConfig* conf = TDAchievementConfigTable::GetConfig(record.id, record.lv);
+        const TDAchievementConfig* conf = TDAchievementConfigTable::FindConfig(record.id, record.lv);
         if (conf == nullptr) {
-            Halvern::Log::w("AchievementDatas: line {0} level {1} has no row; the record is kept as saved", record.id,
-                            record.lv);
+            // A line or level that left the table: the player's progress stays in the file
+            // for a table that brings it back, but nothing counts or shows it.
+            Halvern::Log::w("AchievementDatas: line {0} level {1} has no row; the record is kept as saved and skipped",
+                            record.id, record.lv);
             continue;
         }
         record.BindConf(conf);
+        record.CheckAddHandler();
         m_DataMap.emplace(record.id, i);
     }
 }
 
-void AchievementDatas::StartAchievs() { SetDataDirty(); }
+void AchievementDatas::StartAchievs() {
+    // Table order, so the lines hear each report in the order the panel lists them.
+    for (AchievementData& record : saveDatas) {
+        if (GetAchieveRecorder(record.id) == &record) record.StartHandler();
+    }
+    SetDataDirty();
+}
 
 AchievementData* AchievementDatas::GetAchieveRecorder(int subId) {
     const auto it = m_DataMap.find(subId);

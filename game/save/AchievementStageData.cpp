@@ -8,6 +8,8 @@
 #include "game/tables/TDAchievementMainConfigTable.h"
 #include "game/tables/TDAchievementStageConfigTable.h"
 
+#include <utility>
+
 namespace Fenmark::Game {
 
 const Halvern::JsonFieldTable<AchievementStageData>& AchievementStageData::JsonFields() {
@@ -21,6 +23,54 @@ const Halvern::JsonFieldTable<AchievementStageData>& AchievementStageData::JsonF
     return table;
 }
 
+AchievementStageData::AchievementStageData(const AchievementStageData& other)
+    : DataDirtyHandler(other), mainId(other.mainId), stage(other.stage), subStage(other.subStage), lv(other.lv),
+      exp(other.exp), completed(other.completed), rewarded(other.rewarded), finishAll(other.finishAll),
+      lstAchieves(other.lstAchieves), m_GoalExp(other.m_GoalExp), m_MainConf(other.m_MainConf),
+      m_StageConf(other.m_StageConf), m_DicAchieves(other.m_DicAchieves) {}
+
+AchievementStageData& AchievementStageData::operator=(const AchievementStageData& other) {
+    if (this != &other) *this = AchievementStageData(other);
+    return *this;
+}
+
+AchievementStageData::AchievementStageData(AchievementStageData&& other) noexcept
+    : DataDirtyHandler(std::move(other)), mainId(other.mainId), stage(other.stage), subStage(other.subStage),
+      lv(other.lv), exp(other.exp), completed(other.completed), rewarded(other.rewarded), finishAll(other.finishAll),
+      lstAchieves(std::move(other.lstAchieves)), m_GoalExp(other.m_GoalExp), m_MainConf(other.m_MainConf),
+      m_StageConf(other.m_StageConf), m_DicAchieves(std::move(other.m_DicAchieves)),
+      m_Handler(std::move(other.m_Handler)) {
+    if (m_Handler) m_Handler->m_DataRecord = this;
+}
+
+AchievementStageData& AchievementStageData::operator=(AchievementStageData&& other) noexcept {
+    if (this != &other) {
+        DataDirtyHandler::operator=(std::move(other));
+        mainId = other.mainId;
+        stage = other.stage;
+        subStage = other.subStage;
+        lv = other.lv;
+        exp = other.exp;
+        completed = other.completed;
+        rewarded = other.rewarded;
+        finishAll = other.finishAll;
+        lstAchieves = std::move(other.lstAchieves);
+        m_GoalExp = other.m_GoalExp;
+        m_MainConf = other.m_MainConf;
+        m_StageConf = other.m_StageConf;
+        m_DicAchieves = std::move(other.m_DicAchieves);
+        m_Handler = std::move(other.m_Handler);
+        if (m_Handler) m_Handler->m_DataRecord = this;
+    }
+    return *this;
+}
+
+void AchievementStageData::CheckAddHandler() {
+    if (finishAll || m_Handler) return;
+    m_Handler = std::make_unique<AchievementStageHandler>();
+    m_Handler->m_DataRecord = this;
+}
+
 void AchievementStageData::Init(int _mainId, int _stage, int _subStage, int _lv) {
     mainId = _mainId;
     stage = _stage;
@@ -28,10 +78,11 @@ void AchievementStageData::Init(int _mainId, int _stage, int _subStage, int _lv)
     lv = _lv;
 }
 
-void AchievementStageData::BindConf() {
-    m_MainConf = TDAchievementMainConfigTable::GetData(mainId);
-    m_StageConf = m_MainConf ? TDAchievementStageConfigTable::GetConfig(m_MainConf->type(), stage, subStage, lv) : nullptr;
+bool AchievementStageData::BindConf() {
+    m_MainConf = TDAchievementMainConfigTable::Find(mainId);
+    m_StageConf = m_MainConf ? TDAchievementStageConfigTable::FindConfig(m_MainConf->type(), stage, subStage, lv) : nullptr;
     m_GoalExp = m_StageConf ? m_StageConf->questGoal() : 0;
+    return m_StageConf != nullptr;
 }
 
 int AchievementStageData::GetAchivType() const { return m_MainConf ? m_MainConf->type() : 0; }
@@ -47,6 +98,7 @@ void AchievementStageData::AddNewAchievement(const TDAchievementConfig& conf) {
     BindDirtyChild(record);
     record.Init(conf.subId(), 1);
     record.BindConf(&conf);
+    record.CheckAddHandler();
     SetDataDirty();
 }
 
@@ -57,14 +109,25 @@ void AchievementStageData::RefreshAchievesDataMap() {
         AchievementData& record = lstAchieves[i];
         if (m_DicAchieves.contains(record.id)) continue;
         BindDirtyChild(record);
-        const TDAchievementConfig* conf = TDAchievementConfigTable::GetConfig(type, record.id, record.lv);
-        if (conf == nullptr) continue;  // logged by the table; the record stays as saved
+        const TDAchievementConfig* conf = TDAchievementConfigTable::FindConfig(type, record.id, record.lv);
+        if (conf == nullptr) {
+            Halvern::Log::w(
+                "AchievementStageData: main type {0} line {1} level {2} has no row; the record is kept as saved and skipped",
+                mainId, record.id, record.lv);
+            continue;
+        }
         record.BindConf(conf);
+        record.CheckAddHandler();
         m_DicAchieves.emplace(record.id, i);
     }
 }
 
-void AchievementStageData::StartAchievs() { SetDataDirty(); }
+void AchievementStageData::StartAchievs() {
+    for (AchievementData& record : lstAchieves) {
+        if (GetAchieveRecorder(record.id) == &record) record.StartHandler();
+    }
+    SetDataDirty();
+}
 
 void AchievementStageData::AddExp(int amount) {
     if (amount < 1) return;

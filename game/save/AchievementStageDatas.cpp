@@ -38,7 +38,15 @@ void AchievementStageDatas::InitDatas() {
     for (std::size_t i = 0; i < stageDatas.size(); ++i) {
         AchievementStageData& record = stageDatas[i];
         if (m_DataMap.contains(record.mainId)) continue;
-        record.BindConf();
+        if (!record.BindConf()) {
+            // A main type or rank that left the tables: the saved rank and lines stay in the
+            // file, but nothing counts, shows or claims them.
+            Halvern::Log::w("AchievementStageDatas: main type {0} rank {1}-{2}-{3} has no row; the record is kept as "
+                            "saved and skipped",
+                            record.mainId, record.stage, record.subStage, record.lv);
+            continue;
+        }
+        record.CheckAddHandler();
         record.RefreshAchievesDataMap();
         m_DataMap.emplace(record.mainId, i);
     }
@@ -65,7 +73,12 @@ void AchievementStageDatas::AddNewAchievementMain(const TDAchievementMainConfig&
 }
 
 void AchievementStageDatas::StartAchievs() {
-    for (AchievementStageData& record : stageDatas) record.StartAchievs();
+    // A record set up at its last rank has no listener, and neither do its lines listen.
+    for (AchievementStageData& record : stageDatas) {
+        if (GetAchieveRecorder(record.mainId) != &record || record.GetHandler() == nullptr) continue;
+        record.GetHandler()->RegisterHandler(&record);
+        record.StartAchievs();
+    }
     SetDataDirty();
 }
 

@@ -18,12 +18,14 @@ public:
 
     // --- set-up (every load)
     // A fresh list gets a record per open main type at the type's first rank; a loaded one
-    // adds the types and achievement lines it lacks. Each record is bound and indexed.
+    // adds the types and achievement lines it lacks. Each record is bound, given its
+    // listeners and indexed; one whose main type or rank left the tables is kept as saved
+    // and skipped (one warning).
     void InitDatas();
     // A new record at the type's first rank (stage 1, sub-stage 1, stars 1 after an error
     // when the type has none).
     void AddNewAchievementMain(const TDAchievementMainConfig& mainConf);
-    // Marks the save dirty.
+    // The indexed records and their lines listen from now on; marks the save dirty.
     void StartAchievs();
 
     [[nodiscard]] AchievementStageData* GetAchieveRecorder(int mainId);

@@ -45,7 +45,8 @@ void DailyTaskHandler::RegisterHandler(DailyTaskData* recorder) {
     RegisterEvent();
 }
 
-std::optional<int> DailyTaskHandler::CountFor(const TaskDataBase& task, const Halvern::EventParam& args) {
+std::optional<int> DailyTaskHandler::CountFor(const TaskDataBase& task, const Halvern::EventParam& args,
+                                              const char* missingParamError) {
     if (args.empty()) return std::nullopt;
     const std::string kind = args[0].ToString();
     if (kind != Engine::EnumName(task.GetTaskType())) return std::nullopt;
@@ -65,7 +66,7 @@ std::optional<int> DailyTaskHandler::CountFor(const TaskDataBase& task, const Ha
         const std::string marker = args[2].ToString();
         if (marker != Engine::EnumName(subType)) return std::nullopt;
         if (args.size() == 3) {
-            Halvern::Log::e("缺少要完成的任务{0}-{1}所需要指定的Param，请检查代码", kind, marker);
+            Halvern::Log::e(missingParamError, kind, marker);
             return std::nullopt;
         }
         const std::optional<int> param = IntOf(args[3]);

@@ -33,8 +33,11 @@ public:
     void UnRegisterHandler() { UnRegisterEvent(); }
 
     // The count the report adds to the task (0 included), or none when the task does not
-    // count it: another kind, another target, or a Specific report without its parameter.
-    [[nodiscard]] static std::optional<int> CountFor(const TaskDataBase& task, const Halvern::EventParam& args);
+    // count it: another kind, another target, or a Specific report without its parameter
+    // (logged with missingParamError, a format of the kind and the marker).
+    [[nodiscard]] static std::optional<int> CountFor(const TaskDataBase& task, const Halvern::EventParam& args,
+                                                     const char* missingParamError = kMissingTaskParamError);
+    static constexpr const char* kMissingTaskParamError = "缺少要完成的任务{0}-{1}所需要指定的Param，请检查代码";
 
 protected:
     DailyTaskData* m_Recorder = nullptr;

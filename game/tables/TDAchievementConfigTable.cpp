@@ -17,18 +17,24 @@ void TDAchievementConfigTable::ForChainRun(int subId, F&& visit) {
     }
 }
 
-const TDAchievementConfig* TDAchievementConfigTable::GetConfig(int type, int subId, int lv) {
-    const auto match = [&](const TDAchievementConfig& row) {
+const TDAchievementConfig* TDAchievementConfigTable::FindConfig(int type, int subId, int lv) {
+    return FindFirst([&](const TDAchievementConfig& row) {
         return row.type() == type && row.subId() == subId && row.lv() == lv;
-    };
-    if (const TDAchievementConfig* row = FindFirst(match)) return row;
+    });
+}
+
+const TDAchievementConfig* TDAchievementConfigTable::FindConfig(int subId, int lv) {
+    return FindFirst([&](const TDAchievementConfig& row) { return row.subId() == subId && row.lv() == lv; });
+}
+
+const TDAchievementConfig* TDAchievementConfigTable::GetConfig(int type, int subId, int lv) {
+    if (const TDAchievementConfig* row = FindConfig(type, subId, lv)) return row;
     Halvern::Log::e("AchievementConfig表中没有找到数据，请检查表格。成就类型:{0},成就子ID:{1},等级:{2}", type, subId, lv);
     return nullptr;
 }
 
 const TDAchievementConfig* TDAchievementConfigTable::GetConfig(int subId, int lv) {
-    const auto match = [&](const TDAchievementConfig& row) { return row.subId() == subId && row.lv() == lv; };
-    if (const TDAchievementConfig* row = FindFirst(match)) return row;
+    if (const TDAchievementConfig* row = FindConfig(subId, lv)) return row;
     Halvern::Log::e("AchievementConfig表中没有找到数据，请检查表格。成就子ID:{0},等级:{1}", subId, lv);
     return nullptr;
 }

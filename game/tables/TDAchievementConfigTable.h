@@ -81,6 +81,9 @@ public:
     // The first row in file order with these numbers; nullptr after an error when none.
     [[nodiscard]] static const TDAchievementConfig* GetConfig(int type, int subId, int lv);
     [[nodiscard]] static const TDAchievementConfig* GetConfig(int subId, int lv);
+    // The same look-ups without the error, for callers that report the miss themselves.
+    [[nodiscard]] static const TDAchievementConfig* FindConfig(int type, int subId, int lv);
+    [[nodiscard]] static const TDAchievementConfig* FindConfig(int subId, int lv);
     // The next level of the chain of the row with that key, within the chain's first run of
     // rows; nullptr at the chain's last level (and for a key no row has).
     [[nodiscard]] static const TDAchievementConfig* GetNextConf(int id);

@@ -12,11 +12,14 @@ const TDAchievementMainConfig* TDAchievementStageConfig::GetMainConfig() const {
     return nullptr;
 }
 
-const TDAchievementStageConfig* TDAchievementStageConfigTable::GetConfig(int type, int stage, int subStage, int lv) {
-    const auto match = [&](const TDAchievementStageConfig& row) {
+const TDAchievementStageConfig* TDAchievementStageConfigTable::FindConfig(int type, int stage, int subStage, int lv) {
+    return FindFirst([&](const TDAchievementStageConfig& row) {
         return row.type() == type && row.stage() == stage && row.subStage() == subStage && row.lv() == lv;
-    };
-    if (const TDAchievementStageConfig* row = FindFirst(match)) return row;
+    });
+}
+
+const TDAchievementStageConfig* TDAchievementStageConfigTable::GetConfig(int type, int stage, int subStage, int lv) {
+    if (const TDAchievementStageConfig* row = FindConfig(type, stage, subStage, lv)) return row;
     Halvern::Log::e("AchievementStageConfig表中没有找到数据，请检查表格。成就类型:{0},成就大段位:{1},成就小段位:{2},等级:{3}", type,
                     stage, subStage, lv);
     return nullptr;
@@ -27,7 +30,7 @@ const TDAchievementStageConfig* TDAchievementStageConfigTable::GetStartConfByTyp
 }
 
 const TDAchievementStageConfig* TDAchievementStageConfigTable::GetNextConfByCurConf(const TDAchievementStageConfig& conf) {
-    const TDAchievementStageConfig* next = GetData(conf.id() + 1);
+    const TDAchievementStageConfig* next = Find(conf.id() + 1);  // the table's last rank has none
     return next && next->type() == conf.type() ? next : nullptr;
 }
 

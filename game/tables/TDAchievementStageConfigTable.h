@@ -59,6 +59,8 @@ public:
 
     // The first rung in file order with these four numbers; nullptr after an error when none.
     [[nodiscard]] static const TDAchievementStageConfig* GetConfig(int type, int stage, int subStage, int lv);
+    // The same look-up without the error, for callers that report the miss themselves.
+    [[nodiscard]] static const TDAchievementStageConfig* FindConfig(int type, int stage, int subStage, int lv);
     // The first rung of a type: stage 1, sub-stage 1, level 0.
     [[nodiscard]] static const TDAchievementStageConfig* GetStartConfByType(int type);
     // The rung with the next id when it has the same type; nullptr at the end of the ladder.
