@@ -61,7 +61,8 @@ constexpr const char* kUsage =
     "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
     "  --first-guide-done     record the first guide finished, so the level map opens its bars at once\n"
-    "                         (headless: screenshots of the level map with its bars, and its heroes page)\n"
+    "                         (headless: screenshots of the level map with its bars, its heroes page and\n"
+    "                         the achievement list)\n"
     "  --phone                script the phone's platform side: the permission dialog answered after\n"
     "                         a second, the install referrer answering non-organic from its own thread\n"
     "  -h, --help             show this text and exit\n";
@@ -211,6 +212,10 @@ bool ShootHub(Engine::SdlDriver& driver, const std::string& screenshot) {
     driver.StepFrames(kHomeSettleFrames * 2);
     const std::string heroes = WithSuffix(screenshot, "_hub_heroes");
     if (driver.SaveScreenshot(heroes)) std::printf("Screenshot: %s\n", heroes.c_str());
+    if (Halvern::UIMgr* uiMgr = Halvern::UIMgr::S()) uiMgr->OpenPanel(Fenmark::Game::UIID::AchievementPanel);
+    driver.StepFrames(kHomeSettleFrames * 2);
+    const std::string achievements = WithSuffix(screenshot, "_hub_achievements");
+    if (driver.SaveScreenshot(achievements)) std::printf("Screenshot: %s\n", achievements.c_str());
     return true;
 }
 

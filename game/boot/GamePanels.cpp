@@ -32,6 +32,7 @@
 #include "game/meta/StoneFriendPanel.h"
 #include "game/meta/StoneMainPanel.h"
 #include "game/meta/StoneShopPanel.h"
+#include "game/meta/AchievementPanel.h"
 #include "game/meta/StoneSummonFinishPanel.h"
 #include "game/meta/StoneTipsPanel.h"
 #include "game/meta/TurntableClosePanel.h"
@@ -98,7 +99,7 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(TurntablePanel, UIID::TurntablePanel, "GamePanel/TurntablePanel/TurntablePanel"),
         DECLARE_PANEL(TurntableClosePanel, UIID::TurntableClosePanel, "GamePanel/TurntablePanel/TurntableClosePanel"),
         DECLARE_PANEL(MiddleUIPanel, UIID::MiddleUIPanel, "GamePanel/MiddleUIPanel/MiddleUIPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::AchievementPanel, "GamePanel/AchievementPanel/AchievementPanel"),
+        DECLARE_PANEL(AchievementPanel, UIID::AchievementPanel, "GamePanel/AchievementPanel/AchievementPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementMainPanel, "GamePanel/AchievementPanel/AchievementMainPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementTaskPanel, "GamePanel/AchievementPanel/AchievementTaskPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::AchievementAllStageRewardPanel, "GamePanel/AchievementPanel/AchievementAllStageRewardPanel"),

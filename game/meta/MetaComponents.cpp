@@ -32,6 +32,7 @@
 #include "game/meta/ViewFightFriendItem.h"
 #include "game/meta/ViewFightFriendItemGroup.h"
 #include "game/meta/ViewFriendsPropItem.h"
+#include "game/meta/ViewAchieveItem.h"
 #include "game/meta/ViewFriendItemBase.h"
 
 namespace Fenmark::Game {
@@ -70,6 +71,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     FriendsInfoPanel_BreakThroughCtrller::RegisterComponent(registry);
     ViewFriendsPropItem::RegisterComponent(registry);
     SignInGiftItem::RegisterComponent(registry);
+    ViewAchieveItem::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game

@@ -40,6 +40,7 @@ from contentlib import ads, battle_fx, battle_ui, cash, cash_extra, cast, daily_
 from contentlib import mail_config  # noqa: E402
 from contentlib import ads, battle_fx, battle_ui, cash, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib import ads, battle_fx, battle_ui, cash, cash_extra, cast, cross_ext, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
+from contentlib import achieve_ui, ads, battle_fx, battle_ui, cash, cash_extra, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -174,6 +175,12 @@ def battle_panels(out):
         out.text(os.path.join(battle_ui.BUNDLE, name + ".json"), to_json(template) + "\n")
 
 
+def achieve_panels(out):
+    out.own(achieve_ui.ACHIEVE, ".json")
+    for name, template in achieve_ui.templates().items():
+        out.text(os.path.join(achieve_ui.ACHIEVE, name + ".json"), to_json(template) + "\n")
+
+
 def main():
     check = "--check" in sys.argv[1:]
     roster = cast.read_roster()
@@ -186,6 +193,7 @@ def main():
     battle_scene(out)
     battle_effects(out)
     hero_panels(out)
+    achieve_panels(out)
     screens.write(out)
     sdk_configuration(out)
     mail_configuration(out)
