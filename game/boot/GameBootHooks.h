@@ -26,6 +26,7 @@ struct GameBootHooks {
     std::function<void(GameMgr&)> addGuideModule;  // the start process adds GuideModule
     std::function<void(GameMgr&)> startGuide;      // GuideModule::StartGuide
     std::function<bool(int)> isGuideFinish;        // GuideMgr::IsGuideFinish
+    std::function<void()> finishAllGuides;         // GuideMgr::SaveFinishGuideID for every guide row
 
     [[nodiscard]] static GameBootHooks& Get();
     // Every slot empty again (tests).

@@ -33,6 +33,7 @@
 #include "game/meta/StoneMainPanel.h"
 #include "game/meta/StoneShopPanel.h"
 #include "game/meta/AchievementPanel.h"
+#include "game/boot/ToolsPanel.h"
 #include "game/meta/StoneSummonFinishPanel.h"
 #include "game/meta/StoneTipsPanel.h"
 #include "game/meta/TurntableClosePanel.h"
@@ -123,7 +124,7 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(PlaceholderPanel, UIID::GuideButtonClickPanel, "Panels/Guide/GuideButtonClickPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::MyGuideWordsPanel, "Panels/Guide/MyGuideWordsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::SimpleGuideHandPanel, "Panels/Guide/SimpleGuideHandPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::ToolsPanel, "GamePanel/ToolsPanel/ToolsPanel"),
+        DECLARE_PANEL(ToolsPanel, UIID::ToolsPanel, "GamePanel/ToolsPanel/ToolsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::SmallPaymentPanel, "GamePanel/SmallPaymentPanel/SmallPaymentPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::CashoutWarnPanel, "GamePanel/CashoutWarnPanel/CashoutWarnPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::ReviewPanel, "GamePanel/ReviewPanel/ReviewPanel"),

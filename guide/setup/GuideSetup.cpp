@@ -35,6 +35,9 @@ void InstallGuideLayer() {
         if (auto* guide = gameMgr.GetModule<Halvern::GuideModule>()) guide->StartGuide();
     };
     hooks.isGuideFinish = [](int guideID) { return Halvern::GuideMgr::IsGuideFinish(guideID); };
+    hooks.finishAllGuides = [] {
+        for (const Halvern::TDGuide& row : Halvern::TDGuideTable::dataList()) Halvern::GuideMgr::SaveFinishGuideID(row.Id());
+    };
 }
 
 }  // namespace Fenmark::Game

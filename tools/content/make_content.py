@@ -177,8 +177,9 @@ def battle_panels(out):
 
 def achieve_panels(out):
     out.own(achieve_ui.ACHIEVE, ".json")
-    for name, template in achieve_ui.templates().items():
-        out.text(os.path.join(achieve_ui.ACHIEVE, name + ".json"), to_json(template) + "\n")
+    out.own(achieve_ui.TOOLS, ".json")
+    for name, (folder, template) in achieve_ui.templates().items():
+        out.text(os.path.join(folder, name + ".json"), to_json(template) + "\n")
 
 
 def main():

@@ -1,5 +1,5 @@
-"""The achievement pages: the achievement list "AchievementPanel" with its line item, written
-to data/bundles/ui/achieve/.
+"""The achievement pages (the achievement list "AchievementPanel" with its line item, written to
+data/bundles/ui/achieve/) and the developer's cheat panel "ToolsPanel" (data/bundles/ui/tools/).
 
 The list is a bottom-menu page: it leaves the lowest 220 pixels to the home screen's menu bar.
 Each line shows its description (a press held on it shows the whole text when it was cut),
@@ -139,6 +139,60 @@ def achievement_panel():
     }
 
 
+# --- the developer's cheat panel ---------------------------------------------------------------
+
+TOOLS = os.path.join(DATA, "bundles", "ui", "tools")
+
+
+def tools_cell(name, cls, num_field, num_text):
+    at = f"Patterns/{name}"
+    return node(name, size=(170, 190), active=False, components=[
+        image("ui/frame_item", sliced=True, raycast=True),
+        {"type": "Button", "targetGraphic": ref(at, "Image")},
+        {"type": cls, num_field: ref(f"{at}/Num", "Text"), "m_ImgIcon": ref(f"{at}/Icon", "Image"),
+         "m_BtnClick": ref(at, "Button")}], children=[
+        node("Icon", (0, 22), (110, 110), [image("items/item_101")]),
+        node("Num", (0, -62), (164, 50), [text(num_text, 24, WHITE)]),
+    ])
+
+
+def tools_panel():
+    box = "Box"
+    listing = node("List", (0, -40), (920, 1300), components=[
+        image("common/white", "#0B1020AA", raycast=True),
+        {"type": "ScrollRect", "content": ref(f"{box}/List/Viewport/Content", "RectTransform"),
+         "viewport": ref(f"{box}/List/Viewport", "RectTransform"), "horizontal": False, "vertical": True,
+         "inertia": True, "movementType": "Elastic"}], children=[
+        node("Viewport", anchor=FULL, components=[image("common/white", "#FFFFFF08"), {"type": "RectMask2D"}],
+             children=[node("Content", (0, 0), (0, 0), anchor=((0, 1), (1, 1)), pivot=(0.5, 1), components=[
+                 {"type": "GridLayoutGroup", "cellSize": [170, 190], "spacing": [10, 12], "childAlignment": "UpperCenter",
+                  "constraint": "FixedColumnCount", "constraintCount": 5,
+                  "padding": {"left": 10, "right": 10, "top": 14, "bottom": 14}},
+                 {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])]),
+    ])
+    content = node(box, size=(960, 1500), components=[image("ui/frame_panel", sliced=True, raycast=True)], children=[
+        node("Title", (0, 690), (700, 80), [text("Developer tools", 52, GOLD)]),
+        listing,
+        node("Close", (440, 710), (90, 90), [image("ui/btn_close", raycast=True),
+                                             {"type": "Button", "targetGraphic": ref(f"{box}/Close", "Image")}]),
+    ])
+    return {
+        "name": "ToolsPanel", "layer": 5, "rect": rect(anchor=FULL),
+        "components": [
+            {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"},
+            {"type": "UIAnimatedElement", "elementName": "ToolsPanel"},
+            {"type": "ToolsPanel", "m_SpritesData": ["Sprites/items", "Sprites/heads", "Sprites/ui"],
+             "m_BtnClose": ref(f"{box}/Close", "Button"),
+             "m_TransItemsRoot": ref(f"{box}/List/Viewport/Content", "Transform"),
+             "m_PropPrefab": ref("Patterns/PropCell", "GameObject"),
+             "m_friendsPrefab": ref("Patterns/FriendCell", "GameObject")},
+        ],
+        "children": [content, node("Patterns", active=False, children=[
+            tools_cell("PropCell", "ViewPropItem", "m_TxtNum", "x5000"),
+            tools_cell("FriendCell", "ViewFriendsPropItem", "m_TxtLv", "Lv.1")])],
+    }
+
+
 def templates():
-    """name -> template, written to data/bundles/ui/achieve/<name>.json."""
-    return {"AchievementPanel": achievement_panel()}
+    """name -> (folder, template): the achievement pages and the developer's cheat panel."""
+    return {"AchievementPanel": (ACHIEVE, achievement_panel()), "ToolsPanel": (TOOLS, tools_panel())}
