@@ -7,6 +7,7 @@
 #include "game/ui/OfflinePanel.h"
 #include "game/ui/OpenButton.h"
 #include "game/ui/ParticleMgr.h"
+#include "game/ui/ShowFps.h"
 #include "game/ui/PlaceholderPanel.h"
 #include "game/ui/PopBtn.h"
 #include "game/ui/PrefailedBanner.h"
@@ -76,6 +77,7 @@ void RegisterGameUiComponents(Engine::ComponentRegistry& registry) {
     // sprites, models and effects
     RenderCamMgr::RegisterComponent(registry);
     ParticleMgr::RegisterComponent(registry);
+    ShowFps::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game

@@ -1,0 +1,26 @@
+#include "game/ui/ShowFps.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+
+namespace Fenmark::Game {
+
+void ShowFps::RegisterComponent(Engine::ComponentRegistry& registry) {
+    registry.Add<ShowFps>().Field("f_UpdateInterval", &ShowFps::f_UpdateInterval);
+}
+
+void ShowFps::Start() {
+    f_LastInterval = Engine::Time::GetRealtimeSinceStartup();
+    i_Frames = 0;
+}
+
+void ShowFps::Update() {
+    ++i_Frames;
+    const float now = Engine::Time::GetRealtimeSinceStartup();
+    if (now <= f_LastInterval + f_UpdateInterval) return;
+    f_Fps = static_cast<float>(i_Frames) / (now - f_LastInterval);
+    i_Frames = 0;
+    f_LastInterval = now;
+}
+
+}  // namespace Fenmark::Game
