@@ -30,7 +30,7 @@ const TDAchievementStageConfig* TDAchievementStageConfigTable::GetStartConfByTyp
 }
 
 const TDAchievementStageConfig* TDAchievementStageConfigTable::GetNextConfByCurConf(const TDAchievementStageConfig& conf) {
-    const TDAchievementStageConfig* next = Find(conf.id() + 1);  // the table's last rank has none
+    const TDAchievementStageConfig* next = GetData(conf.id() + 1);
     return next && next->type() == conf.type() ? next : nullptr;
 }
 
