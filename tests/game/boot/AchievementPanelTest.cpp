@@ -28,17 +28,6 @@ namespace {
 
 constexpr const char* kList = "AchievementPanel/Content/List/Viewport/Content";
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-template <class Table>
-void ParseTable(const std::string& text) {
-    const Halvern::TableBytes bytes = Halvern::TableTesting::Bytes(text);
-    ASSERT_TRUE(Table::Parse(&bytes));
-}
-
 // Lines 1-3 count monster kills (goals 10, 40, 90, 160, 250; reward 5, 10 ... of item 104),
 // lines 4-14 other kinds; line 2's description is longer than its box.
 class AchievementPanelTest : public MetaScreensFixture {
@@ -90,14 +79,6 @@ protected:
         return go != nullptr && go->IsActiveInHierarchy();
     }
     static std::string Item(int id) { return std::string(kList) + "/achivItem_" + std::to_string(id); }
-    static bool FloatMessageShows(const std::string& message) {
-        Halvern::AbstractPanel* panel = Halvern::UIMgr::Find()->FindPanel(Halvern::EngineUI::FloatMessagePanel);
-        if (!panel) return false;
-        for (const Engine::Text* text : panel->GetGameObject()->GetComponentsInChildren<Engine::Text>(true)) {
-            if (text->GetText() == message) return true;
-        }
-        return false;
-    }
     static int Held(int propId) { return Data().GetPropNum(propId); }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/setup/EngineSetup.h"
+#include "engine/ui/Text.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/OnEvent.h"
 #include "framework/data/FileMgr.h"
@@ -18,6 +19,7 @@
 #include "framework/data/TableMgr.h"
 #include "framework/res/AssetDataTable.h"
 #include "framework/ui/AbstractPanel.h"
+#include "framework/ui/EngineUI.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIDataTable.h"
 #include "framework/ui/UIMgr.h"
@@ -142,6 +144,15 @@ protected:
     static Halvern::AbstractPanel* FindPanel(UIID id) {
         Halvern::UIMgr* uiMgr = Halvern::UIMgr::Find();
         return uiMgr ? uiMgr->FindPanel(id) : nullptr;
+    }
+    // Any text under the float-message panel reads this.
+    static bool FloatMessageShows(const std::string& message) {
+        Halvern::AbstractPanel* panel = Halvern::UIMgr::Find()->FindPanel(Halvern::EngineUI::FloatMessagePanel);
+        if (!panel) return false;
+        for (const Engine::Text* text : panel->GetGameObject()->GetComponentsInChildren<Engine::Text>(true)) {
+            if (text->GetText() == message) return true;
+        }
+        return false;
     }
     static bool IsPanelOpen(UIID id) {
         const Halvern::AbstractPanel* panel = FindPanel(id);

@@ -156,15 +156,6 @@ protected:
         });
     }
     static void ClearSounds() { Engine::AudioSystem::Get().GetRecorder()->ClearCalls(); }
-    // Any text under the float-message panel reads this.
-    static bool FloatMessageShows(const std::string& message) {
-        Halvern::AbstractPanel* panel = Halvern::UIMgr::Find()->FindPanel(Halvern::EngineUI::FloatMessagePanel);
-        if (!panel) return false;
-        for (const Engine::Text* text : panel->GetGameObject()->GetComponentsInChildren<Engine::Text>(true)) {
-            if (text->GetText() == message) return true;
-        }
-        return false;
-    }
     Engine::HeadlessInput& Input() {
         if (!m_Input) m_Input = std::make_unique<Engine::HeadlessInput>(Driver());
         return *m_Input;

@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "tests/framework/data/TableTestSupport.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/OnEvent.h"
 #include "game/boot/SceneLevelMapCtrller.h"
@@ -16,6 +17,8 @@
 #include "game/tables/TDLevelConfigTable.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +85,17 @@ protected:
     }
     // Waits out show and hide animations.
     void Settle() { StepFrames(30, 0.05f); }
+
+    // --- tables and texts put in place by a test
+    static std::string ReadText(const std::string& path) {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    template <class Table>
+    static void ParseTable(const std::string& text) {
+        const Halvern::TableBytes bytes = Halvern::TableTesting::Bytes(text);
+        ASSERT_TRUE(Table::Parse(&bytes));
+    }
 
     // --- recorded events: "OnChapterChoose 2", "OnLeaveLevelMap"
     static std::vector<EventID> Watched() {

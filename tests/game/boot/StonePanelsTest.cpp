@@ -47,17 +47,6 @@ public:
     std::vector<std::string> shownTags;
 };
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-template <class Table>
-void ParseTable(const std::string& text) {
-    const Halvern::TableBytes bytes = Halvern::TableTesting::Bytes(text);
-    ASSERT_TRUE(Table::Parse(&bytes));
-}
-
 // Ten heroes, two per element (ids 1-5 then 6-10); hero 3 and 8 of three stars, the others of
 // four or five.
 const char* const kHeroTable =

@@ -23,12 +23,6 @@ namespace {
 
 using Kind = ToolsPanel::CellKind;
 
-template <class Table>
-void ParseTable(const std::string& text) {
-    const Halvern::TableBytes bytes = Halvern::TableTesting::Bytes(text);
-    ASSERT_TRUE(Table::Parse(&bytes));
-}
-
 // Three items, two heroes, and dungeons of kinds 1, 1, 2, 2, 3 (rows 11, 12, 21, 22, 31).
 class ToolsPanelTest : public MetaScreensFixture {
 protected:
