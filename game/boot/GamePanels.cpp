@@ -29,6 +29,8 @@
 #include "game/meta/ShopPanel.h"
 #include "game/meta/SignInPanel.h"
 #include "game/meta/StaminaPanel.h"
+#include "game/meta/StarBoxPanel.h"
+#include "game/meta/StarRewardsPanel.h"
 #include "game/meta/StoneFriendPanel.h"
 #include "game/meta/StoneMainPanel.h"
 #include "game/meta/StoneShopPanel.h"
@@ -36,6 +38,7 @@
 #include "game/boot/ToolsPanel.h"
 #include "game/meta/StoneSummonFinishPanel.h"
 #include "game/meta/StoneTipsPanel.h"
+#include "game/meta/TaskPanel.h"
 #include "game/meta/TurntableClosePanel.h"
 #include "game/meta/TurntablePanel.h"
 #include "game/roles/WorldUIPanel.h"
@@ -82,7 +85,7 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(PlaceholderPanel, UIID::LevelFailedPanel, "GamePanel/LevelFailedPanel/LevelFailedPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::LevelPassPanel, "GamePanel/LevelPassPanel/LevelPassPanel"),
         DECLARE_PANEL(RevivePanel, UIID::RevivePanel, "GamePanel/RevivePanel/RevivePanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::StarRewardsPanel, "GamePanel/StarRewardsPanel/StarRewardsPanel"),
+        DECLARE_PANEL(StarRewardsPanel, UIID::StarRewardsPanel, "GamePanel/StarRewardsPanel/StarRewardsPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::RedpackGetPanel, "GamePanel/RedpackPanel/RedpackGetPanel"),
         DECLARE_PANEL(ChooseFriendsPanel, UIID::ChooseFriendsPanel, "GamePanel/ChooseFriendsPanel/ChooseFriendsPanel"),
         DECLARE_PANEL(DisplayFriendsPanel, UIID::DisplayFriendsPanel, "GamePanel/DisplayFriendsPanel/DisplayFriendsPanel"),
@@ -90,7 +93,7 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(FriendsInfoPanel, UIID::FriendsInfoPanel, "GamePanel/DisplayFriendsPanel/FriendsInfoPanel"),
         DECLARE_PANEL(TopBarPanel, UIID::TopBarPanel, "GamePanel/TopBarPanel/TopBarPanel"),
         DECLARE_PANEL(PlayerInfoPanel, UIID::PlayerInfoPanel, "GamePanel/PlayerInfoPanel/PlayerInfoPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::TaskPanel, "GamePanel/TaskPanel/TaskPanel"),
+        DECLARE_PANEL(TaskPanel, UIID::TaskPanel, "GamePanel/TaskPanel/TaskPanel"),
         DECLARE_PANEL(GameWinPanel, UIID::GameWinPanel, "GamePanel/GameResultPanel/GameWinPanel"),
         DECLARE_PANEL(GameLosePanel, UIID::GameLosePanel, "GamePanel/GameResultPanel/GameLosePanel"),
         DECLARE_PANEL(GamePausePanel, UIID::GamePausePanel, "GamePanel/GamePausePanel/GamePausePanel"),
@@ -111,7 +114,7 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(StoneSummonFinishPanel, UIID::StoneSummonFinishPanel, "GamePanel/StonePanel/StoneSummonFinishPanel"),
         DECLARE_PANEL(StoneTipsPanel, UIID::StoneTipsPanel, "GamePanel/StonePanel/StoneTipsPanel"),
         DECLARE_PANEL(GetRewardPanel, UIID::GetRewardPanel, "GamePanel/GetRewardPanel/GetRewardPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::StarBoxPanel, "GamePanel/StarBoxPanel/StarBoxPanel"),
+        DECLARE_PANEL(StarBoxPanel, UIID::StarBoxPanel, "GamePanel/StarBoxPanel/StarBoxPanel"),
         DECLARE_PANEL(ChooseDungeonPanel, UIID::ChooseDungeonPanel, "GamePanel/ChooseDungeonPanel/ChooseDungeonPanel"),
         DECLARE_PANEL(EnterLevelPanel, UIID::EnterLevelPanel, "GamePanel/EnterLevelPanel/EnterLevelPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::HomelandPanel, "GamePanel/HomelandPanel/HomelandPanel"),

@@ -24,8 +24,12 @@
 #include "game/meta/StaminaStoreWheelItem.h"
 #include "game/meta/StoneNormalCtrller.h"
 #include "game/meta/StoneRewadItem.h"
+#include "game/meta/StarBoxItem.h"
 #include "game/meta/StoneShopItem.h"
+#include "game/meta/TaskGoHandler_OpenChapterSubUI.h"
+#include "game/meta/TaskGoHandler_SwitchMenu.h"
 #include "game/meta/ViewChooseDungeonItem.h"
+#include "game/meta/ViewTaskItem.h"
 #include "game/meta/ViewChooseFriendGroup.h"
 #include "game/meta/ViewChooseFriendItem.h"
 #include "game/meta/ViewDisplayFriendItem.h"
@@ -35,7 +39,22 @@
 #include "game/meta/ViewAchieveItem.h"
 #include "game/meta/ViewFriendItemBase.h"
 
+#include <memory>
+
 namespace Fenmark::Game {
+namespace {
+
+template <class T>
+std::unique_ptr<TaskGoHandler> MakeGoHandler() {
+    return std::make_unique<T>();
+}
+
+}  // namespace
+
+void InstallTaskGoHandlers() {
+    TaskGoHandler::AddClass("Fenmark.Game.TaskGoHandler_OpenChapterSubUI", &MakeGoHandler<TaskGoHandler_OpenChapterSubUI>);
+    TaskGoHandler::AddClass("Fenmark.Game.TaskGoHandler_SwitchMenu", &MakeGoHandler<TaskGoHandler_SwitchMenu>);
+}
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     ViewFriendItemBase::RegisterComponent(registry);
@@ -72,6 +91,9 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     ViewFriendsPropItem::RegisterComponent(registry);
     SignInGiftItem::RegisterComponent(registry);
     ViewAchieveItem::RegisterComponent(registry);
+    ViewTaskItem::RegisterComponent(registry);
+    StarBoxItem::RegisterComponent(registry);
+    InstallTaskGoHandlers();
 }
 
 }  // namespace Fenmark::Game

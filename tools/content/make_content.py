@@ -23,6 +23,7 @@ Reads the cast (data/art/roster.txt, shared with the art) and writes, under data
   bundles/ui/stone, bundles/ui/store   the summon panels, the stone shop and the stamina store
   bundles/ui/daily/<panel>.json        the sign-in calendar, the lucky wheel and its leave prompt
                                        (their shapes: Resources/Sprites/daily.sprites.json)
+  bundles/ui/tasks/<panel>.json        the daily task panel, the star box and star reward panels
 
 The tables are authored here, in tools/content/contentlib/, so that ids, names and language
 keys stay in step across tables; change the script, run it, commit what it writes. The
@@ -36,11 +37,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import ads, battle_fx, battle_ui, cash, cash_extra, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
-from contentlib import mail_config  # noqa: E402
-from contentlib import ads, battle_fx, battle_ui, cash, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
-from contentlib import ads, battle_fx, battle_ui, cash, cash_extra, cast, cross_ext, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
-from contentlib import achieve_ui, ads, battle_fx, battle_ui, cash, cash_extra, cast, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, texts  # noqa: E402
+from contentlib import achieve_ui, ads, battle_fx, battle_ui, cash, cash_extra, cast, cross_ext, daily_ui, effects, guide, hero_screens, heroes_ui, hub, levels, mail_config, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, task_ui, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -207,6 +204,7 @@ def main():
     daily_ui.write(out)
     cash_extra.write(out)
     cross_ext.write(out)
+    task_ui.write(out)
     changed, stale = out.write(check)
     root = os.path.dirname(os.path.dirname(CONFIG))
     for path in changed:

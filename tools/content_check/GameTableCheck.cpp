@@ -3,12 +3,15 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/StringUtil.h"
 #include "engine/platform/SafeFile.h"
+#include "framework/ui/PanelList.h"
+#include "game/boot/GamePanels.h"
 #include "game/core/Define.h"
 #include "game/core/Enum_TaskType.h"
 #include "game/core/GameEnums.h"
 #include "game/core/UIID.h"
-#include "game/meta/TaskGoHandler.h"
+#include "game/meta/MetaComponents.h"
 #include "game/meta/TurntablePanel.h"
+#include "game/save/TaskGoHandler.h"
 #include "game/tables/TDAchievementConfigTable.h"
 #include "game/tables/TDAchievementMainConfigTable.h"
 #include "game/tables/TDAchievementStageConfigTable.h"
@@ -47,6 +50,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -559,6 +563,7 @@ void CheckTaskKind(ContentContext& c, std::string_view table, int key, std::stri
 
 void CheckTasks(ContentContext& c, const std::set<std::string>& bottomTypes) {
     constexpr std::string_view t = "TaskConfig";
+    InstallTaskGoHandlers();
     for (const TDTaskConfig& row : TDTaskConfigTable::dataList()) {
         const int id = row.id();
         CheckTaskKind(c, t, id, row.handler(), row.subType(), row.param());
@@ -571,8 +576,17 @@ void CheckTasks(ContentContext& c, const std::set<std::string>& bottomTypes) {
         if (!TaskGoHandler::Create(row.goHandler())) {
             c.Fault(At(t, id, "GoHandler"), "shortcut " + std::string(row.goHandler()) + " is no shortcut class");
         } else if (row.goHandler() == "TaskGoHandler_OpenChapterSubUI") {
-            const std::string panel(Engine::SplitViews(row.goParams(), '|')[0]);
-            if (!IsMember<UIID>(panel)) c.Fault(At(t, id, "GoParams"), "panel " + panel + " is not a panel id");
+            const std::vector<std::string_view> parts = Engine::SplitViews(row.goParams(), '|');
+            const std::string panel(parts[0]);
+            std::int64_t panelId = 0;
+            if (!Engine::EnumNames<UIID>().FindValue(panel, panelId)) {
+                c.Fault(At(t, id, "GoParams"), "panel " + panel + " is not a panel id");
+            } else if (GamePanels::List().Find(static_cast<int>(panelId)) == nullptr) {
+                c.Fault(At(t, id, "GoParams"), "panel " + panel + " is not in the panel registry");
+            }
+            if (parts.size() >= 3 && parts[1] != "top" && parts[1] != "normal" && parts[1] != "bottom") {
+                c.Fault(At(t, id, "GoParams"), "layer " + std::string(parts[1]) + " is not top, normal or bottom");
+            }
         } else if (row.goHandler() == "TaskGoHandler_SwitchMenu" && !bottomTypes.contains(std::string(row.goParams()))) {
             c.Fault(At(t, id, "GoParams"), "menu button " + std::string(row.goParams()) + " is no open Bottom row of MenuConfig");
         }

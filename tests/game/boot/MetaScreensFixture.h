@@ -5,8 +5,10 @@
 #include "engine/backend/headless/HeadlessInput.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "tests/framework/data/TableTestSupport.h"
+#include "engine/ui/Text.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/OnEvent.h"
 #include "game/boot/SceneLevelMapCtrller.h"
@@ -15,6 +17,7 @@
 #include "game/save/PlayerInfoMgr.h"
 #include "game/tables/TDDungeonConfigTable.h"
 #include "game/tables/TDLevelConfigTable.h"
+#include "tests/framework/data/TableTestSupport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -95,6 +98,28 @@ protected:
     static void ParseTable(const std::string& text) {
         const Halvern::TableBytes bytes = Halvern::TableTesting::Bytes(text);
         ASSERT_TRUE(Table::Parse(&bytes));
+    }
+    // The save tests' table folder (items with every kind of route).
+    static std::string SaveTableFolder() {
+        return (std::filesystem::path(__FILE__).parent_path().parent_path() / "save" / "fixtures" / "config").string();
+    }
+
+    // --- a panel's parts by path from the scene root ("StarBoxPanel/Box/Tips"), shown or not
+    static Engine::GameObject* Part(const std::string& path) {
+        const std::size_t slash = path.find('/');
+        Engine::GameObject* root = Engine::GameObject::Find(path.substr(0, slash));
+        if (root == nullptr || slash == std::string::npos) return root;
+        Engine::Transform* node = root->GetTransform()->Find(path.substr(slash + 1));
+        return node ? node->GetGameObject() : nullptr;
+    }
+    static bool Shown(const std::string& path) {
+        Engine::GameObject* go = Part(path);
+        return go != nullptr && go->IsActiveInHierarchy();
+    }
+    static std::string TextAt(const std::string& path) {
+        Engine::GameObject* go = Part(path);
+        const Engine::Text* text = go ? go->GetComponent<Engine::Text>() : nullptr;
+        return text ? text->GetText() : "<none>";
     }
 
     // --- recorded events: "OnChapterChoose 2", "OnLeaveLevelMap"

@@ -1,7 +1,8 @@
-#include "game/meta/TaskGoHandler.h"
+#include "game/save/TaskGoHandler.h"
 
 #include "framework/core/EventSystem.h"
 #include "game/core/EventID.h"
+#include "game/meta/MetaComponents.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ class TaskGoHandlerTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        InstallTaskGoHandlers();
         Halvern::EventSystem::S().Register(static_cast<int>(EventID::OnRefreshMenuButton), m_Listener);
     }
     void TearDown() override {

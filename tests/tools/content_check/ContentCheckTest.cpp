@@ -156,14 +156,26 @@ TEST_F(BrokenContentTest, EachBrokenReferenceIsReportedWhereItIsMade) {
          {"SkillConfig, row 20011, column HitAudio: sound skill_hit is no clip the bundle index finds"}},
         {"a button of a panel template plays a sound no bundle holds",
          [](const fs::path& data) {
-             const std::string file = (data / "bundles/ui/placeholders/TaskPanel.json").string();
+             const std::string file = (data / "bundles/ui/tasks/TaskPanel.json").string();
              std::string text = PlatformTest::ReadFile(file);
              const std::size_t components = text.find("\"components\": [");
              ASSERT_NE(components, std::string::npos);
              text.insert(components + 15, R"({ "type": "ButtonSoundCompo", "soundName": "no_such_click" }, )");
              PlatformTest::WriteFile(file, text);
          },
-         {"bundles/ui/placeholders/TaskPanel.json: sound no_such_click is no clip the bundle index finds"}},
+         {"bundles/ui/tasks/TaskPanel.json: sound no_such_click is no clip the bundle index finds"}},
+        {"a task's go shortcut names a panel layer that does not exist",
+         [](const fs::path& data) { Replace(TableFile(data, "TaskConfig"), "1\t", "\tSignInPanel", "\tSignInPanel|sideways|1"); },
+         {"TaskConfig, row 1, column GoParams: layer sideways is not top, normal or bottom"}},
+        {"a task's go shortcut names no panel",
+         [](const fs::path& data) { Replace(TableFile(data, "TaskConfig"), "8\t", "\tChooseDungeonPanel", "\tDungeonPanel"); },
+         {"TaskConfig, row 8, column GoParams: panel DungeonPanel is not a panel id"}},
+        {"a task switches to a menu screen that is no bottom button",
+         [](const fs::path& data) { Replace(TableFile(data, "TaskConfig"), "10\t", "\tHomeland", "\tGarden"); },
+         {"TaskConfig, row 10, column GoParams: menu button Garden is no open Bottom row of MenuConfig"}},
+        {"a gap in the star boxes",
+         [](const fs::path& data) { DropLine(TableFile(data, "StarBoxConfig"), "3\t"); },
+         {"StarBoxConfig, row 4, column ID: boxes are numbered 1, 2, 3 ... without gaps"}},
         {"a dungeon without its hard difficulty",
          [](const fs::path& data) { DropLine(TableFile(data, "DungeonConfig"), "13\t"); },
          {"DungeonConfig, row 12, column Diff: dungeon 1 ends at difficulty 2; it needs its three difficulties"}},

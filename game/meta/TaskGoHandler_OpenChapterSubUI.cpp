@@ -1,4 +1,4 @@
-#include "game/meta/TaskGoHandler.h"
+#include "game/meta/TaskGoHandler_OpenChapterSubUI.h"
 
 #include "engine/base/StringUtil.h"
 #include "framework/core/EventSystem.h"
@@ -7,53 +7,16 @@
 #include "game/core/EventID.h"
 #include "game/core/UIID.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Fenmark::Game {
-namespace {
-
-struct GoHandlerClass {
-    std::string_view fullName;
-    std::unique_ptr<TaskGoHandler> (*make)();
-};
-
-template <class T>
-std::unique_ptr<TaskGoHandler> Make() {
-    return std::make_unique<T>();
-}
-
-// Every class a task row may name, by its full name.
-constexpr std::array<GoHandlerClass, 2> kGoHandlerClasses = {{
-    {"Fenmark.Game.TaskGoHandler_OpenChapterSubUI", &Make<TaskGoHandler_OpenChapterSubUI>},
-    {"Fenmark.Game.TaskGoHandler_SwitchMenu", &Make<TaskGoHandler_SwitchMenu>},
-}};
-
-void SendMenuButton(std::string_view type) {
-    Halvern::EventSystem::S().Send(static_cast<int>(EventID::OnRefreshMenuButton), {Engine::Value(std::string(type))});
-}
-
-}  // namespace
-
-std::unique_ptr<TaskGoHandler> TaskGoHandler::Create(std::string_view goHandler) {
-    const std::string fullName = "Fenmark.Game." + std::string(goHandler);
-    for (const GoHandlerClass& entry : kGoHandlerClasses) {
-        if (entry.fullName == fullName) return entry.make();
-    }
-    Halvern::Log::e("Not Find Handler Class:{0}", fullName);
-    return nullptr;
-}
-
-void TaskGoHandler_SwitchMenu::DoGoLogic(const Halvern::EventParam& args) {
-    if (args.empty()) return;
-    SendMenuButton(args.front().ToString());
-}
 
 void TaskGoHandler_OpenChapterSubUI::DoGoLogic(const Halvern::EventParam& args) {
     if (args.empty()) return;
     const std::vector<std::string> parts = Engine::Split(args.front().ToString(), '|');
-    SendMenuButton("Chapter");
+    Halvern::EventSystem::S().Send(EventID::OnRefreshMenuButton, {Engine::Value(std::string("Chapter"))});
     std::int64_t value = 0;
     if (parts.empty() || !Engine::EnumNames<UIID>().FindValue(parts[0], value)) {
         Halvern::Log::e("TaskGoHandler_OpenChapterSubUI: \"{0}\" names no panel", parts.empty() ? "" : parts[0]);
