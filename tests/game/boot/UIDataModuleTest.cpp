@@ -215,6 +215,13 @@ TEST_F(UIDataModuleTest, EveryRegisteredIdOpensAndClosesByItsCacheCount) {
             EXPECT_NE(Mgr().FindPanel(EngineUI::FloatMessagePanel), nullptr) << "the float message says why";
             continue;
         }
+        if (r.id == Halvern::ToIntKey(UIID::StarBoxPanel)) {
+            // Without a box to show (no save, no star-box row here) it closes with its message.
+            StepFrames(3);
+            EXPECT_EQ(Mgr().FindPanel(r.id), nullptr);
+            EXPECT_NE(Mgr().FindPanel(EngineUI::FloatMessagePanel), nullptr) << "the float message says why";
+            continue;
+        }
         if (r.id == Halvern::ToIntKey(UIID::FriendsInfoPanel) || r.id == Halvern::ToIntKey(UIID::DisplayFriendsPanel)) {
             // Opened without a hero they have nothing to show: they load, log why and close.
             StepFrames(3);
