@@ -62,7 +62,7 @@ constexpr const char* kUsage =
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
     "  --first-guide-done     record the first guide finished, so the level map opens its bars at once\n"
     "                         (headless: screenshots of the level map with its bars, its heroes and task\n"
-    "                         pages and the achievement list)\n"
+    "                         pages, the achievement list and the star box)\n"
     "  --phone                script the phone's platform side: the permission dialog answered after\n"
     "                         a second, the install referrer answering non-organic from its own thread\n"
     "  -h, --help             show this text and exit\n";
@@ -194,7 +194,7 @@ std::string WithSuffix(const std::string& path, const std::string& suffix) {
 }
 
 // From the home screen to the level map, whose bars open since the first guide is done; a
-// screenshot of it, then of the heroes and task pages the menu bar opens. False when the bars never came.
+// screenshot of it, then of the heroes and task pages the menu bar opens and of the star box. False when the bars never came.
 bool ShootHub(Engine::SdlDriver& driver, const std::string& screenshot) {
     if (Halvern::UIMgr* uiMgr = Halvern::UIMgr::S()) uiMgr->ClosePanelAsUIID(Fenmark::Game::UIID::MainPanel);
     Fenmark::Game::SceneLogicMgr::S()->ChangeScene(Fenmark::Game::SceneEnum::LevelMap, false);
@@ -221,6 +221,10 @@ bool ShootHub(Engine::SdlDriver& driver, const std::string& screenshot) {
     driver.StepFrames(kHomeSettleFrames * 2);
     const std::string achievements = WithSuffix(screenshot, "_hub_achievements");
     if (driver.SaveScreenshot(achievements)) std::printf("Screenshot: %s\n", achievements.c_str());
+    if (Halvern::UIMgr* uiMgr = Halvern::UIMgr::S()) uiMgr->OpenTopPanel(Fenmark::Game::UIID::StarBoxPanel);
+    driver.StepFrames(kHomeSettleFrames * 2);
+    const std::string starBox = WithSuffix(screenshot, "_hub_starbox");
+    if (driver.SaveScreenshot(starBox)) std::printf("Screenshot: %s\n", starBox.c_str());
     return true;
 }
 

@@ -15,7 +15,7 @@ TASKS = os.path.join(DATA, "bundles", "ui", "tasks")
 SPRITES = ["Sprites/items", "Sprites/ui"]
 MENU_BAR_HEIGHT = 220   # the bottom menu's strip, left free
 ROW = (960, 220)        # a task row
-LIST_HEIGHT = 1290
+LIST_HEIGHT = 1230
 
 
 def hidden(n):
@@ -28,13 +28,20 @@ def red_dot(name, pos, count="0"):
                 [text("Count", count, [0, 1], [44, 40], 26)])
 
 
+def icon_holder(pos, scale, icon):
+    """The cell takes the icon's own size; the holder shrinks it to the cell."""
+    holder = node("IconHolder", pos, [0, 0], None, [icon])
+    holder["transform"] = {"scale": [scale, scale, 1]}
+    return holder
+
+
 def reward_cell(at, i):
     return node(f"Reward{i}", None, [104, 104],
                 [{"type": "Image", "sprite": "ui/frame_item", "imageType": "Sliced", "raycastTarget": False},
                  {"type": "ViewPropItem", "m_TxtNum": {"ref": f"{at}/Reward{i}/Num:Text"},
-                  "m_ImgIcon": {"ref": f"{at}/Reward{i}/Icon:Image"}}],
-                [image("Icon", "items/item_103", [0, 8], [72, 72]),
-                 text("Num", "x0", [0, -38], [104, 32], 24, GOLD)])
+                  "m_ImgIcon": {"ref": f"{at}/Reward{i}/IconHolder/Icon:Image"}}],
+                [icon_holder([0, 10], 0.55, image("Icon", "items/item_103", [0, 0], [128, 128])),
+                 text("Num", "x0", [0, -36], [104, 32], 24, GOLD)])
 
 
 def task_item(at="Patterns/TaskItem"):
@@ -96,7 +103,7 @@ def task_panel():
               "m_TransItemsRoot": {"ref": "List/Viewport/Content:Transform"}}
     achievements = button(header, "Achievements", "Achievements", [330, 0], (330, 100), "ui/common_btn1", 34)
     achievements["children"].append(hidden(red_dot("Dot", [150, 40])))
-    list_view = node("List", [0, -40], [1000, LIST_HEIGHT], [
+    list_view = node("List", [0, -85], [1000, LIST_HEIGHT], [
         {"type": "Image", "sprite": "common/white", "color": "#FFFFFF08", "raycastTarget": True},
         {"type": "ScrollRect", "content": {"ref": "List/Viewport/Content:RectTransform"},
          "viewport": {"ref": "List/Viewport:RectTransform"}, "horizontal": False, "vertical": True,
@@ -127,7 +134,7 @@ def task_panel():
             red_dot("TaskDot", [-20, 40]),
             achievements,
         ]),
-        text("Hint", "Hold a task to read all of it", [0, 595], [900, 44], 28, DIM),
+        text("Hint", "Hold a task to read all of it", [0, 578], [900, 44], 28, DIM),
         list_view,
         tip,
         hidden(node("Patterns", None, [0, 0], None, [task_item()])),
