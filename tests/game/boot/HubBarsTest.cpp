@@ -410,6 +410,35 @@ TEST_F(HubBarsTest, TheTaskDotsCountClaimableRewards) {
     EXPECT_FALSE(ActiveSelf(UIID::MenuBarPanel, "Bar/Buttons/Friends/Unselect/RedDot"));
 }
 
+// The menu's task dot follows real play: a report that completes a task lights it, the claim
+// on the task page puts it out.
+TEST_F(HubBarsTest, TheMenuTaskDotFollowsACompletingReportAndTheClaimOnTheTaskPage) {
+    ASSERT_TRUE(EnterMap(true));
+    auto& tasks = Data().taskDatas.lstTasks;
+    auto open = std::find_if(tasks.begin(), tasks.end(), [](const DailyTaskData& t) {
+        return !t.completed && t.GetSubType() != Enum_TaskSubType::Specific && t.GetConf() != nullptr;
+    });
+    ASSERT_NE(open, tasks.end()) << "the fixture tables give an open task";
+    for (auto& task : tasks) task.completed = task.rewarded = task.id != open->id;
+    const int id = open->id;
+    open->current = open->goal - 1;
+    Send(EventID::OnRefreshBottomMenuRedPoint, Texts({"Task"}));
+    EXPECT_FALSE(ActiveSelf(UIID::MenuBarPanel, "Bar/Buttons/Task/Unselect/RedDot"));
+
+    Send(EventID::OnTaskTrigger, Halvern::EventParam{open->GetTaskType(), 1});
+    ASSERT_TRUE(Data().taskDatas.GetTask(id)->completed);
+    EXPECT_TRUE(ActiveSelf(UIID::MenuBarPanel, "Bar/Buttons/Task/Unselect/RedDot"));
+    EXPECT_EQ(TextAt(UIID::MenuBarPanel, "Bar/Buttons/Task/Unselect/RedDot/Count"), "1");
+
+    ASSERT_TRUE(Tap(UIID::MenuBarPanel, "Bar/Buttons/Task/Unselect/Bg"));
+    ASSERT_TRUE(RunUntil([] { return IsPanelOpen(UIID::TaskPanel); }, 60));
+    Settle();
+    ASSERT_TRUE(Tap(UIID::TaskPanel, "List/Viewport/Content/taskItem_" + std::to_string(id) + "/Get"));
+    EXPECT_TRUE(Data().taskDatas.GetTask(id)->rewarded);
+    EXPECT_FALSE(ActiveSelf(UIID::MenuBarPanel, "Bar/Buttons/Task/Select/RedDot"));
+    EXPECT_FALSE(ActiveSelf(UIID::MenuBarPanel, "Bar/Buttons/Task/Unselect/RedDot"));
+}
+
 TEST_F(HubBarsTest, HubRedPointsAndTheStarBoxFollowTheSave) {
     ASSERT_TRUE(EnterMap(true));
     struct Case {
