@@ -21,6 +21,7 @@
 #include "game/save/AchievementData.h"
 #include "game/save/GameData.h"
 #include "game/save/PlayerInfoMgr.h"
+#include "game/ui/TextCut.h"
 #include "game/tables/TDDungeonConfigTable.h"
 #include "game/tables/TDFriendConfigTable.h"
 #include "game/tables/TDHomelandConfigTable.h"
@@ -69,13 +70,6 @@ void ViewAchieveItem::RegisterComponent(Engine::ComponentRegistry& registry) {
 
 // --- the texts
 
-std::string ViewAchieveItem::ShortenToFit(std::string_view text, float fitChars, bool& isCut) {
-    const std::size_t length = Engine::Utf8Length(text);
-    isCut = fitChars < static_cast<float>(length);
-    if (!isCut) return std::string(text);
-    return Engine::Utf8Substring(text, 0, length >= 3 ? length - 3 : 0) + "...";
-}
-
 std::string ViewAchieveItem::DescriptionOf(const AchievementData& record) {
     const TDAchievementConfig* conf = record.GetConf();
     if (conf == nullptr) return {};
@@ -113,10 +107,9 @@ void ViewAchieveItem::RefreshDesc() {
     Engine::Text* desc = m_TxtDesc.Get();
     if (m_SaveData == nullptr || desc == nullptr) return;
     m_StrDesc = DescriptionOf(*m_SaveData);
-    const Engine::RectTransform* rect = desc->GetRectTransform();
-    const int fontSize = desc->GetFontSize();
-    const float fitChars = rect && fontSize > 0 ? rect->GetRect().width / static_cast<float>(fontSize) : 0.f;
-    desc->SetText(ShortenToFit(m_StrDesc, fitChars, m_CanShowTip));
+    const TextCut cut = TextCut::FitInto(m_StrDesc, *desc);  // the task rows' cut
+    m_CanShowTip = cut.isCut;
+    desc->SetText(cut.shown);
 }
 
 // --- binding and showing

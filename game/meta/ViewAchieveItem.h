@@ -44,7 +44,7 @@ public:
     [[nodiscard]] static std::string DescriptionOf(const AchievementData& record);
     // The text shown in a box that holds fitChars characters: whole when it fits, else
     // without its last three characters (whole UTF-8 characters) and "...".
-    [[nodiscard]] static std::string ShortenToFit(std::string_view text, float fitChars, bool& isCut);
+
 
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 
