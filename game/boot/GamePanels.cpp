@@ -25,6 +25,12 @@
 #include "game/meta/FriendsInfoPanel.h"
 #include "game/meta/GetCoinPanel.h"
 #include "game/meta/GetRewardPanel.h"
+#include "game/meta/BuildListTipsPanel.h"
+#include "game/meta/BuildingInfoPanel.h"
+#include "game/meta/BuildingUpgradePanel.h"
+#include "game/meta/HomelandPanel.h"
+#include "game/meta/QuickenBuildTipsPanel.h"
+#include "game/meta/SourceLimitTipsPanel.h"
 #include "game/meta/MoneyBoxPanel.h"
 #include "game/meta/ShopPanel.h"
 #include "game/meta/SignInPanel.h"
@@ -117,12 +123,12 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(StarBoxPanel, UIID::StarBoxPanel, "GamePanel/StarBoxPanel/StarBoxPanel"),
         DECLARE_PANEL(ChooseDungeonPanel, UIID::ChooseDungeonPanel, "GamePanel/ChooseDungeonPanel/ChooseDungeonPanel"),
         DECLARE_PANEL(EnterLevelPanel, UIID::EnterLevelPanel, "GamePanel/EnterLevelPanel/EnterLevelPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::HomelandPanel, "GamePanel/HomelandPanel/HomelandPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::SourceLimitTipsPanel, "GamePanel/HomelandPanel/SourceLimitTipsPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::BuildingInfoPanel, "GamePanel/HomelandPanel/BuildingInfoPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::BuildingUpgradePanel, "GamePanel/HomelandPanel/BuildingUpgradePanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::QuickenBuildTipsPanel, "GamePanel/HomelandPanel/QuickenBuildTipsPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::BuildListTipsPanel, "GamePanel/HomelandPanel/BuildListTipsPanel"),
+        DECLARE_PANEL(HomelandPanel, UIID::HomelandPanel, "GamePanel/HomelandPanel/HomelandPanel"),
+        DECLARE_PANEL(SourceLimitTipsPanel, UIID::SourceLimitTipsPanel, "GamePanel/HomelandPanel/SourceLimitTipsPanel"),
+        DECLARE_PANEL(BuildingInfoPanel, UIID::BuildingInfoPanel, "GamePanel/HomelandPanel/BuildingInfoPanel"),
+        DECLARE_PANEL(BuildingUpgradePanel, UIID::BuildingUpgradePanel, "GamePanel/HomelandPanel/BuildingUpgradePanel"),
+        DECLARE_PANEL(QuickenBuildTipsPanel, UIID::QuickenBuildTipsPanel, "GamePanel/HomelandPanel/QuickenBuildTipsPanel"),
+        DECLARE_PANEL(BuildListTipsPanel, UIID::BuildListTipsPanel, "GamePanel/HomelandPanel/BuildListTipsPanel"),
         DECLARE_PANEL(StoryPanel, UIID::StoryPanel, "GamePanel/StoryPanel/StoryPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::GuideButtonClickPanel, "Panels/Guide/GuideButtonClickPanel"),
         DECLARE_PANEL(PlaceholderPanel, UIID::MyGuideWordsPanel, "Panels/Guide/MyGuideWordsPanel"),

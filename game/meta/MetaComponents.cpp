@@ -1,11 +1,16 @@
 #include "game/meta/MetaComponents.h"
 
 #include "game/meta/BoxBase.h"
+#include "game/meta/BuildingItem.h"
+#include "game/meta/BuildingSetItem.h"
 #include "game/meta/ChooseDungeonCtrller.h"
 #include "game/meta/EnterLevelBossItem.h"
 #include "game/meta/EnterLevelItem.h"
 #include "game/meta/FriendsInfoPanel_BreakThroughCtrller.h"
 #include "game/meta/FriendsInfoPanel_InfoCtrller.h"
+#include "game/meta/HomelandBuildCtrller.h"
+#include "game/meta/HomelandPopupBase.h"
+#include "game/meta/HomelandProduceCtrller.h"
 #include "game/meta/IAPPanel.h"
 #include "game/meta/ShopItemBase.h"
 #include "game/meta/ShopItemCoin.h"
@@ -94,6 +99,11 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     ViewTaskItem::RegisterComponent(registry);
     StarBoxItem::RegisterComponent(registry);
     InstallTaskGoHandlers();
+    HomelandBuildCtrller::RegisterComponent(registry);
+    HomelandProduceCtrller::RegisterComponent(registry);
+    BuildingItem::RegisterComponent(registry);
+    BuildingSetItem::RegisterComponent(registry);
+    HomelandPopupBase::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game
