@@ -61,8 +61,8 @@ constexpr const char* kUsage =
     "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
     "  --first-guide-done     record the first guide finished, so the level map opens its bars at once\n"
-    "                         (headless: screenshots of the level map with its bars, its heroes and task\n"
-    "                         pages, the achievement list and the star box)\n"
+    "                         (headless: screenshots of the level map with its bars, its heroes, homeland\n"
+    "                         and task pages, the achievement list and the star box)\n"
     "  --phone                script the phone's platform side: the permission dialog answered after\n"
     "                         a second, the install referrer answering non-organic from its own thread\n"
     "  -h, --help             show this text and exit\n";
@@ -194,7 +194,8 @@ std::string WithSuffix(const std::string& path, const std::string& suffix) {
 }
 
 // From the home screen to the level map, whose bars open since the first guide is done; a
-// screenshot of it, then of the heroes and task pages the menu bar opens and of the star box. False when the bars never came.
+// screenshot of it, then of the heroes, homeland and task pages the menu bar opens, the
+// achievement list and the star box. False when the bars never came.
 bool ShootHub(Engine::SdlDriver& driver, const std::string& screenshot) {
     if (Halvern::UIMgr* uiMgr = Halvern::UIMgr::S()) uiMgr->ClosePanelAsUIID(Fenmark::Game::UIID::MainPanel);
     Fenmark::Game::SceneLogicMgr::S()->ChangeScene(Fenmark::Game::SceneEnum::LevelMap, false);
@@ -212,6 +213,11 @@ bool ShootHub(Engine::SdlDriver& driver, const std::string& screenshot) {
     driver.StepFrames(kHomeSettleFrames * 2);
     const std::string heroes = WithSuffix(screenshot, "_hub_heroes");
     if (driver.SaveScreenshot(heroes)) std::printf("Screenshot: %s\n", heroes.c_str());
+    Halvern::EventSystem::S().Send(Fenmark::Game::EventID::OnRefreshMenuButton,
+                                   Halvern::EventParam{Engine::Value(std::string("Homeland"))});
+    driver.StepFrames(kHomeSettleFrames * 2);
+    const std::string homeland = WithSuffix(screenshot, "_hub_homeland");
+    if (driver.SaveScreenshot(homeland)) std::printf("Screenshot: %s\n", homeland.c_str());
     Halvern::EventSystem::S().Send(Fenmark::Game::EventID::OnRefreshMenuButton,
                                    Halvern::EventParam{Engine::Value(std::string("Task"))});
     driver.StepFrames(kHomeSettleFrames * 2);
