@@ -140,6 +140,10 @@ void BuildingItem::ShowBuilding() {
     StopWobble();
     if (Engine::Button* unlock = m_BtnUnLock.Get()) {
         unlock->SetInteractable(canUnlock);
+        // A building the player may not unlock yet shows its button greyed.
+        if (Engine::Image* look = unlock->GetComponent<Engine::Image>()) {
+            look->SetColor(canUnlock ? Engine::Color(1.f, 1.f, 1.f) : Engine::Color(0.55f, 0.55f, 0.55f));
+        }
         if (locked && canUnlock) {
             Engine::Transform* trs = unlock->GetTransform();
             Engine::Tweens::NewSequence()

@@ -18,7 +18,7 @@ SPRITES = ["Sprites/ui", "Sprites/items", "Sprites/common"]
 # settings bar stands below its building.
 PLACES = [(0, 420), (-270, 140), (-270, -160), (270, 140), (270, -160), (-270, -460), (270, -460)]
 PLACE_SCALE = 1.5
-BAR_DROP = 175
+BAR_DROP = 250
 BUTTON_WIDTH = 160
 BUTTON_PANEL_WIDTH = 3 * BUTTON_WIDTH  # harvest, upgrade or quicken, info
 GREEN = "#7CE07C"
@@ -61,7 +61,6 @@ def building_item():
               "m_ObjStrogeLimit": {"ref": f"{base}/Produce/Limit"},
               "m_TxtBuildList": {"ref": f"{base}/Upgrade/List:Text"},
               "m_ObjEffectBuild": {"ref": f"{base}/Effect"}}
-    shadow = node("Shadow", [0, -58], [150, 34], [comp_image("common/white", "#00000033")])
     picture = node("Picture", [0, 0], [128, 128],
                    [comp_image("ui/building_main_build", raycast=True),
                     {"type": "Button", "targetGraphic": {"ref": f"{base}/Picture:Image"}}])
@@ -69,7 +68,7 @@ def building_item():
                       [{"type": "Text", "text": "Building", "fontSize": 20, "alignment": "MiddleCenter",
                         "color": WHITE, "raycastTarget": False}])
     plate_back = node("Plate", [0, -86], [170, 30], [comp_image("ui/frame_inner", "#1E2A44CC", imageType="Sliced")])
-    level = node("Level", [-58, -52], [40, 40], [comp_image("ui/level_node")],
+    level = node("Level", [-62, -38], [40, 40], [comp_image("ui/level_node")],
                  [text("Value", "1", [0, 0], [40, 40], 20, WHITE)])
     arrow = node("LevelTips", [58, 40], [30, 30], [comp_image("ui/btn_plus", "#7CE07C")])
     arrow["active"] = False
@@ -110,7 +109,7 @@ def building_item():
     quicken["active"] = False
     effect = node("Effect", [0, 0], [10, 10])
     item = node("Item", [0, 0], [200, 220], [fields],
-                [shadow, picture, plate_back, name_plate, level, arrow, lock, upgrade, quicken, produce, effect])
+                [picture, plate_back, name_plate, level, arrow, lock, upgrade, quicken, produce, effect])
     return item
 
 
@@ -152,14 +151,14 @@ def setting_bar():
                     labelled("Quicken", "Speed up", "ui/btn_red", [
                         node("FreeAd", [0, 18], [120, 44], None, [text("Label", "Free (AD)", [0, 0], [130, 44], 24, GOLD)]),
                         node("Price", [0, 18], [120, 44], None, [
-                            text("Value", "0", [20, 0], [80, 44], 28, WHITE, "MiddleLeft"),
-                            image("Gem", "common/icon_gem", [-22, 0], [36, 36])]),
+                            text("Value", "0", [40, 0], [80, 44], 30, WHITE, "MiddleLeft"),
+                            image("Gem", "common/icon_gem", [-24, 0], [36, 36])]),
                     ]),
                     labelled("Info", "Info", "ui/common_btn2", [text("Mark", "i", [0, 18], [50, 50], 40, WHITE)])])
     names = node("Names", [-BUTTON_PANEL_WIDTH // 2, 62], [0, 0], None, [
-        node("Back", [130, 0], [260, 46], [comp_image("ui/frame_title", imageType="Sliced")]),
-        text("Name", "Building", [120, 2], [220, 44], 28, WHITE, "MiddleLeft"),
-        text("Lv", "Lv.1", [210, 2], [80, 44], 24, GOLD, "MiddleRight"),
+        node("Back", [170, 0], [340, 56], [comp_image("ui/frame_inner", "#1E2A44", imageType="Sliced")]),
+        text("Name", "Building", [140, 2], [250, 50], 32, WHITE, "MiddleLeft"),
+        text("Lv", "Lv.1", [280, 2], [90, 50], 30, GOLD, "MiddleRight"),
     ])
     bar_node = node("Bar", [0, 0], [BUTTON_PANEL_WIDTH, 200], None, [buttons, names])
     places = node("Places", [0, 0], [0, 0], None,
@@ -193,7 +192,7 @@ def homeland_panel():
         node("Lower", [0, -460], [620, 60], [comp_image("common/white", "#C9A66B")]),
     ])
     trees = node("Trees", [0, 0], [0, 0], None,
-                 [node(f"T{i + 1}", [x, y], [90, 90], [comp_image("common/white", "#3F7F35")])
+                 [node(f"T{i + 1}", [x, y], [90, 90])
                   for i, (x, y) in enumerate([(-440, 420), (440, 420), (-460, -300), (460, -300)])])
     title = node("Title", [0, 640], [520, 90], [comp_image("ui/frame_title", imageType="Sliced")],
                  [text("Label", "Homeland", [0, 4], [480, 80], 48, WHITE)])
@@ -228,12 +227,12 @@ def building_info_panel():
               "m_ImgStorageIcon": {"ref": "Box/Storage/Icon:Image"}, "m_ImgHavestIcon": {"ref": "Box/Havest/Icon:Image"},
               "m_TxtName": {"ref": "Box/Name:Text"}, "m_TxtStorage": {"ref": "Box/Storage/Value:Text"},
               "m_TxtHavest": {"ref": "Box/Havest/Value:Text"}, "m_TxtDesc": {"ref": "Box/Desc:Text"}}
-    return panel("BuildingInfoPanel", fields, [720, 640], [
-        text("Name", "Lv.1  Building", [0, 240], [620, 70], 44, WHITE),
-        text("Desc", "", [0, 130], [620, 120], 30, SOFT),
-        stat_row("Storage", "Holds", 0),
-        stat_row("Havest", "Per hour", -100),
-        close_button("Box", [330, 290]),
+    return panel("BuildingInfoPanel", fields, [720, 540], [
+        text("Name", "Lv.1  Building", [0, 190], [620, 70], 44, WHITE),
+        text("Desc", "", [0, 90], [620, 110], 30, SOFT),
+        stat_row("Storage", "Holds", -40),
+        stat_row("Havest", "Per hour", -140),
+        close_button("Box", [330, 240]),
     ])
 
 
@@ -251,8 +250,8 @@ def building_upgrade_panel():
               "m_ImgMaterial": {"ref": "Box/Material/Icon:Image"}, "m_TxtMeterial": {"ref": "Box/Material/Value:Text"}}
     quick = button("Box", "Quick", None, [-170, -330], (300, 110), "ui/btn_red")
     quick["children"] = [text("Label", "Finish now", [0, 22], [280, 44], 30, WHITE),
-                         image("Gem", "common/icon_gem", [-40, -22], [40, 40]),
-                         text("Price", "0", [30, -22], [120, 44], 32, WHITE, "MiddleLeft")]
+                         image("Gem", "common/icon_gem", [-30, -22], [40, 40]),
+                         text("Price", "0", [56, -22], [120, 44], 32, WHITE, "MiddleLeft")]
     build = button("Box", "Build", "Upgrade", [170, -330], (300, 110), "ui/btn_orange", 40)
     return panel("BuildingUpgradePanel", fields, [760, 900], [
         text("Level", "Upgrade to level 2", [0, 380], [680, 80], 46, GOLD),
@@ -277,8 +276,8 @@ def quicken_build_tips_panel():
               "m_ImgTrue": {"ref": "Box/NoAsk/Tick:Image"}}
     quicken = button("Box", "Quicken", None, [0, -80], (360, 120), "ui/btn_red")
     quicken["children"] = [text("Label", "Finish now", [0, 24], [340, 44], 32, WHITE),
-                           image("Gem", "common/icon_gem", [-40, -24], [40, 40]),
-                           text("Price", "0", [30, -24], [140, 44], 34, WHITE, "MiddleLeft")]
+                           image("Gem", "common/icon_gem", [-30, -24], [40, 40]),
+                           text("Price", "0", [66, -24], [140, 44], 34, WHITE, "MiddleLeft")]
     no_ask = node("NoAsk", [-200, -220], [56, 56],
                   [comp_image("ui/frame_inner", raycast=True, imageType="Sliced"),
                    {"type": "Button", "targetGraphic": {"ref": "Box/NoAsk:Image"}}],
@@ -301,8 +300,8 @@ def build_list_tips_panel():
               "m_TxtTips": {"ref": "Box/Tips:Text"}, "m_TxtPrice": {"ref": "Box/Quicken/Price:Text"}}
     quicken = button("Box", "Quicken", None, [0, -120], (360, 120), "ui/btn_red")
     quicken["children"] = [text("Label", "Finish it now", [0, 24], [340, 44], 32, WHITE),
-                           image("Gem", "common/icon_gem", [-40, -24], [40, 40]),
-                           text("Price", "0", [30, -24], [140, 44], 34, WHITE, "MiddleLeft")]
+                           image("Gem", "common/icon_gem", [-30, -24], [40, 40]),
+                           text("Price", "0", [66, -24], [140, 44], 34, WHITE, "MiddleLeft")]
     return panel("BuildListTipsPanel", fields, [720, 520], [
         text("Title", "Builders busy", [0, 180], [600, 70], 44, GOLD),
         text("Tips", "", [0, 60], [640, 130], 34, WHITE),
