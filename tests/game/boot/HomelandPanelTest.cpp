@@ -407,6 +407,75 @@ TEST_F(HomelandPanelTest, TheBubbleHarvestsIntoTheWallet) {
     EXPECT_EQ(pond.produceCountTmp, 0);
 }
 
+TEST_F(HomelandPanelTest, TappingBuildUnlocksTheBuildingAndClosesTheBar) {
+    SetLevel(kOrePond, 1);
+    Data().currentLevel = Building(kCoinPond).GetConf()->level() + 1;
+    OpenHomeland();
+    ASSERT_TRUE(Input().Tap(ItemPath(kOrePond) + "/Picture"));
+    StepFrames(3);
+    ASSERT_TRUE(IsShown(Engine::GameObject::Find("HomelandPanel/Setting")));
+    ASSERT_TRUE(Input().Tap(ItemPath(kCoinPond) + "/Lock/UnLock"));
+    StepFrames(3);
+    EXPECT_EQ(Building(kCoinPond).level, 1);
+    EXPECT_FALSE(IsShown(ItemNode(kCoinPond, "Lock")));
+    EXPECT_EQ(TextOf(ItemNode(kCoinPond, "Level/Value")), "1");
+    EXPECT_FALSE(IsShown(Engine::GameObject::Find("HomelandPanel/Setting"))) << "the unlock closes the bar";
+}
+
+TEST_F(HomelandPanelTest, AFullCoinWalletOnlyTellsAndAWalletWithRoomMayCollectAnyway) {
+    HomelandData& pond = SetLevel(kCoinPond, 1);
+    OpenHomeland();
+    Engine::WallClock::AdvanceForTest(3600.0);
+    Seconds(1);
+    const int ready = pond.produceCountTmp;
+    ASSERT_GT(ready, 0);
+    // Coins above the cap: the notice has no way on.
+    Data().currencyData.coin = Data().currencyData.maxCoin + 10;
+    ASSERT_TRUE(Input().Tap(ItemPath(kCoinPond) + "/Produce"));
+    Settle();
+    ASSERT_TRUE(IsPanelOpen(UIID::SourceLimitTipsPanel));
+    EXPECT_FALSE(IsShown(Engine::GameObject::Find("SourceLimitTipsPanel/Box/Continue")));
+    EXPECT_EQ(TextOf(Engine::GameObject::Find("SourceLimitTipsPanel/Box/Tips")), "Your Coins is full! Upgrade the store to hold more.");
+    ASSERT_TRUE(Input().Tap("SourceLimitTipsPanel/Box/Close"));
+    Settle();
+    EXPECT_EQ(pond.produceCountTmp, ready) << "closing harvests nothing";
+
+    // Room left but not for all of it: collect anyway adds every coin.
+    const int coins = Data().currencyData.maxCoin - 1;
+    Data().currencyData.coin = coins;
+    ASSERT_TRUE(Input().Tap(ItemPath(kCoinPond) + "/Produce"));
+    Settle();
+    ASSERT_TRUE(IsShown(Engine::GameObject::Find("SourceLimitTipsPanel/Box/Continue")));
+    ASSERT_TRUE(Input().Tap("SourceLimitTipsPanel/Box/Continue"));
+    Settle();
+    EXPECT_FALSE(IsPanelOpen(UIID::SourceLimitTipsPanel));
+    EXPECT_EQ(Data().currencyData.coin, coins + ready);
+}
+
+TEST_F(HomelandPanelTest, DoNotAskAgainPaysAtOnceUntilSwitchedOff) {
+    HomelandData& pond = Upgrading(kOrePond, 4);
+    pond.UseQuickenByAd();
+    Data().currencyData.diamond = 500;
+    OpenHomeland();
+    Halvern::EventSystem::S().Send(EventID::OnQuickenBuild, {Engine::Value(std::string(kOrePond)), Engine::Value(false)});
+    Settle();
+    ASSERT_TRUE(IsPanelOpen(UIID::QuickenBuildTipsPanel));
+    ASSERT_TRUE(Input().Tap("QuickenBuildTipsPanel/Box/NoAsk"));
+    EXPECT_TRUE(GameTempDataMgr::S().IsNoAskQuicken());
+    EXPECT_TRUE(IsShown(Engine::GameObject::Find("QuickenBuildTipsPanel/Box/NoAsk/Tick")));
+    ASSERT_TRUE(Input().Tap("QuickenBuildTipsPanel/Box/Close"));
+    Settle();
+    EXPECT_EQ(Data().currencyData.diamond, 500);
+
+    const int price = Homeland().GetQuickenPrice(pond.GetLastBuildTime());
+    Halvern::EventSystem::S().Send(EventID::OnQuickenBuild, {Engine::Value(std::string(kOrePond)), Engine::Value(false)});
+    Settle();
+    EXPECT_FALSE(IsPanelOpen(UIID::QuickenBuildTipsPanel)) << "paid and closed without a tap";
+    EXPECT_EQ(Data().currencyData.diamond, 500 - price);
+    Seconds(1);
+    EXPECT_EQ(pond.level, 5);
+}
+
 }  // namespace
 }  // namespace Fenmark::Game::Testing
 
