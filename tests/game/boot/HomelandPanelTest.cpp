@@ -47,6 +47,7 @@ protected:
     void TearDown() override {
         GameTempDataMgr::S().SetIsNoAskQuicken(false);
         HeroScreensFixture::TearDown();
+        Engine::WallClock::ResetForTest();
     }
 
     static HomelandDatas& Homeland() { return Data().homelandDatas; }

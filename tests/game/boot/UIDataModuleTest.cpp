@@ -222,6 +222,13 @@ TEST_F(UIDataModuleTest, EveryRegisteredIdOpensAndClosesByItsCacheCount) {
             EXPECT_NE(Mgr().FindPanel(EngineUI::FloatMessagePanel), nullptr) << "the float message says why";
             continue;
         }
+        if (r.id == Halvern::ToIntKey(UIID::BuildListTipsPanel)) {
+            // The queue-full notice with room in the queue has nothing to tell: it closes itself.
+            StepFrames(3);
+            EXPECT_EQ(Mgr().FindPanel(r.id), nullptr);
+            EXPECT_EQ(Mgr().FindPanel(EngineUI::MaskPanel), nullptr) << "its dimming mask went with it";
+            continue;
+        }
         if (r.id == Halvern::ToIntKey(UIID::FriendsInfoPanel) || r.id == Halvern::ToIntKey(UIID::DisplayFriendsPanel)) {
             // Opened without a hero they have nothing to show: they load, log why and close.
             StepFrames(3);
