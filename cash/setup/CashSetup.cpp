@@ -8,6 +8,7 @@
 #include "cash/scenes/FloatSceneViewer.h"
 #include "cash/tables/TDCashoutTable.h"
 #include "cash/tables/TDStrategyTable.h"
+#include "cash/ui/CashUiPanels.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/tables/PreloadTableRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -23,6 +24,7 @@ void RegisterCashComponents(Engine::ComponentRegistry& components) {
     // The grade panel's load name differs from the success panel's only by case, and the
     // bundle index finds names whatever their case: its class is here, its template is not.
     CashoutGradePanel::RegisterComponent(components);
+    InstallCashPanels();  // the withdrawal forms replace their stand-ins in the panel registry
 }
 
 void InstallCashLayer() {

@@ -1,0 +1,182 @@
+"""The cash-out panels: the withdrawal forms (DANA/OVO for Indonesia, PayPal elsewhere).
+
+Templates go to data/bundles/ui/cashout/. Each form is a full-screen canvas with a dimmed
+background button, a framed box holding the entries, and a success group laid over the box
+that the form shows once the service has paid the tier.
+"""
+import os
+
+from . import texts
+from .hub import DIM, GOLD, SOFT, WHITE, button, close_button, image, node, text
+from .out import DATA
+
+CASHOUT = os.path.join(DATA, "bundles", "ui", "cashout")
+INK = "#2B3550"
+
+# The message when a payout request had no answer in time; behind both forms' prefixes.
+TIMEOUT_TEXT = ("No answer yet. Check your network and try again.", "Belum ada jawaban. Periksa jaringan lalu coba lagi.",
+                "Ainda sem resposta. Verifique a rede e tente de novo.", "暂无回应，请检查网络后重试。")
+for _prefix in ("EN_", "ID_"):
+    texts.TEXTS[_prefix + "Enter_account_timeout"] = TIMEOUT_TEXT
+
+
+def _dim_background():
+    """A full-screen dark button behind the box (a tap closes the form)."""
+    return node("Bg", components=[{"type": "Image", "sprite": "common/white", "color": "#000000B4"},
+                                  {"type": "Button", "targetGraphic": {"ref": "Bg:Image"}, "transition": "None"}],
+                full=True)
+
+
+def _input(path, name, y, hint, notice_text):
+    """A labelled one-line entry: the notice above, the field (with its grey hint) below."""
+    base = f"{path}/{name}"
+    return node(name, [0, y], [600, 150], None, [
+        text("Notice", notice_text, [0, 45], [600, 50], 30, SOFT, "MiddleLeft"),
+        node("Input", [0, -25], [600, 84],
+             [{"type": "Image", "sprite": "ui/frame_inner", "imageType": "Sliced", "color": "#F4F6FB"},
+              {"type": "InputField", "characterLimit": 64, "textComponent": {"ref": f"{base}/Input/Text:Text"},
+               "placeholder": {"ref": f"{base}/Input/Hint:Text"}, "targetGraphic": {"ref": f"{base}/Input:Image"}}],
+             [text("Text", "", [0, 0], [560, 70], 34, INK, "MiddleLeft"),
+              text("Hint", hint, [0, 0], [560, 70], 30, "#9AA3B8", "MiddleLeft")]),
+    ])
+
+
+def _success_group(path):
+    """Laid over the whole form; its background, close and tomorrow buttons close the form."""
+    base = f"{path}/Success"
+    return node("Success", components=[], full=True, children=[
+        node("Bg2", components=[{"type": "Image", "sprite": "common/white", "color": "#000000C8"},
+                                {"type": "Button", "targetGraphic": {"ref": f"{base}/Bg2:Image"},
+                                 "transition": "None"}], full=True),
+        node("Box", None, [640, 620], [{"type": "Image", "sprite": "ui/frame_panel", "imageType": "Sliced",
+                                        "raycastTarget": True}], [
+            image("Icon", "ui/icon_cash", [0, 170], [160, 160]),
+            text("SucDesc", "Cash-out sent!", [0, 40], [560, 80], 46, GOLD),
+            text("GoView", "It reaches your account within a few days.", [0, -50], [560, 100], 32, SOFT),
+            button(f"{base}/Box", "Tommow", "", [0, -200], (400, 110), "ui/btn_orange"),
+            text("Tomorrow", "Come back tomorrow", [0, -196], [380, 90], 36),
+            {**close_button(f"{base}/Box", [280, 270]), "name": "Close2"},
+        ]),
+    ])
+
+
+def _fix_close2(node_):
+    # close_button names its graphic "Close"; the success group's button is "Close2".
+    for comp in node_["components"]:
+        if comp.get("type") == "Button":
+            comp["targetGraphic"]["ref"] = comp["targetGraphic"]["ref"].replace("/Close:Image", "/Close2:Image")
+    return node_
+
+
+def _form(name, fields, box_height, box_children, with_success_texts):
+    success = _success_group_rooted(_success_group(""))
+    root_components = [{"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"}, fields]
+    box = node("Box", None, [680, box_height], [{"type": "Image", "sprite": "ui/frame_panel", "imageType": "Sliced",
+                                                 "raycastTarget": True}], box_children)
+    return node(name, components=root_components, children=[_dim_background(), box, success], full=True)
+
+
+def _success_group_rooted(group):
+    """Repoints the group's own references (built with an empty path) at the panel root."""
+    def walk(n):
+        for comp in n.get("components", []):
+            for value in comp.values():
+                if isinstance(value, dict) and "ref" in value and value["ref"].startswith("/"):
+                    value["ref"] = value["ref"][1:]
+        for child in n.get("children", []):
+            walk(child)
+    walk(group)
+    close2 = group["children"][1]["children"][-1]
+    _fix_close2(close2)
+    group["active"] = False
+    return group
+
+
+SUCCESS_FIELDS = {
+    "m_CashOutSucGo": {"ref": "Success"},
+    "m_TextSucDesc": {"ref": "Success/Box/SucDesc:Text"},
+    "m_TextGoView": {"ref": "Success/Box/GoView:Text"},
+    "m_TextTomorrow": {"ref": "Success/Box/Tomorrow:Text"},
+    "m_BtnBg2": {"ref": "Success/Bg2:Button"},
+    "m_BtnClose2": {"ref": "Success/Box/Close2:Button"},
+    "m_BtnTommow": {"ref": "Success/Box/Tommow:Button"},
+}
+
+
+def _channel_toggle(index, name, label):
+    base = f"Box/Channels/{name}"
+    return node(name, [-150 + 300 * index, 0], [270, 90],
+                [{"type": "Image", "sprite": "ui/tab_off", "imageType": "Sliced"},
+                 {"type": "Toggle", "isOn": index == 0, "targetGraphic": {"ref": f"{base}:Image"},
+                  "graphic": {"ref": f"{base}/On:Image"}, "group": {"ref": "Box/Channels:ToggleGroup"}}],
+                [image("On", "ui/tab_on", [0, 0], [270, 90], sliced=True),
+                 text("Label", label, [0, 0], [250, 80], 38)])
+
+
+def dana_ovo_panel():
+    fields = {"type": "CashoutPanelDanaOvo",
+              "m_TxtTitle": {"ref": "Box/Title:Text"},
+              "m_TxtDesc": {"ref": "Box/Desc:Text"},
+              "m_TxtChannel": {"ref": "Box/Channel:Text"},
+              "m_TxtInputNameNotice": {"ref": "Box/Name/Notice:Text"},
+              "m_TxtInputIdNotice": {"ref": "Box/Id/Notice:Text"},
+              "m_TxtInputIdNoticeAgain": {"ref": "Box/IdAgain/Notice:Text"},
+              "m_TxtBtnCashOut": {"ref": "Box/CashOut/Label:Text"},
+              "m_ChannelToggleList": [{"ref": "Box/Channels/Dana:Toggle"}, {"ref": "Box/Channels/Ovo:Toggle"}],
+              "m_InputName": {"ref": "Box/Name/Input:InputField"},
+              "m_InputNameGo": {"ref": "Box/Name"},
+              "m_InputId": {"ref": "Box/Id/Input:InputField"},
+              "m_InputIdAgain": {"ref": "Box/IdAgain/Input:InputField"},
+              "m_BtnBg": {"ref": "Bg:Button"},
+              "m_BtnCashOut": {"ref": "Box/CashOut:Button"},
+              "m_BtnClose": {"ref": "Box/Close:Button"},
+              **SUCCESS_FIELDS}
+    name_entry = _input("Box", "Name", -170, "Nama pemilik akun", "Account name")
+    name_entry["active"] = False  # DANA is chosen first
+    return _form("CashoutPanelDanaOvo", fields, 1160, [
+        text("Title", "Cash out", [0, 510], [560, 80], 52),
+        text("Desc", "Enter the account that receives the money.", [0, 430], [600, 70], 30, SOFT),
+        text("Channel", "Channel", [0, 355], [600, 50], 30, SOFT, "MiddleLeft"),
+        node("Channels", [0, 280], [600, 100], [{"type": "ToggleGroup"}],
+             [_channel_toggle(0, "Dana", "DANA"), _channel_toggle(1, "Ovo", "OVO")]),
+        name_entry,
+        _input("Box", "Id", 150, "08xx-xxxx-xxxx", "Account"),
+        _input("Box", "IdAgain", -10, "08xx-xxxx-xxxx", "Account again"),
+        button("Box", "CashOut", "Rp0", [0, -440], (420, 120), "ui/btn_orange", 46),
+        close_button("Box", [300, 540]),
+    ], True)
+
+
+def paypal_panel():
+    fields = {"type": "CashoutPanelPaypal",
+              "m_TxtTitle": {"ref": "Box/Title:Text"},
+              "m_TxtDesc": {"ref": "Box/Desc:Text"},
+              "m_TxtChannel": {"ref": "Box/Channel:Text"},
+              "m_TxtInputIdNotice": {"ref": "Box/Id/Notice:Text"},
+              "m_TxtInputIdAgainNotice": {"ref": "Box/IdAgain/Notice:Text"},
+              "m_InputId": {"ref": "Box/Id/Input:InputField"},
+              "m_InputIdAgain": {"ref": "Box/IdAgain/Input:InputField"},
+              "m_BtnBg": {"ref": "Bg:Button"},
+              "m_BtnCancel": {"ref": "Box/Cancel:Button"},
+              "m_BtnConfirm": {"ref": "Box/Confirm:Button"},
+              **SUCCESS_FIELDS}
+    return _form("CashoutPanelPaypal", fields, 900, [
+        text("Title", "Cash out", [0, 380], [560, 80], 52),
+        text("Desc", "Enter the account that receives the money.", [0, 300], [600, 70], 30, SOFT),
+        node("Channel", [0, 215], [600, 70], [{"type": "Text", "text": "PayPal", "fontSize": 40, "alignment": "MiddleCenter",
+                                              "color": WHITE, "raycastTarget": False}]),
+        _input("Box", "Id", 80, "name@example.com", "Account"),
+        _input("Box", "IdAgain", -90, "name@example.com", "Account again"),
+        button("Box", "Cancel", "Cancel", [-160, -340], (280, 110), "ui/common_btn2", 38),
+        button("Box", "Confirm", "Confirm", [160, -340], (280, 110), "ui/btn_orange", 38),
+    ], False)
+
+
+def templates():
+    return {t["name"]: t for t in (dana_ovo_panel(), paypal_panel())}
+
+
+def write(out):
+    out.own(CASHOUT, ".json")
+    for name, template in templates().items():
+        out.json(f"{name}.json", template, root=CASHOUT)
