@@ -34,10 +34,6 @@ bool Matches(std::string_view entry, const std::regex& pattern) {
     return std::regex_match(entry.begin(), entry.end(), pattern);
 }
 
-void CustomEvent(const std::string& name, const Halvern::TextDic& dic) {
-    if (Halvern::DataAnalysisMgr* hub = Halvern::DataAnalysisMgr::S()) hub->CustomEventDic(name, dic);
-}
-
 }  // namespace
 
 std::string_view WithdrawalForm::CheckDanaOvoEntries(std::string_view channel, std::string_view name,
@@ -96,12 +92,22 @@ bool WithdrawalForm::SendPayout(int tierId, const std::string& channel, const st
 std::string_view WithdrawalForm::AnnounceAnswer(const std::string& withdrawId, const Respond& respond) {
     if (respond.success) {
         Halvern::EventSystem::S().Send(Halvern::SDKEventID::OnWithDrawTaskSuccess, {Engine::Value(withdrawId)});
+    }
+    ReportAnswer(respond);
+    return respond.success ? std::string_view() : RefusalMessageKey(respond.code);
+}
+
+void WithdrawalForm::ReportAnswer(const Respond& respond) {
+    if (respond.success) {
         CustomEvent("c_withdraw_sucess", {});
-        return {};
+        return;
     }
     const std::string code = std::to_string(respond.code);
     CustomEvent("c_withdraw_fail", {{"code", code}, {"msg", respond.msg}, {"Type", code}});
-    return RefusalMessageKey(respond.code);
+}
+
+void WithdrawalForm::CustomEvent(const std::string& name, const Halvern::TextDic& dic) {
+    if (Halvern::DataAnalysisMgr* hub = Halvern::DataAnalysisMgr::S()) hub->CustomEventDic(name, dic);
 }
 
 std::string WithdrawalForm::Text(std::string_view prefix, std::string_view key) {

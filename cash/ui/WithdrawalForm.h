@@ -2,6 +2,7 @@
 
 #include "cash/rewards/RichOXCallback.h"
 #include "engine/scene/Ref.h"
+#include "services/analytics/AnalyticsDic.h"
 
 #include <functional>
 #include <string>
@@ -56,6 +57,11 @@ public:
     // and "c_withdraw_sucess", else "c_withdraw_fail". Returns the refusal's message key, empty
     // on success.
     static std::string_view AnnounceAnswer(const std::string& withdrawId, const Respond& respond);
+    // The analytics of a payout's answer only: "c_withdraw_sucess", or "c_withdraw_fail" with
+    // the code and the service's message.
+    static void ReportAnswer(const Respond& respond);
+    // An analytics event with a text dictionary (nothing without the analytics hub).
+    static void CustomEvent(const std::string& name, const Halvern::TextDic& dic);
     // The form's text of a key behind its language prefix.
     [[nodiscard]] static std::string Text(std::string_view prefix, std::string_view key);
     // Shows the prefixed key's text as a float message.

@@ -16,7 +16,7 @@
 #include "engine/ui/UIEventSystem.h"
 #include "cash/ui/PayoutRequests.h"
 #include "cash/ui/WithdrawalForm.h"
-#include "tests/cash/rewards/RichOXFixture.h"
+#include "tests/cash/ui/PayoutFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST(WithdrawalFormChecks, RefusalCodesAndCashLabels) {
 }
 
 // Payout requests of a two-tier ladder over the service's stand-in, its answers scripted late.
-class WithdrawalFormTest : public RichOXFixture {
+class WithdrawalFormTest : public PayoutFixture {
 protected:
     static constexpr std::string_view kTiers =
         "Small cash-outs\t\t\t\t\n"
@@ -97,26 +97,11 @@ protected:
         "2\t5000\tsign\t2\twd_2\n";
 
     void SetUp() override {
-        RichOXFixture::SetUp();
-        PayoutRequests::ResetForTest();
+        PayoutFixture::SetUp();
         NormalStrategyConfig strategy;
         strategy.NormalWithdrawTaskList = {{"wd_1", 1500}, {"wd_2", 5000}};
         RichOXStandin::S().SetStrategyConfig(strategy);
-        Start();
-        Settle();
-        ASSERT_TRUE(RichOXMgr::S().ready());
-        const Halvern::TableBytes bytes(kTiers.begin(), kTiers.end());
-        ASSERT_TRUE(TDCashoutTable::Parse(&bytes));
-        Halvern::StandinRecorder::Reset();
-        Halvern::Testing::AdapterJournal().clear();
-        m_Events.clear();
-    }
-    void TearDown() override {
-        PayoutRequests::ResetForTest();
-        const std::string empty = "Small cash-outs\t\nint\tfloat\nId\tCash\n";
-        const Halvern::TableBytes bytes(empty.begin(), empty.end());
-        (void)TDCashoutTable::Parse(&bytes);
-        RichOXFixture::TearDown();
+        StartWithTiers(kTiers);
     }
     // Sends tier `tier`'s PayPal payout; answers and time-outs are noted in m_Answers.
     bool Send(int tier) {
@@ -152,11 +137,7 @@ TEST_F(WithdrawalFormTest, ASecondSubmitWhileTheAnswerIsLateSendsNothing) {
     EXPECT_EQ(Withdrawals(), 2);
     EXPECT_EQ(LastArgs("GlobalWithdraw"), "wd_2, ana@mail.com, PAYPAL, ana@mail.com, ");
     EXPECT_EQ(m_Answers, (std::vector<std::string>{"paid", "paid"}));
-    std::vector<std::string> paid;
-    for (const std::string& e : m_Events) {
-        if (e.starts_with("OnWithDrawTaskSuccess")) paid.push_back(e);
-    }
-    EXPECT_EQ(paid, (std::vector<std::string>{"OnWithDrawTaskSuccess(wd_1)", "OnWithDrawTaskSuccess(wd_2)"}));
+    EXPECT_EQ(PaidTiers(), (std::vector<std::string>{"OnWithDrawTaskSuccess(wd_1)", "OnWithDrawTaskSuccess(wd_2)"}));
     EXPECT_EQ(Analytics("c_withdrawbutton_clickagain").size(), 2u);
     EXPECT_EQ(Analytics("c_withdraw_sucess").size(), 2u);
     EXPECT_FALSE(PayoutRequests::IsWaiting("wd_1"));
