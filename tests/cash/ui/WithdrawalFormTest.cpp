@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIEventSystem.h"
 #include "cash/ui/PayoutRequests.h"
 #include "cash/ui/WithdrawalForm.h"
@@ -178,8 +179,8 @@ TEST_F(WithdrawalFormTest, AnUnknownTierSendsNothing) {
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "the cash-out table has no tier 9"));
 }
 
-// The PayPal form from its shipped template, driven by taps; the service answers late.
-class CashoutPanelPaypalTest : public WithdrawalFormTest {
+// The withdrawal forms from their shipped templates, driven by taps; the service answers late.
+class CashoutFormTest : public WithdrawalFormTest {
 protected:
     void SetUp() override {
         WithdrawalFormTest::SetUp();
@@ -189,14 +190,6 @@ protected:
         m_SavedProvider = Engine::Resources::GetProvider();
         Engine::Resources::SetProvider(std::make_shared<Engine::FolderResourceProvider>(folder));
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UIEventSystem>();
-        const auto tmpl = Engine::Resources::Load<Engine::Template>("CashoutPanelPaypal");
-        ASSERT_TRUE(tmpl);
-        Engine::GameObject* go = Engine::Instantiator::Instantiate(*tmpl);
-        ASSERT_TRUE(go);
-        m_Panel = go->GetComponent<CashoutPanelPaypal>();
-        ASSERT_TRUE(m_Panel);
-        Step();
-        static_cast<Halvern::AbstractPanel*>(m_Panel)->OnPanelOpen(true, {Engine::Value(2)});
         m_Input = std::make_unique<Engine::HeadlessInput>(Driver());
     }
     void TearDown() override {
@@ -204,28 +197,51 @@ protected:
         Engine::Resources::SetProvider(m_SavedProvider);
         WithdrawalFormTest::TearDown();
     }
-    Engine::InputField* Field(const char* path) const {
-        Engine::Transform* found = m_Panel->GetGameObject()->GetTransform()->Find(path);
-        return found ? found->GetGameObject()->GetComponent<Engine::InputField>() : nullptr;
+    // Builds the form from its template and opens it with the tier id.
+    template <class Panel>
+    Panel* Open(const char* name, int tier) {
+        const auto tmpl = Engine::Resources::Load<Engine::Template>(name);
+        Engine::GameObject* go = tmpl ? Engine::Instantiator::Instantiate(*tmpl) : nullptr;
+        Panel* panel = go ? go->GetComponent<Panel>() : nullptr;
+        if (!panel) return nullptr;
+        m_Root = go;
+        Step();
+        static_cast<Halvern::AbstractPanel*>(panel)->OnPanelOpen(true, {Engine::Value(tier)});
+        return panel;
     }
-    Engine::Button* Button(const char* path) const {
-        Engine::Transform* found = m_Panel->GetGameObject()->GetTransform()->Find(path);
-        return found ? found->GetGameObject()->GetComponent<Engine::Button>() : nullptr;
+    template <class C>
+    C* Part(const char* path) const {
+        Engine::Transform* found = m_Root->GetTransform()->Find(path);
+        return found ? found->GetGameObject()->GetComponent<C>() : nullptr;
     }
+    Engine::InputField* Field(const char* path) const { return Part<Engine::InputField>(path); }
+    Engine::Button* Button(const char* path) const { return Part<Engine::Button>(path); }
     bool Shown(const char* path) const {
-        Engine::Transform* found = m_Panel->GetGameObject()->GetTransform()->Find(path);
+        Engine::Transform* found = m_Root->GetTransform()->Find(path);
         return found && found->GetGameObject()->IsActiveInHierarchy();
     }
-    bool TapConfirm() {
-        const bool isTapped = m_Input->Tap("CashoutPanelPaypal/Box/Confirm");
+    bool Tap(const char* path) {
+        const bool isTapped = m_Input->Tap(m_Root->GetName() + "/" + path);
         Step();
         Step();
         return isTapped;
     }
 
     std::shared_ptr<Engine::ResourceProvider> m_SavedProvider;
-    CashoutPanelPaypal* m_Panel = nullptr;
+    Engine::GameObject* m_Root = nullptr;
     std::unique_ptr<Engine::HeadlessInput> m_Input;
+};
+
+class CashoutPanelPaypalTest : public CashoutFormTest {
+protected:
+    void SetUp() override {
+        CashoutFormTest::SetUp();
+        m_Panel = Open<CashoutPanelPaypal>("CashoutPanelPaypal", 2);
+        ASSERT_TRUE(m_Panel);
+    }
+    bool TapConfirm() { return Tap("Box/Confirm"); }
+
+    CashoutPanelPaypal* m_Panel = nullptr;
 };
 
 TEST_F(CashoutPanelPaypalTest, TapsWhileThePayoutWaitsSendNothingAndTheAnswerShowsSuccess) {
@@ -251,5 +267,31 @@ TEST_F(CashoutPanelPaypalTest, TapsWhileThePayoutWaitsSendNothingAndTheAnswerSho
     EXPECT_EQ(Analytics("c_withdraw_sucess").size(), 1u);
 }
 
+TEST_F(CashoutFormTest, TheDanaOvoFormAsksOvoForANameAndARefusalLeavesItOpen) {
+    auto* form = Open<CashoutPanelDanaOvo>("CashoutPanelDanaOvo", 1);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(Part<Engine::Text>("Box/CashOut/Label")->GetText(), "Rp1500");
+    EXPECT_FALSE(Shown("Box/Name")) << "DANA needs no name";
+    ASSERT_TRUE(Tap("Box/Channels/Ovo"));
+    EXPECT_TRUE(Shown("Box/Name"));
+    Field("Box/Id/Input")->SetText("0812-3456-78");
+    Field("Box/IdAgain/Input")->SetText("0812-3456-78");
+    ASSERT_TRUE(Tap("Box/CashOut"));
+    EXPECT_EQ(Withdrawals(), 0) << "OVO without a name";
+
+    Field("Box/Name/Input")->SetText("Sari");
+    RichOXStandin::S().Script("GlobalWithdraw", {ROXAnswerTiming::kFail, 200, 5500, "limit"});
+    ASSERT_TRUE(Tap("Box/CashOut"));
+    (void)Tap("Box/CashOut");
+    EXPECT_EQ(Withdrawals(), 1);
+    EXPECT_EQ(LastArgs("GlobalWithdraw"), "wd_1, 0812-3456-78, OVO, Sari, withdraw");
+    Settle();
+    EXPECT_FALSE(Shown("Success"));
+    EXPECT_TRUE(Button("Box/CashOut")->IsInteractable()) << "a refusal leaves the form open for another try";
+    EXPECT_EQ(Analytics("c_withdraw_fail").size(), 1u);
+    EXPECT_TRUE(PaidTiers().empty());
+}
+
 }  // namespace
 }  // namespace Fenmark::Game::Testing
+
