@@ -124,18 +124,36 @@ void CheckPanels(const std::string& root, std::shared_ptr<Engine::ResourceProvid
     std::vector<Engine::TemplateChecker::RootRequirement> asked;
     std::vector<std::size_t> index;
     // The bundle index finds asset names whatever their case, so a name differing only in case
-    // from a bundle file is held to that file.
+    // from a bundle file is held to that file, unless another declared panel has exactly that
+    // name: the file is that panel's, and the other one is only noted (it would get this
+    // template if it were ever opened).
     const std::vector<std::string> files = isBundle ? provider->List() : std::vector<std::string>{};
+    const auto isDeclaredExactly = [&requirements](const std::string& name) {
+        return std::any_of(requirements.begin(), requirements.end(),
+                           [&name](const auto& r) { return r.isAssetName && r.path == name; });
+    };
     for (std::size_t i = 0; i < requirements.size(); ++i) {
         if (requirements[i].isAssetName != isBundle) continue;
-        asked.push_back(requirements[i]);
-        index.push_back(i);
+        Engine::TemplateChecker::RootRequirement requirement = requirements[i];
+        bool isShadowed = false;
         for (const std::string& file : files) {
             const std::string stem = fs::path(file).stem().string();
-            if (stem != asked.back().path && Engine::ToLower(stem) == Engine::ToLower(asked.back().path)) {
-                asked.back().path = stem;
+            if (stem == requirement.path || Engine::ToLower(stem) != Engine::ToLower(requirement.path)) continue;
+            if (isDeclaredExactly(stem)) {
+                std::printf("note: %s: its asset name '%s' differs only in case from '%s' in %s, which is checked "
+                            "for the panel of that exact name\n",
+                            requirement.what.c_str(), requirement.path.c_str(), stem.c_str(), root.c_str());
+                isShadowed = true;
+                break;
             }
+            requirement.path = stem;
         }
+        if (isShadowed) {
+            seen[i] = true;
+            continue;
+        }
+        asked.push_back(std::move(requirement));
+        index.push_back(i);
     }
     std::vector<bool> found;
     Print(root, Engine::TemplateChecker::CheckRoots(std::move(provider), asked, found), totals);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/data/TDLanguageTable.h"
 #include "framework/res/AudioMgr.h"
 #include "framework/ui/UIMgr.h"
 #include "game/core/UIID.h"
@@ -29,7 +30,27 @@ void CashoutBtn::OnDisable() {
     if (Engine::Button* enter = m_BtnEnter.Get()) enter->onClick.RemoveListener(this, &CashoutBtn::OnClickEnter);
 }
 
-void CashoutBtn::UpdateShow(SmallCashoutTaskKind kind) { UpdateIconShow(kind); }
+void CashoutBtn::UpdateShow(SmallCashoutTaskKind kind) {
+    Engine::Slider* slider = m_SldPercent.Get();
+    Engine::Text* progress = m_ProgressText.Get();
+    Engine::Image* redPoint = m_IconRedPoint.Get();
+    if (kind == SmallCashoutTaskKind::none) {
+        if (progress) {
+            const std::string text = Halvern::TDLanguageTable::Get("CashOut_button");
+            progress->SetText(text.empty() ? std::string("CashOut_button") : text);
+        }
+        if (slider) slider->SetValue(1.f);
+        if (redPoint) redPoint->SetEnabled(true);
+    } else {
+        if (redPoint) redPoint->SetEnabled(false);
+        if (s_ProgressSource) {
+            const Progress shown = s_ProgressSource(kind);
+            if (slider) slider->SetValue(shown.fill);
+            if (progress) progress->SetText(shown.text);
+        }
+    }
+    UpdateIconShow(kind);
+}
 
 void CashoutBtn::UpdateIconShow(SmallCashoutTaskKind kind) {
     for (std::size_t i = 0; i < m_IconGroup.size(); ++i) {

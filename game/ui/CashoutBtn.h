@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -22,7 +24,19 @@ namespace Fenmark::Game {
 // shows it only to installs that are not organic. Main thread only.
 class CashoutBtn : public Engine::Behaviour {
 public:
-    // Shows the icon of that task kind.
+    // What the bar shows of one condition kind of the current tier.
+    struct Progress {
+        float fill = 0.f;  // slider value, 0 to 1
+        std::string text;  // "current/goal"
+    };
+    // The ladder lives in the cash layer, which installs where the progress comes from; with
+    // none the bar stays as authored.
+    static void SetProgressSource(std::function<Progress(SmallCashoutTaskKind)> source) {
+        s_ProgressSource = std::move(source);
+    }
+
+    // The progress of that task kind ("CashOut_button" and the red dot once all are met),
+    // and its icon.
     void UpdateShow(SmallCashoutTaskKind kind);
     void OnClickEnter();
 
@@ -42,6 +56,7 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> m_IconGroup;  // one icon per task kind, in value order
     Engine::Ref<Engine::Button> m_BtnEnter;
     Engine::Ref<Engine::Image> m_IconRedPoint;
+    static inline std::function<Progress(SmallCashoutTaskKind)> s_ProgressSource;
 };
 
 }  // namespace Fenmark::Game

@@ -1,4 +1,6 @@
-"""The cash-out panels: the withdrawal forms (DANA/OVO for Indonesia, PayPal elsewhere).
+"""The cash-out panels: the small cash-out panel with its item, the warning and success panels,
+the review and store-link panels, and the withdrawal forms (DANA/OVO for Indonesia, PayPal
+elsewhere).
 
 Templates go to data/bundles/ui/cashout/. Each form is a full-screen canvas with a dimmed
 background button, a framed box holding the entries, and a success group laid over the box
@@ -7,7 +9,7 @@ that the form shows once the service has paid the tier.
 import os
 
 from . import texts
-from .hub import DIM, GOLD, SOFT, WHITE, button, close_button, image, node, text
+from .hub import DIM, GOLD, SOFT, WHITE, button, close_button, image, node, panel, text
 from .out import DATA
 
 CASHOUT = os.path.join(DATA, "bundles", "ui", "cashout")
@@ -172,8 +174,171 @@ def paypal_panel():
     ], False)
 
 
+# The store-link panel asks for a wallet before the first cash-out.
+texts.TEXTS["Register_title"] = ("Get your wallet", "Siapkan dompetmu", "Prepare sua carteira", "准备好你的钱包")
+texts.TEXTS["Register_description"] = (
+    "Your cash-out is paid to an e-wallet. Get one now so the money can reach you.",
+    "Penarikan dibayar ke dompet digital. Pasang DANA atau OVO agar uang bisa sampai.",
+    "Seu saque é pago numa carteira digital. Vincule a sua para receber o dinheiro.",
+    "提现将打入电子钱包。请先准备好钱包以便收款。")
+texts.TEXTS["Register_button"] = ("Continue", "Lanjut", "Continuar", "继续")
+
+
+def _bar(path, name, pos, width, fill_text):
+    """A progress bar: its back, the horizontal fill (an Image's fill amount) and the count."""
+    return node(name, pos, [width, 56], [{"type": "Image", "sprite": "ui/bar_back", "imageType": "Sliced"}], [
+        node("Fill", None, [width - 12, 44], [{"type": "Image", "sprite": "ui/bar_energy", "imageType": "Filled",
+                                               "fillMethod": "Horizontal", "fillAmount": 0, "raycastTarget": False}]),
+        text("Num", fill_text, [0, 2], [width - 20, 50], 32),
+    ])
+
+
+def _payment_item():
+    """One tier: a framed card with the cash amount, the sign-day tip and the selection mark."""
+    base = "Box/List/ItemTemplate"
+    return node("ItemTemplate", None, [145, 190],
+                [{"type": "Image", "sprite": "ui/frame_item", "imageType": "Sliced"},
+                 {"type": "Button", "targetGraphic": {"ref": f"{base}:Image"}},
+                 {"type": "SmallPaymentItem", "m_TextTip": {"ref": f"{base}/Tip/Text:Text"},
+                  "m_TextNum": {"ref": f"{base}/Num:Text"}, "m_On": {"ref": f"{base}/On"},
+                  "m_Btn": {"ref": f"{base}:Button"}}],
+                [dict(image("On", "ui/frame_item_gold", [0, 0], [155, 200], sliced=True), active=False),
+                 image("Icon", "ui/icon_cash", [0, 45], [80, 80]),
+                 text("Num", "$0", [0, -22], [140, 44], 32, GOLD),
+                 node("Tip", [0, -68], [138, 44], [{"type": "Image", "sprite": "ui/frame_inner", "imageType": "Sliced",
+                                                    "color": "#2B3550", "raycastTarget": False}],
+                      [text("Text", "Sign in 1 days", [0, 0], [134, 40], 17, SOFT)])])
+
+
+def small_payment_panel():
+    fields = {"type": "SmallPaymentPanel",
+              "m_ItemTemplate": {"ref": "Box/List/ItemTemplate"},
+              "m_BtnBack": {"ref": "Box/Close:Button"},
+              "m_BtnClaim": {"ref": "Box/Claim:Button"},
+              "m_BtnWallet": {"ref": "Box/Wallet:Button"},
+              "m_Layout": {"ref": "Box/List/Grid:Transform"},
+              "m_Slider": {"ref": "Box/Info/Bar/Fill:Image"},
+              "m_TextProgressInfoNum": {"ref": "Box/Info/Bar/Num:Text"},
+              "m_TextBalanceNum": {"ref": "Box/Balance/Num:Text"},
+              "m_TextInfoContent": {"ref": "Box/Info/Content:Text"}}
+    item = _payment_item()
+    item["active"] = False
+    return panel("SmallPaymentPanel", fields, [700, 1180], [
+        text("Title", "Cash out", [0, 530], [560, 80], 54),
+        node("Balance", [0, 440], [600, 80], [{"type": "Image", "sprite": "ui/frame_inner", "imageType": "Sliced",
+                                                "color": "#2B3550"}], [
+            text("Label", "Money", [-150, 0], [260, 70], 34, SOFT, "MiddleLeft"),
+            image("Icon", "ui/icon_cash", [60, 0], [60, 60]),
+            text("Num", "0", [180, 0], [200, 70], 40, GOLD, "MiddleLeft"),
+        ]),
+        node("List", [0, 140], [640, 500], None, [
+            node("Grid", None, [640, 500], [{"type": "GridLayoutGroup", "cellSize": [145, 190], "spacing": [12, 20],
+                                             "childAlignment": "UpperCenter", "constraint": "FixedColumnCount",
+                                             "constraintCount": 4}]),
+            item,
+        ]),
+        node("Info", [0, -230], [620, 200], [{"type": "Image", "sprite": "ui/frame_inner", "imageType": "Sliced",
+                                              "color": "#2B3550"}], [
+            text("Content", "Sign in for 1 days", [0, 45], [580, 70], 36),
+            _bar("Box/Info", "Bar", [0, -45], 540, "0/1"),
+        ]),
+        button("Box", "Claim", "Cash out", [0, -430], (420, 120), "ui/btn_orange", 46),
+        dict(button("Box", "Wallet", "", [270, -430], (90, 90), "ui/btn_plus"), active=False),
+        close_button("Box", [310, 550]),
+    ])
+
+
+def cashout_warn_panel():
+    fields = {"type": "CashoutWarnPanel",
+              "m_BtnClose": {"ref": "Box/Close:Button"},
+              "m_BtnGet": {"ref": "Box/Get:Button"},
+              "m_TxtTitle": {"ref": "Box/Title:Text"},
+              "m_IconProgress": {"ref": "Box/Icon"},
+              "m_TxtInfo": {"ref": "Box/Info:Text"},
+              "m_Progress": {"ref": "Box/Bar/Fill:Image"},
+              "m_TextProgress": {"ref": "Box/Bar/Num:Text"}}
+    return panel("CashoutWarnPanel", fields, [640, 600], [
+        text("Title", "Not yet", [0, 220], [560, 80], 52),
+        image("Icon", "ui/warn_mark", [0, 110], [110, 110]),
+        text("Info", "Sign in for 1 days", [0, 0], [580, 80], 38),
+        _bar("Box", "Bar", [0, -90], 500, "0/1"),
+        button("Box", "Get", "Keep playing", [0, -210], (380, 110), "ui/btn_orange", 40),
+        close_button("Box", [280, 260]),
+    ])
+
+
+def cashout_success_panel():
+    fields = {"type": "CashOutSuccessPanel",
+              "m_TextSucDesc": {"ref": "Box/SucDesc:Text"},
+              "m_TextGoView": {"ref": "Box/GoView:Text"},
+              "m_TextTomorrow": {"ref": "Box/Tommow/Label:Text"},
+              "m_BtnBg2": {"ref": "Bg2:Button"},
+              "m_BtnClose2": {"ref": "Box/Close2:Button"},
+              "m_BtnTommow": {"ref": "Box/Tommow:Button"}}
+    root = panel("CashOutSuccessPanel", fields, [640, 620], [
+        image("Icon", "ui/icon_cash", [0, 170], [160, 160]),
+        text("SucDesc", "Cash-out sent!", [0, 40], [560, 80], 46, GOLD),
+        text("GoView", "It reaches your account within a few days.", [0, -50], [560, 100], 32, SOFT),
+        button("Box", "Tommow", "Come back tomorrow", [0, -200], (420, 110), "ui/btn_orange", 36),
+        {**close_button("Box", [280, 270]), "name": "Close2"},
+    ], animated=False)
+    _fix_close2(root["children"][0]["children"][-1])
+    bg = node("Bg2", components=[{"type": "Image", "sprite": "common/white", "color": "#000000B4"},
+                                 {"type": "Button", "targetGraphic": {"ref": "Bg2:Image"}, "transition": "None"}],
+              full=True)
+    root["children"].insert(0, bg)
+    return root
+
+
+def _star(path, i):
+    return node(f"Star{i + 1}", [-220 + 110 * i, 0], [100, 100],
+                [{"type": "Image", "sprite": "ui/star_off"},
+                 {"type": "Toggle", "isOn": False, "targetGraphic": {"ref": f"{path}/Star{i + 1}:Image"},
+                  "graphic": {"ref": f"{path}/Star{i + 1}/On:Image"}}],
+                [image("On", "ui/star_on", [0, 0], [100, 100])])
+
+
+def review_panel():
+    fields = {"type": "ReviewPanel",
+              "m_StarToggles": [{"ref": f"Box/Stars/Star{i + 1}:Toggle"} for i in range(5)],
+              "m_BtnClose": {"ref": "Box/Close:Button"},
+              "m_BtnSure": {"ref": "Box/Sure:Button"}}
+    return panel("ReviewPanel", fields, [640, 620], [
+        text("Title", "Before you cash out", [0, 230], [560, 80], 46),
+        text("Body", "How do you like the game? Rate it with the stars.", [0, 130], [560, 100], 32, SOFT),
+        node("Stars", [0, 0], [560, 110], None, [_star("Box/Stars", i) for i in range(5)]),
+        button("Box", "Sure", "Confirm", [0, -200], (380, 110), "ui/btn_orange", 40),
+        close_button("Box", [280, 270]),
+    ], animated=False)
+
+
+def store_link_panel():
+    fields = {"type": "GuideStoreLinkPanel",
+              "m_StarToggles": [],
+              "m_BtnClose": {"ref": "Box/Close:Button"},
+              "m_BtnSure": {"ref": "Box/Sure:Button"},
+              "m_BtnDana": {"ref": "Box/Dana:Button"},
+              "m_BtnOvo": {"ref": "Box/Ovo:Button"},
+              "m_BtnWallet": {"ref": "Box/Wallet:Button"},
+              "m_TextInfo": {"ref": "Box/Info:Text"},
+              "m_TextTitle": {"ref": "Box/Title:Text"},
+              "m_TextBtn": {"ref": "Box/Sure/Label:Text"},
+              "dataURL": "market://details?id=id.dana",
+              "ovoURL": "market://details?id=ovo.id"}
+    return panel("GuideStoreLinkPanel", fields, [640, 720], [
+        text("Title", "Get your wallet", [0, 280], [560, 80], 48),
+        text("Info", "Your cash-out is paid to an e-wallet.", [0, 160], [560, 140], 32, SOFT),
+        button("Box", "Dana", "DANA", [-140, 10], (240, 110), "ui/common_btn1", 40),
+        button("Box", "Ovo", "OVO", [140, 10], (240, 110), "ui/common_btn1", 40),
+        button("Box", "Wallet", "Bind wallet", [0, 10], (360, 110), "ui/common_btn1", 40),
+        button("Box", "Sure", "Continue", [0, -220], (380, 110), "ui/btn_orange", 40),
+        close_button("Box", [280, 320]),
+    ], animated=False)
+
+
 def templates():
-    return {t["name"]: t for t in (dana_ovo_panel(), paypal_panel())}
+    return {t["name"]: t for t in (small_payment_panel(), cashout_warn_panel(), cashout_success_panel(),
+                                   review_panel(), store_link_panel(), dana_ovo_panel(), paypal_panel())}
 
 
 def write(out):
