@@ -3,7 +3,18 @@
 #include "cash/standins/RichOXStandin.h"
 #include "cash/tables/TDCashoutTable.h"
 #include "cash/tables/TDStrategyTable.h"
+#include "cash/setup/CashSetup.h"
+#include "cash/ui/SmallPaymentPanel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/FolderResourceProvider.h"
+#include "engine/assets/Instantiator.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/scene/GameObject.h"
+#include "engine/setup/EngineSetup.h"
+#include "framework/ui/FrameworkComponents.h"
+#include "game/boot/GameComponents.h"
 #include "framework/core/Log.h"
 #include "framework/core/ThreadMgr.h"
 #include "services/config/SDKConfig.h"
@@ -76,6 +87,52 @@ void BM_ParseThousandCashoutTiers(benchmark::State& state) {
     Halvern::Log::SetLevel(Halvern::LogLevel::Normal);
 }
 BENCHMARK(BM_ParseThousandCashoutTiers)->Unit(benchmark::kMicrosecond);
+
+// The small cash-out panel of seven tiers opened from its shipped template: built, set up,
+// items made and the first selected, then a frame; destroyed between runs.
+void BM_OpenSmallPaymentPanelOfSevenTiers(benchmark::State& state) {
+    Halvern::Log::SetLevel(Halvern::LogLevel::Error);
+    Engine::HeadlessDriver driver;
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
+    Engine::RegisterAllEngineComponents(registry);
+    Halvern::RegisterFrameworkComponents(registry);
+    RegisterGameComponents(registry);
+    RegisterCashComponents(registry);
+    std::string tiers = "Small cash-outs\t\t\t\t\nint\tfloat\tstring\tstring\tstring\nId\tCash\tCondition\tValueNum\tWithDrawId\n";
+    for (int i = 1; i <= 7; ++i) {
+        tiers += std::to_string(i) + "\t" + std::to_string(i * 1500) + "\tsign|star|cash\t" + std::to_string(i) + "|" +
+                 std::to_string(i * 2) + "|" + std::to_string(i * 300) + "\twd_" + std::to_string(i) + "\n";
+    }
+    const Halvern::TableBytes bytes(tiers.begin(), tiers.end());
+    (void)TDCashoutTable::Parse(&bytes);
+    const auto saved = Engine::Resources::GetProvider();
+    Engine::Resources::SetProvider(std::make_shared<Engine::FolderResourceProvider>(
+        std::string(FM_SOURCE_DIR) + "/data/bundles/ui/cashout"));
+    const auto tmpl = Engine::Resources::Load<Engine::Template>("SmallPaymentPanel");
+    std::size_t items = 0;
+    for (auto _ : state) {
+        Engine::GameObject* go = tmpl ? Engine::Instantiator::Instantiate(*tmpl) : nullptr;
+        auto* panel = go ? go->GetComponent<SmallPaymentPanel>() : nullptr;
+        if (!panel) {
+            state.SkipWithError("no SmallPaymentPanel template");
+            break;
+        }
+        driver.Step();
+        static_cast<Halvern::AbstractPanel*>(panel)->OnPanelOpen(true, {});
+        items = panel->itemList().size();
+        state.PauseTiming();
+        Engine::Object::Destroy(go);
+        driver.Step();
+        state.ResumeTiming();
+    }
+    state.counters["items"] = static_cast<double>(items);
+    Engine::Resources::SetProvider(saved);
+    const std::string empty = "Small cash-outs\t\nint\tfloat\nId\tCash\n";
+    const Halvern::TableBytes none(empty.begin(), empty.end());
+    (void)TDCashoutTable::Parse(&none);
+    Halvern::Log::SetLevel(Halvern::LogLevel::Normal);
+}
+BENCHMARK(BM_OpenSmallPaymentPanelOfSevenTiers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

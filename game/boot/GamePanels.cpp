@@ -161,8 +161,25 @@ bool GamePanels::ProvidePanel(const Halvern::PanelDeclaration& declaration) {
 const Halvern::PanelDeclaration& GamePanels::Logo() { return List().declarations().front(); }
 
 bool GamePanels::IsSuppliedAbove(int uiID) {
-    return uiID == Halvern::ToIntKey(EngineUI::HighlightMaskPanel) || uiID == Halvern::ToIntKey(EngineUI::GuideHandPanel) ||
-           uiID == Halvern::ToIntKey(SDKUI::AdDisplayer);
+    if (uiID == Halvern::ToIntKey(EngineUI::HighlightMaskPanel) || uiID == Halvern::ToIntKey(EngineUI::GuideHandPanel) ||
+        uiID == Halvern::ToIntKey(SDKUI::AdDisplayer)) {
+        return true;
+    }
+    // The cash-out panels of the cash layer; the grade panel's load name finds the success
+    // panel's template (the bundle index ignores case).
+    switch (static_cast<UIID>(uiID)) {
+        case UIID::CashoutGradePanel:
+        case UIID::SmallPaymentPanel:
+        case UIID::ReviewPanel:
+        case UIID::CashoutWarnPanel:
+        case UIID::GuideStoreLinkPanel:
+        case UIID::CashoutPanelDanaOvo:
+        case UIID::CashoutPanelPaypal:
+        case UIID::CashOutAccoutSuccessPanel:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool GamePanels::IsBuiltIn(int uiID) {

@@ -2,6 +2,7 @@
 #include "cash/rewards/RichOXMgr.h"
 #include "cash/rewards/SmallPaymentCtl.h"
 #include "cash/setup/CashSetup.h"
+#include "cash/standins/BRWalletStandin.h"
 #include "cash/standins/RichOXStandin.h"
 #include "cash/ui/CashoutPanelPaypal.h"
 #include "cash/ui/PayoutRequests.h"
@@ -9,6 +10,7 @@
 #include "cash/ui/SmallPaymentPanel.h"
 #include "engine/backend/headless/HeadlessInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -280,6 +282,36 @@ TEST_F(SmallPaymentPanelTest, InIndonesiaTheReviewLeadsThroughTheStoreLinksToThe
     ASSERT_TRUE(Tap(UIID::GuideStoreLinkPanel, "Box/Sure"));
     EXPECT_FALSE(IsPanelOpen(UIID::GuideStoreLinkPanel));
     EXPECT_TRUE(IsPanelOpen(UIID::CashoutPanelDanaOvo));
+}
+
+TEST_F(SmallPaymentPanelTest, ABrazilianWithoutAWalletIsSentToTheBindingFromTheStoreLinksAndAgainAfterThem) {
+    Engine::NativeBridge::Reset();
+    Engine::NativeBridge::DefineCurrentActivity();
+    BRWalletStandin::Install({false, 7, "no account"});
+    ASSERT_TRUE(BootIn("BR", {"wd_1"}));
+    const auto bindings = [] {
+        int count = 0;
+        for (const auto& call : Engine::NativeBridge::CallsOf("start")) {
+            if (call.className.ends_with(".BRWalletAuthActivity")) ++count;
+        }
+        return count;
+    };
+    ASSERT_NE(OpenLadder(), nullptr);
+    ASSERT_TRUE(Tap(UIID::SmallPaymentPanel, "Box/Claim"));
+    ASSERT_TRUE(Tap(UIID::ReviewPanel, "Box/Stars/Star2"));
+    ASSERT_TRUE(Tap(UIID::ReviewPanel, "Box/Sure"));
+    EXPECT_TRUE(Engine::Application::GetOpenedUrls().empty()) << "two stars open no rating page";
+    ASSERT_TRUE(IsPanelOpen(UIID::GuideStoreLinkPanel));
+    EXPECT_TRUE(Shown(UIID::GuideStoreLinkPanel, "Box/Wallet"));
+    EXPECT_FALSE(Shown(UIID::GuideStoreLinkPanel, "Box/Dana"));
+    ASSERT_TRUE(Tap(UIID::GuideStoreLinkPanel, "Box/Sure"));
+    EXPECT_TRUE(IsPanelOpen(UIID::GuideStoreLinkPanel)) << "the binding leaves the panel open";
+    EXPECT_EQ(bindings(), 1);
+    ASSERT_TRUE(Tap(UIID::GuideStoreLinkPanel, "Box/Close"));
+    EXPECT_FALSE(IsPanelOpen(UIID::GuideStoreLinkPanel));
+    EXPECT_EQ(bindings(), 2) << "the claim goes on: the wallet is still not bound";
+    EXPECT_EQ(Calls("GlobalWithdraw"), 0);
+    Engine::NativeBridge::Reset();
 }
 
 }  // namespace

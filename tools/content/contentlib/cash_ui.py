@@ -205,9 +205,9 @@ def _payment_item():
                 [dict(image("On", "ui/frame_item_gold", [0, 0], [155, 200], sliced=True), active=False),
                  image("Icon", "ui/icon_cash", [0, 45], [80, 80]),
                  text("Num", "$0", [0, -22], [140, 44], 32, GOLD),
-                 node("Tip", [0, -68], [138, 44], [{"type": "Image", "sprite": "ui/frame_inner", "imageType": "Sliced",
+                 node("Tip", [0, -66], [138, 50], [{"type": "Image", "sprite": "ui/frame_inner", "imageType": "Sliced",
                                                     "color": "#2B3550", "raycastTarget": False}],
-                      [text("Text", "Sign in 1 days", [0, 0], [134, 40], 17, SOFT)])])
+                      [text("Text", "Sign in 1 days", [0, 0], [134, 48], 15, SOFT)])])
 
 
 def small_payment_panel():
@@ -228,7 +228,7 @@ def small_payment_panel():
         node("Balance", [0, 440], [600, 80], [{"type": "Image", "sprite": "ui/frame_inner", "imageType": "Sliced",
                                                 "color": "#2B3550"}], [
             text("Label", "Money", [-150, 0], [260, 70], 34, SOFT, "MiddleLeft"),
-            image("Icon", "ui/icon_cash", [60, 0], [60, 60]),
+            image("Icon", "ui/icon_cash", [30, 0], [60, 60]),
             text("Num", "0", [180, 0], [200, 70], 40, GOLD, "MiddleLeft"),
         ]),
         node("List", [0, 140], [640, 500], None, [
