@@ -165,9 +165,12 @@ bool GamePanels::IsSuppliedAbove(int uiID) {
         uiID == Halvern::ToIntKey(SDKUI::AdDisplayer)) {
         return true;
     }
-    // The cash-out panels of the cash layer; the grade panel's load name finds the success
-    // panel's template (the bundle index ignores case).
+    // The guide's words and pointing panels and the cash-out panels of the cash layer; the
+    // grade panel's load name finds the success panel's template (the bundle index ignores case).
     switch (static_cast<UIID>(uiID)) {
+        case UIID::GuideWordsPanel:
+        case UIID::MyGuideWordsPanel:
+        case UIID::SimpleGuideHandPanel:
         case UIID::CashoutGradePanel:
         case UIID::SmallPaymentPanel:
         case UIID::ReviewPanel:

@@ -23,8 +23,8 @@ public:
     // for templates at once. False (logged) when the list declares no such id and path.
     static bool ProvidePanel(const Halvern::PanelDeclaration& declaration);
     // Whether the id's class and template belong to a layer above (the guide's hand and
-    // highlight panels, the services' ad displayer, the cash layer's cash-out panels), so the
-    // game alone cannot open it.
+    // highlight panels, its words and pointing panels, the services' ad displayer, the cash
+    // layer's cash-out panels), so the game alone cannot open it.
     [[nodiscard]] static bool IsSuppliedAbove(int uiID);
     // The logo panel's declaration (the first of the list).
     [[nodiscard]] static const Halvern::PanelDeclaration& Logo();

@@ -11,7 +11,12 @@
 #include "guide/core/GuideModule.h"
 #include "guide/tables/TDGuideStepTable.h"
 #include "guide/tables/TDGuideTable.h"
+#include "game/core/UIID.h"
 #include "guide/ui/GuideHandPanel.h"
+#include "guide/ui/GuideHandler.h"
+#include "guide/ui/GuideWordsPanel.h"
+#include "guide/ui/MyGuideWordsPanel.h"
+#include "guide/ui/SimpleGuideHandPanel.h"
 #include "guide/ui/GuideUiComponents.h"
 #include "guide/ui/HighlightMaskPanel.h"
 
@@ -27,7 +32,13 @@ void InstallGuideLayer() {
     GamePanels::ProvidePanel(
         DECLARE_PANEL(Halvern::HighlightMaskPanel, EngineUI::HighlightMaskPanel, "Guide/HighlightMaskPanel"));
     GamePanels::ProvidePanel(DECLARE_PANEL(Halvern::GuideHandPanel, EngineUI::GuideHandPanel, "Guide/GuideHandPanel"));
+    GamePanels::ProvidePanel(DECLARE_PANEL(GuideWordsPanel, UIID::GuideWordsPanel, "GamePanel/GuidePanel/GuideWordsPanel"));
+    GamePanels::ProvidePanel(DECLARE_PANEL(MyGuideWordsPanel, UIID::MyGuideWordsPanel, "Panels/Guide/MyGuideWordsPanel"));
+    GamePanels::ProvidePanel(
+        DECLARE_PANEL(SimpleGuideHandPanel, UIID::SimpleGuideHandPanel, "Panels/Guide/SimpleGuideHandPanel"));
     Halvern::RegisterGuideUiComponents(Engine::ComponentRegistry::Get());
+    GuideHandler::RegisterComponent(Engine::ComponentRegistry::Get());
+    GuideWordItem::RegisterComponent(Engine::ComponentRegistry::Get());
 
     GameBootHooks& hooks = GameBootHooks::Get();
     hooks.addGuideModule = [](GameMgr& gameMgr) { gameMgr.AddCom<Halvern::GuideModule>(); };

@@ -3,13 +3,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Easing.h"
-#include "engine/tween/Tween.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
+#include "guide/ui/GuidePanelArgs.h"
 
 namespace Halvern {
 
@@ -53,12 +50,7 @@ void GuideHandPanel::FollowTarget() {
     hand->SetPosition(position);
     const Engine::Vector3 placed = hand->GetLocalPosition() + m_OffsetPos;
     hand->SetLocalPosition(placed);
-    Engine::Tweens::Kill(hand);
-    if (m_MoveToPos != Engine::Vector3{}) {
-        Engine::TransformTweens::LocalMove(hand, placed + m_MoveToPos, 1.f)
-            .SetLoops(-1, Engine::LoopType::kRestart)
-            .SetEase(Engine::Ease::kLinear);
-    }
+    Fenmark::Game::GuidePanelArgs::Bob(*hand, placed, m_MoveToPos);
     m_OldPos = position;
     m_HasOldPos = true;
 }

@@ -229,8 +229,11 @@ def write_sprites(out, rows):
         colour, shape = flat[name]
         out.sprite("common", name, doc, border=border, colour=colour, shape=shape)
 
-    # The tutorial guide's pointing hand.
+    # The tutorial guide's pointing hand and its words.
     out.sprite("guide", "hand", G.hand(), colour="#FFD9B8")
+    # The guide's words: the box (sliced) and the point under it.
+    out.sprite("guide", "words_box", G.words_box(), border=[G.WORDS_BORDER] * 4, colour=G.PAPER)
+    out.sprite("guide", "words_tail", G.words_tail(), colour=G.PAPER)
 
 
 # --- models, roles and effects ---------------------------------------------------------------

@@ -37,7 +37,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import achieve_ui, ads, battle_fx, battle_ui, cash, cash_extra, cash_ui, cast, cross_ext, daily_ui, effects, guide, hero_screens, heroes_ui, homeland_ui, hub, levels, mail_config, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, task_ui, texts  # noqa: E402
+from contentlib import achieve_ui, ads, battle_fx, battle_ui, cash, cash_extra, cash_ui, cast, cross_ext, daily_ui, effects, guide, guide_ui, hero_screens, heroes_ui, homeland_ui, hub, levels, mail_config, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, task_ui, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -196,6 +196,7 @@ def main():
     sdk_configuration(out)
     mail_configuration(out)
     guide_content(out)
+    guide_ui.write(out)
     hub_templates(out)
     store_templates(out)
     battle_panels(out)

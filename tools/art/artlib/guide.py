@@ -34,3 +34,27 @@ def hand():
     ]
     doc.add(group(body))
     return doc
+
+
+PAPER = "#FFF8E7"
+PAPER_SHADE = "#F1DFC0"
+# The words box's corners, kept whole when the box is stretched (its slicing border).
+WORDS_BORDER = 40
+
+
+def words_box():
+    """The box the guide's words stand in: a cream card with a soft lower shade, sliced."""
+    doc = Doc(120, 120)
+    doc.add(rect(4, 4, 112, 112, 30, fill=PAPER, stroke=P.INK, stroke_width=5),
+            rect(12, 78, 96, 28, 16, fill=PAPER_SHADE, opacity=0.7),
+            rect(20, 12, 80, 10, 5, fill="#FFFFFF", opacity=0.8))
+    return doc
+
+
+def words_tail():
+    """The point under the words box, towards what the words speak of; its top edge overlaps
+    the box's outline so the two read as one shape."""
+    doc = Doc(60, 44)
+    doc.add(path("M2 4 L30 40 L58 4", fill=PAPER, stroke=P.INK, stroke_width=5, stroke_linejoin="round"),
+            rect(6, 0, 48, 7, fill=PAPER))
+    return doc
