@@ -4,6 +4,7 @@
 #include "guide/ui/SimpleGuideHandPanel.h"
 
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -235,6 +236,35 @@ TEST_F(GuideWordsPanelsTest, TheHandGoesToItsPlaceAndThenFollowsItsNode) {
         Step();
         EXPECT_EQ(panel->follow(), nullptr) << "closing forgets the node";
         ExpectNear(panel->worldOffset(), {}, "and its offset");
+    }
+}
+
+TEST_F(GuideWordsPanelsTest, TheHandOverABoardPositionStandsWhereTheSceneCameraShowsIt) {
+    Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
+    camera->SetTag(Engine::Camera::kMainCameraTag);
+    camera->AddComponent<Engine::Camera>()->SetOrthographicSize(9.6f);
+    camera->GetTransform()->SetPosition({0.f, 0.f, -10.f});
+    const Vector3 centre = Mgr().FindPanel(kMainPanel)->GetTransform()->GetPosition();
+    struct Case {
+        Vector3 board;
+        Vector3 expected;  // the hand's world place in the UI
+    };
+    const Case cases[] = {
+        {{0.f, 0.f, 0.f}, centre},
+        {{0.f, 4.8f, 3.f}, centre + Vector3{0.f, centre.y * 0.5f, 0.f}},  // half way up the camera's view
+        {{0.f, -9.6f, 0.f}, {centre.x, 0.f, 0.f}},                        // the bottom of its view
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board.y);
+        Mgr().OpenPanel(UIID::SimpleGuideHandPanel, Halvern::EventParam{true, c.board, Vector3{}});
+        Step(0.f);
+        auto* panel = dynamic_cast<SimpleGuideHandPanel*>(Mgr().FindPanel(UIID::SimpleGuideHandPanel));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NEAR(panel->hand()->GetPosition().x, c.expected.x, 0.5f);
+        EXPECT_NEAR(panel->hand()->GetPosition().y, c.expected.y, 0.5f);
+        EXPECT_EQ(panel->hand()->GetLocalPosition().z, 0.f);
+        Mgr().ClosePanelAsUIID(UIID::SimpleGuideHandPanel);
+        Step();
     }
 }
 
