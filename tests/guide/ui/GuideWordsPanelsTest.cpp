@@ -1,3 +1,5 @@
+#include "game/ui/ImageFrameAnim.h"
+#include "guide/ui/GuideHandler.h"
 #include "guide/ui/GuideInfo.h"
 #include "guide/ui/GuideWordsPanel.h"
 #include "guide/ui/MyGuideWordsPanel.h"
@@ -275,6 +277,42 @@ TEST_F(GuideWordsPanelsTest, AHandEntryOfTheWrongKindIsLoggedAndStopsThere) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "SimpleGuideHandPanel open: entry 2 is not an offset"));
     ExpectNear(panel->hand()->GetPosition(), At("Ok"), "placed before the bad entry");
+}
+
+TEST_F(GuideWordsPanelsTest, TheGuideHandlerShowsItsHandSlidingAndHidesItWhereItStarted) {
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
+    Fenmark::Game::ImageFrameAnim::RegisterComponent(registry);
+    Fenmark::Game::GuideHandler::RegisterComponent(registry);
+    Write("UI/Panels/HandlerHost.json", R"({ "name": "HandlerHost", "layer": 5,
+      "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
+      "components": [ { "type": "Canvas" }, { "type": "RecordingPanel" } ],
+      "children": [ { "name": "Guide", "layer": 5, "rect": { "size": [10, 10] },
+        "components": [ { "type": "GuideHandler", "m_Hand": { "ref": "Guide/Hand:ImageFrameAnim" },
+                          "m_Point": { "ref": "Guide/Point:Image" }, "m_Line": { "ref": "Guide/Line:Image" } } ],
+        "children": [
+          { "name": "Hand", "layer": 5, "rect": { "pos": [0, 40], "size": [10, 10] },
+            "components": [ { "type": "Image" }, { "type": "ImageFrameAnim" } ] },
+          { "name": "Point", "layer": 5, "rect": { "size": [10, 10] }, "components": [ { "type": "Image" } ] },
+          { "name": "Line", "layer": 5, "rect": { "size": [10, 10] }, "components": [ { "type": "Image" } ] } ] } ] })");
+    Register(77, "HandlerHost");
+    Open(77);
+    Engine::Transform* host = Mgr().FindPanel(77)->GetTransform()->Find("Guide");
+    auto* handler = host->GetGameObject()->GetComponent<Fenmark::Game::GuideHandler>();
+    ASSERT_NE(handler, nullptr);
+    Engine::GameObject* hand = host->Find("Hand")->GetGameObject();
+    Engine::GameObject* point = host->Find("Point")->GetGameObject();
+    EXPECT_FALSE(hand->IsActiveSelf());
+    EXPECT_FALSE(point->IsActiveSelf());
+    handler->Show();
+    EXPECT_TRUE(hand->IsActiveSelf());
+    EXPECT_TRUE(host->Find("Line")->GetGameObject()->IsActiveSelf());
+    Step(0.5f);
+    EXPECT_NEAR(hand->GetTransform()->GetLocalPosition().y, (40.f - 200.f) / 2.f, 0.5f) << "half way down";
+    handler->Hide();
+    EXPECT_FALSE(hand->IsActiveSelf());
+    EXPECT_FALSE(point->IsActiveSelf());
+    Step(0.5f);
+    EXPECT_NEAR(hand->GetTransform()->GetLocalPosition().y, 40.f, 0.01f) << "back where it started";
 }
 
 // Guide position files in a streaming assets folder and an editor folder of the test.
