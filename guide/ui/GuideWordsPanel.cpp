@@ -50,13 +50,14 @@ void GuideWordsPanel::OnPanelOpen(const Halvern::EventParam& args) {
     const Engine::Transform* handNode = entries.Node(4);
     if (!handNode) return;
     hand->GetGameObject()->SetActive(true);
-    const Engine::Vector3 start = GuidePanelArgs::PlaceAtFullSize(*GetTransform(), *hand->GetTransform(), handNode->GetPosition());
+    Engine::Transform& handTransform = *hand->GetTransform();
+    const Engine::Vector3 start = GuidePanelArgs::PlaceAtFullSize(*GetTransform(), handTransform, handNode->GetPosition());
     if (entries.Count() < 6) return;
     const Engine::Transform* goal = entries.Node(5);
     if (!goal) return;
-    const Engine::Vector3 end = GuidePanelArgs::PlaceAtFullSize(*GetTransform(), *hand->GetTransform(), goal->GetPosition());
-    hand->GetTransform()->SetLocalPosition(start);
-    Engine::TransformTweens::LocalMove(hand->GetTransform(), end, 1.f)
+    const Engine::Vector3 end = GuidePanelArgs::PlaceAtFullSize(*GetTransform(), handTransform, goal->GetPosition());
+    handTransform.SetLocalPosition(start);
+    Engine::TransformTweens::LocalMove(&handTransform, end, 1.f)
         .SetLoops(-1, Engine::LoopType::kRestart)
         .SetEase(Engine::Ease::kLinear);
 }
