@@ -1,9 +1,10 @@
 #pragma once
 
 // The start of a benchmark program over the booted game: a hero table of n rows made from the
-// shipped first hero (ids 1 to n, elements in turn), the game booted headless over the built
-// package (FM_BENCH_PACKAGE) to its home screen in a data folder of its own, every hero owned.
-// Exits with a message when anything fails.
+// shipped first hero (ids 1 to n, elements in turn; none for 0, which keeps the shipped table),
+// the game booted headless over the built package (FM_BENCH_PACKAGE) to its home screen in a
+// data folder of its own, every hero of the made table owned. Exits with a message when
+// anything fails.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/base/Log.h"
@@ -51,8 +52,10 @@ public:
         Engine::LogSink::SetEcho(false);
         Halvern::Log::SetLevel(Halvern::LogLevel::Error);
         if (!Engine::PackageResourceProvider::UseApplicationPackage()) Fail("no package");
-        WriteHeroTable(m_Folder / "tables", heroes);
-        Halvern::FileMgr::S().AddSearchPath((m_Folder / "tables").string());
+        if (heroes > 0) {
+            WriteHeroTable(m_Folder / "tables", heroes);
+            Halvern::FileMgr::S().AddSearchPath((m_Folder / "tables").string());
+        }
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
         Engine::RegisterAllEngineComponents(registry);
         Halvern::RegisterFrameworkComponents(registry);
@@ -65,7 +68,9 @@ public:
         while (!IsHomeUp() && std::chrono::steady_clock::now() < giveUp) driver.Step();
         if (!IsHomeUp()) Fail("the home screen did not come up");
         Game::GameData* game = Game::PlayerInfoMgr::data();
-        if (!game || static_cast<int>(game->friendsDatas.saveDatas.size()) != heroes) Fail("the hero table is not the bench's");
+        if (!game) Fail("no save");
+        if (heroes == 0) return;
+        if (static_cast<int>(game->friendsDatas.saveDatas.size()) != heroes) Fail("the hero table is not the bench's");
         for (int id = 1; id <= heroes; ++id) game->friendsDatas.AddNewFriend(id);
     }
     ~HeroHomeWorld() {

@@ -2,43 +2,18 @@
 // then (1) the top bar, the bottom menu bar and the middle hub opened together from the panel
 // registry and every frame until all three are open (the closes are left out; target: under
 // 10 ms), and (2) one frame with the three open (target: under 0.1 ms).
-#include "engine/assets/ComponentRegistry.h"
+#include "bench/HeroHomeWorld.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/base/Log.h"
-#include "engine/package/ApplicationPackage.h"
-#include "engine/package/PackageResourceProvider.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Preferences.h"
-#include "engine/setup/EngineSetup.h"
-#include "framework/core/Log.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIMgr.h"
-#include "game/boot/GameComponents.h"
-#include "game/boot/GameScenes.h"
-#include "game/boot/GameplayMgr.h"
-#include "game/boot/LogoPanel.h"
 #include "game/core/UIID.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Fenmark::Game;
-using Clock = std::chrono::steady_clock;
 
 constexpr UIID kBars[] = {UIID::TopBarPanel, UIID::MenuBarPanel, UIID::MiddleUIPanel};
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "game_hub_bench: %s\n", what);
-    std::exit(1);
-}
 
 bool IsOpen(UIID id) {
     const Halvern::UIMgr* ui = Halvern::UIMgr::Find();
@@ -50,36 +25,12 @@ bool AreBarsOpen() { return IsOpen(kBars[0]) && IsOpen(kBars[1]) && IsOpen(kBars
 
 // The game booted to its home screen over the package, in a data folder of its own.
 class HubWorld {
+    Fenmark::Bench::HeroHomeWorld m_Home{"game_hub_bench", 0};  // the shipped heroes
+
 public:
-    HubWorld() {
-        m_Folder = fs::temp_directory_path() / ("fenmark-hub-bench-" + std::to_string(::getpid()));
-        fs::remove_all(m_Folder);
-        const std::string dataDir = (m_Folder / "data").string();
-        const char* argv[] = {"game_hub_bench", "--package", FM_BENCH_PACKAGE, "--data-dir", dataDir.c_str()};
-        Engine::Application::Initialize(5, argv);
-        Engine::ApplicationPackage::Initialize(5, argv);
-        Engine::LogSink::SetEcho(false);
-        Halvern::Log::SetLevel(Halvern::LogLevel::Error);
-        if (!Engine::PackageResourceProvider::UseApplicationPackage()) Fail("no package");
-        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
-        Engine::RegisterAllEngineComponents(registry);
-        Halvern::RegisterFrameworkComponents(registry);
-        RegisterGameComponents(registry);
-        Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
-        LogoPanel::SetShowTimeOverride(0.f);
-        GameScenes::RegisterAll();
-        if (!GameScenes::LoadFirstScene()) Fail("the first scene does not load");
-        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
-        while (!IsOpen(UIID::MainPanel) && Clock::now() < giveUp) driver.Step();
-        if (!IsOpen(UIID::MainPanel)) Fail("the home screen did not come up");
-        driver.StepFrames(30);
-    }
-    ~HubWorld() {
-        std::error_code ec;
-        fs::remove_all(m_Folder, ec);
-    }
-    HubWorld(const HubWorld&) = delete;
-    HubWorld& operator=(const HubWorld&) = delete;
+    Engine::HeadlessDriver& driver = m_Home.driver;
+
+    HubWorld() { driver.StepFrames(30); }
 
     // Opens the three bars as the level map does; the frames it took, or -1.
     int OpenBars() {
@@ -98,11 +49,6 @@ public:
         for (UIID id : kBars) Halvern::UIMgr::Find()->ClosePanelAsUIID(id);
         driver.StepFrames(3);
     }
-
-    Engine::HeadlessDriver driver;
-
-private:
-    fs::path m_Folder;
 };
 
 HubWorld& World() {

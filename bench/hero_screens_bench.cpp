@@ -3,21 +3,9 @@
 // a hero from the panel registry until it is open with its model drawn into the render
 // camera's texture (target: under 10 ms), and a reward popup of 12 entries opened until its
 // rows and cells are made (target: under 3 ms). The closes are left out.
-#include "engine/assets/ComponentRegistry.h"
+#include "bench/HeroHomeWorld.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/base/Log.h"
-#include "engine/package/ApplicationPackage.h"
-#include "engine/package/PackageResourceProvider.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Preferences.h"
-#include "engine/setup/EngineSetup.h"
-#include "framework/core/Log.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIMgr.h"
-#include "game/boot/GameComponents.h"
-#include "game/boot/GameScenes.h"
-#include "game/boot/GameplayMgr.h"
-#include "game/boot/LogoPanel.h"
 #include "game/core/UIID.h"
 #include "game/meta/FriendsInfoPanel.h"
 #include "game/meta/FriendsInfoPanel_InfoCtrller.h"
@@ -28,69 +16,26 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <functional>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Fenmark::Game;
-using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "hero_screens_bench: %s\n", what);
-    std::exit(1);
-}
 
 Halvern::AbstractPanel* FindPanel(UIID id) {
     Halvern::UIMgr* ui = Halvern::UIMgr::Find();
     return ui ? ui->FindPanel(id) : nullptr;
 }
 
-bool IsOpen(UIID id) {
-    const Halvern::AbstractPanel* panel = FindPanel(id);
-    return panel && panel->hasOpen();
-}
-
-// The game booted to its home screen over the package, in a data folder of its own.
+// The game booted to its home screen over the package, in a data folder of its own, with the
+// first shipped hero owned.
 class HeroWorld {
+    Fenmark::Bench::HeroHomeWorld m_Home{"hero_screens_bench", 0};  // the shipped heroes
+
 public:
-    HeroWorld() {
-        m_Folder = fs::temp_directory_path() / ("fenmark-hero-bench-" + std::to_string(::getpid()));
-        fs::remove_all(m_Folder);
-        const std::string dataDir = (m_Folder / "data").string();
-        const char* argv[] = {"hero_screens_bench", "--package", FM_BENCH_PACKAGE, "--data-dir", dataDir.c_str()};
-        Engine::Application::Initialize(5, argv);
-        Engine::ApplicationPackage::Initialize(5, argv);
-        Engine::LogSink::SetEcho(false);
-        Halvern::Log::SetLevel(Halvern::LogLevel::Error);
-        if (!Engine::PackageResourceProvider::UseApplicationPackage()) Fail("no package");
-        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
-        Engine::RegisterAllEngineComponents(registry);
-        Halvern::RegisterFrameworkComponents(registry);
-        RegisterGameComponents(registry);
-        Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
-        LogoPanel::SetShowTimeOverride(0.f);
-        GameScenes::RegisterAll();
-        if (!GameScenes::LoadFirstScene()) Fail("the first scene does not load");
-        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
-        while (!IsOpen(UIID::MainPanel) && Clock::now() < giveUp) driver.Step();
-        if (!IsOpen(UIID::MainPanel)) Fail("the home screen did not come up");
-        GameData* game = PlayerInfoMgr::data();
-        if (!game) Fail("no save");
-        game->friendsDatas.AddNewFriend(1);
-    }
-    ~HeroWorld() {
-        std::error_code ec;
-        fs::remove_all(m_Folder, ec);
-    }
-    HeroWorld(const HeroWorld&) = delete;
-    HeroWorld& operator=(const HeroWorld&) = delete;
+    Engine::HeadlessDriver& driver = m_Home.driver;
+
+    HeroWorld() { PlayerInfoMgr::data()->friendsDatas.AddNewFriend(1); }
 
     // Opens the panel and steps frames until it is up; false when it never came.
     bool OpenUntil(UIID id, const Halvern::EventParam& args, const std::function<bool()>& isReady, int& frames) {
@@ -107,10 +52,6 @@ public:
         driver.StepFrames(20);  // the hide animation and the destroy
     }
 
-    Engine::HeadlessDriver driver;
-
-private:
-    fs::path m_Folder;
 };
 
 HeroWorld& World() {
