@@ -6,22 +6,14 @@
 // template must also be there and carry the panel's class at its root. The build runs it
 // over data/ after every change there; so does the test suite.
 
-#include "cash/setup/CashSetup.h"
 #include "engine/assets/FolderResourceProvider.h"
 #include "engine/base/StringUtil.h"
 #include "engine/assets/TemplateChecker.h"
-#include "engine/setup/EngineSetup.h"
 #include "framework/data/PathHelper.h"
-#include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/PanelList.h"
-#include "game/roles/RoleComponents.h"
-#include "game/boot/GameComponents.h"
-#include "guide/setup/GuideSetup.h"
-#include "services/ads/AdComponents.h"
-#include "services/setup/ServicesSetup.h"
-#include "services/app/AppServiceComponents.h"
 #include "game/boot/GamePanels.h"
+#include "tools/common/ViewerStart.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -174,16 +166,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "template_check: no folder %s\n", resources.string().c_str());
         return 2;
     }
-    // Every layer's components, as the game registers them at start-up.
-    Engine::RegisterAllEngineComponents(Engine::ComponentRegistry::Get());
-    Halvern::RegisterFrameworkComponents(Engine::ComponentRegistry::Get());
-    Fenmark::Game::RegisterRoleComponents(Engine::ComponentRegistry::Get());
-    Fenmark::Game::RegisterGameComponents(Engine::ComponentRegistry::Get());
-    Fenmark::Game::InstallGuideLayer();  // the guide's panels replace their stand-ins
-    Halvern::RegisterAdComponents(Engine::ComponentRegistry::Get());  // the ad views and test panels
-    Halvern::RegisterAppServiceComponents(Engine::ComponentRegistry::Get());  // cross-promotion, purchase test
-    Fenmark::Game::RegisterCashComponents(Engine::ComponentRegistry::Get());  // the cash panels and screens
-    Fenmark::Game::ProvideServicesPanels();                           // the ad displayer
+    // Every layer's components, as the game registers them at start-up (the viewers' list).
+    Tools::ViewerStart::RegisterComponents();
 
     Totals totals;
     std::vector<Engine::TemplateChecker::RootRequirement> panels = PanelRequirements(Halvern::FrameworkPanels::List());

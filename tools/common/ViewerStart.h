@@ -25,7 +25,8 @@ public:
     // The resources from the folder (authoring, without rebuilding the package), else from
     // the application package; false when there is neither.
     [[nodiscard]] bool UseResources(const std::string& resourceFolder) const;
-    // Engine, framework and game components for templates.
+    // Every layer's components and panel classes, as the game registers them at start-up, for
+    // templates (the viewers and the template checker).
     static void RegisterComponents();
     // A window of that size, or a windowless one when pngPath is set; nullptr (with the
     // reason) when there is no display for a window or the driver does not open.
