@@ -39,6 +39,7 @@ struct SceneState {
     std::map<std::string, SceneManager::Builder, std::less<>> builders;
     std::vector<PendingLoad> syncLoads;
     std::deque<std::shared_ptr<AsyncOperation>> asyncLoads;
+    std::vector<std::shared_ptr<AsyncOperation>> unloads;
     int asyncLoadFrames = 2;
     int nextToken = 1;
     ListenerList<SceneManager::LoadedListener> loaded;
@@ -126,6 +127,38 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return operation;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    if (!GetSceneByName(name).IsValid()) {
+        LOG_E("Scene '{0}' can't be unloaded: no loaded scene has that name", name);
+        return nullptr;
+    }
+    if (GetSceneCount() <= 1) {
+        LOG_E("Scene '{0}' can't be unloaded: it is the last loaded scene", name);
+        return nullptr;
+    }
+    std::shared_ptr<AsyncOperation> operation(new AsyncOperation(std::string(name), LoadSceneMode::kAdditive));
+    State().unloads.push_back(operation);
+    return operation;
+}
+
+void SceneManager::Unload(AsyncOperation& operation) {
+    World& world = World::Get();
+    const Scene scene = GetSceneByName(operation.m_SceneName);
+    // Gone already (a single load ran first), or the only scene left: nothing to tear down.
+    if (scene.IsValid() && GetSceneCount() > 1) {
+        const int handle = scene.GetHandle();
+        const bool wasActive = world.m_ActiveSceneHandle == handle;
+        world.DestroySceneRoots(handle);
+        State().unloaded.Dispatch("scene unloaded listener", scene);  // still valid, without roots
+        world.RemoveScene(handle);
+        if (wasActive && !world.m_Scenes.empty()) {
+            world.m_ActiveSceneHandle = world.m_Scenes.front()->handle;
+            State().activeChanged.Dispatch("active scene changed listener", scene, Scene(world.m_ActiveSceneHandle));
+        }
+    }
+    operation.Complete();
+}
+
 void SceneManager::SetAsyncLoadFrames(int frames) { State().asyncLoadFrames = std::max(frames, 1); }
 
 int SceneManager::AddSceneLoadedListener(LoadedListener listener) {
@@ -156,6 +189,11 @@ void SceneManager::RemoveListener(int token) {
 
 void SceneManager::ProcessLoads() {
     SceneState& s = State();
+    if (!s.unloads.empty()) {
+        std::vector<std::shared_ptr<AsyncOperation>> unloads;
+        unloads.swap(s.unloads);
+        for (const auto& operation : unloads) Unload(*operation);
+    }
     if (!s.syncLoads.empty()) {
         std::vector<PendingLoad> loads;
         loads.swap(s.syncLoads);
@@ -220,6 +258,7 @@ void SceneManager::ResetState() {
     s.builders.clear();
     s.syncLoads.clear();
     s.asyncLoads.clear();
+    s.unloads.clear();
     s.asyncLoadFrames = 2;
     s.loaded.entries.clear();
     s.unloaded.entries.clear();

@@ -11,7 +11,7 @@
 namespace Engine {
 
 // Scenes by name: registration of scene builders, the active scene, single and
-// additive loading (synchronous loads apply at the start of the next frame,
+// additive loading, unloading (synchronous loads apply at the start of the next frame,
 // asynchronous ones over a few frames), and the loaded, unloaded and active-scene
 // events. A single-mode load destroys every root of every loaded scene; roots kept
 // across loads live in the "DontDestroyOnLoad" scene, which is never unloaded and
@@ -49,6 +49,11 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::kSingle);
     static void SetAsyncLoadFrames(int frames);  // at least 1; 2 by default
+    // Starts unloading a loaded scene: at the start of the next frame its roots are torn
+    // down, the unloaded listeners run and it leaves the loaded scenes (when it was the
+    // active one, the first scene left becomes active). nullptr (and an error) for a name
+    // that is not loaded and for the last loaded scene, which cannot go.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 
     // --- events; each Add returns a token > 0 for RemoveListener
     static int AddSceneLoadedListener(LoadedListener listener);
@@ -61,6 +66,7 @@ private:
     static void ProcessLoads();  // start of each frame
     static void ResetState();
     static void Activate(const std::string& name, LoadSceneMode mode);
+    static void Unload(AsyncOperation& operation);
 };
 
 }  // namespace Engine

@@ -119,6 +119,21 @@ Engine::Coroutine SceneLogicMgr::ChangeSceneRoutine(SceneEnum type, Halvern::Eve
     }
 }
 
+void SceneLogicMgr::UnloadAdditiveLevelScene(SceneEnum nextType, const Halvern::EventParam& args) {
+    StartCoroutine(UnloadAdditiveRoutine(nextType, args));
+}
+
+Engine::Coroutine SceneLogicMgr::UnloadAdditiveRoutine(SceneEnum nextType, Halvern::EventParam args) {
+    if (m_CurScene) m_CurScene->OnSceneClean();
+    const std::string sceneName(Engine::EnumName(m_LastSceneEnum));
+    std::shared_ptr<Engine::AsyncOperation> unload = Engine::SceneManager::UnloadSceneAsync(sceneName);
+    if (!unload) {
+        Halvern::Log::w("SceneLogicMgr: scene \"{0}\" cannot be unloaded; the next logic runs", sceneName);
+    }
+    while (unload && !unload->IsDone()) co_await Engine::WaitForEndOfFrame();
+    DoSceneLogic(nextType, args);
+}
+
 void SceneLogicMgr::FailChange(const std::string& sceneName) {
     // The old logic was cleaned but its scene is still there: the flow goes idle so the
     // player can ask again, and the loading panel goes.

@@ -39,6 +39,11 @@ public:
     // --- changes
     // additive is accepted and ignored: every change loads its scene alone.
     void ChangeScene(SceneEnum type, bool additive, const Halvern::EventParam& args = {});
+    // A waiting task: cleans the current logic, unloads the scene of the last logic (one
+    // kept beside the current scene), waits for it frame by frame and then runs the logic of
+    // nextType with args. A last scene that cannot be unloaded (not loaded, or the only one)
+    // is logged and the next logic still runs. Nothing in the game starts it.
+    void UnloadAdditiveLevelScene(SceneEnum nextType, const Halvern::EventParam& args = {});
     // Passes a scene's controller to the logic of its scene, when there is one.
     void RegisterSceneCtrller(ISceneCtrller* ctrller, SceneEnum type);
 
@@ -63,6 +68,7 @@ private:
     void DoSceneLogic(SceneEnum type, const Halvern::EventParam& args);
     void OnLoadingPanelOpened(Halvern::AbstractPanel* panel);
     Engine::Coroutine ChangeSceneRoutine(SceneEnum type, Halvern::EventParam args);
+    Engine::Coroutine UnloadAdditiveRoutine(SceneEnum nextType, Halvern::EventParam args);
     void FailChange(const std::string& sceneName);
 
     SceneEnum m_CurSceneEnum = SceneEnum::Home;

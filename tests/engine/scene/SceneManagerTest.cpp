@@ -4,6 +4,8 @@
 #include "engine/scene/Ref.h"
 #include "tests/engine/scene/WorldFixture.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,47 @@ TEST_F(SceneManagerTest, AdditiveLoadAddsBesideTheActiveSceneAndASingleLoadClear
     EXPECT_EQ(SceneManager::GetSceneCount(), 1);
     EXPECT_EQ(GameObject::Find("Menu"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene().GetRootCount(), 1);
+}
+
+TEST_F(SceneManagerTest, AnAdditiveSceneUnloadsAtTheNextFrameAndTheActiveOnePassesOn) {
+    GameObject::Create("Menu");
+    SceneManager::LoadScene("Battle", LoadSceneMode::kAdditive);
+    Step();
+    Ref<GameObject> board = GameObject::Find("Board");
+    ASSERT_TRUE(board);
+    s_Journal.clear();
+
+    auto unload = SceneManager::UnloadSceneAsync("Battle");
+    ASSERT_NE(unload, nullptr);
+    bool completed = false;
+    unload->AddCompletedListener([&completed](AsyncOperation&) { completed = true; });
+    EXPECT_TRUE(board);  // at the start of the next frame
+    EXPECT_FALSE(unload->IsDone());
+    Step();
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(board);
+    EXPECT_EQ(SceneManager::GetSceneCount(), 1);
+    EXPECT_FALSE(SceneManager::GetSceneByName("Battle").IsValid());
+    EXPECT_NE(GameObject::Find("Menu"), nullptr);
+    EXPECT_THAT(s_Journal, ElementsAre("OnDisable:Board", "OnDestroy:Board", "unloaded:Battle"));
+
+    // The active scene may go while another is loaded; the last one never.
+    SceneManager::LoadScene("Battle", LoadSceneMode::kAdditive);
+    Step();
+    s_Journal.clear();
+    ASSERT_NE(SceneManager::UnloadSceneAsync("Default"), nullptr);
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Battle");
+    EXPECT_EQ(GameObject::Find("Menu"), nullptr);
+    EXPECT_EQ(s_Journal.front(), "unloaded:Default");
+    EXPECT_NE(std::find(s_Journal.begin(), s_Journal.end(), "active:->Battle"), s_Journal.end());
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Battle"), nullptr);
+    EXPECT_TRUE(Log().Contains(LogKind::kError, "it is the last loaded scene"));
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(Log().Contains(LogKind::kError, "no loaded scene has that name"));
+    Step();
+    EXPECT_EQ(SceneManager::GetSceneCount(), 1);
 }
 
 TEST_F(SceneManagerTest, AsyncLoadClimbsToNinetyPercentAndWaitsForActivation) {

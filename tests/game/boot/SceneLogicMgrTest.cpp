@@ -105,6 +105,37 @@ TEST_F(SceneLogicMgrTest, AChangeAskedForDuringAChangeIsDropped) {
     EXPECT_TRUE(IsPanelOpen(UIID::MainPanel)) << "home opens its main panel again";
 }
 
+// The level map with the home scene loaded beside it: unloading the last scene takes the
+// home scene away, cleans the level map's logic and runs it again after the unload.
+TEST_F(SceneLogicMgrTest, UnloadingTheSceneKeptBesideRunsTheNextLogicOnceItIsGone) {
+    SceneLogicMgr* flow = Flow();
+    flow->ChangeScene(SceneEnum::LevelMap, false);
+    ASSERT_TRUE(RunUntilIdle());
+    ASSERT_EQ(flow->LastSceneEnum(), SceneEnum::Home);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Home", Engine::LoadSceneMode::kAdditive));
+    StepFrames(2);
+    ASSERT_TRUE(Engine::SceneManager::GetSceneByName("Home").IsValid());
+    m_Sequence.clear();
+
+    flow->UnloadAdditiveLevelScene(SceneEnum::LevelMap);
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByName("Home").IsValid());  // at the next frame
+    ASSERT_TRUE(RunUntil([] { return !Engine::SceneManager::GetSceneByName("Home").IsValid(); }, 10));
+    StepFrames(2);
+    EXPECT_EQ(flow->CurSceneEnum(), SceneEnum::LevelMap);
+    EXPECT_EQ(flow->LastSceneEnum(), SceneEnum::LevelMap);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "LevelMap");
+    EXPECT_EQ(CountOf("OnLeaveLevelMap started=1"), 1);  // the level map's logic was cleaned
+
+    // Its last scene is now the level map itself, the only scene: the unload is refused and
+    // logged, and the logic still runs.
+    Log().Clear();
+    flow->UnloadAdditiveLevelScene(SceneEnum::LevelMap);
+    StepFrames(2);
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning, "scene \"LevelMap\" cannot be unloaded"));
+    EXPECT_EQ(flow->CurSceneEnum(), SceneEnum::LevelMap);
+    EXPECT_EQ(Engine::SceneManager::GetSceneCount(), 1);
+}
+
 // A build whose battle scene is missing.
 class MissingSceneTest : public SceneLogicMgrTest {
 protected:
