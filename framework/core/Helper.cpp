@@ -5,6 +5,7 @@
 #include "engine/base/WallClock.h"
 #include "framework/core/Log.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -295,5 +296,28 @@ bool Helper::IsDistanceLonger(const Engine::Vector3& a, const Engine::Vector3& b
 float Helper::Angle2Radian(float degrees) { return degrees * std::numbers::pi_v<float> / 180.f; }
 
 float Helper::Radian2Angle(float radians) { return radians * 180.f / std::numbers::pi_v<float>; }
+
+float Helper::Distance2D(const Engine::Vector3& a, const Engine::Vector3& b) {
+    return Engine::Vector3::Distance(IgnoreHeight(a), IgnoreHeight(b));
+}
+
+float Helper::AngleFit(float degrees) {
+    const float fitted = std::fmod(degrees, 360.f);
+    return fitted < 0.f ? fitted + 360.f : fitted;
+}
+
+float Helper::AngleFit2(float degrees) {
+    const float fitted = AngleFit(degrees);
+    return fitted > 180.f ? fitted - 360.f : fitted;
+}
+
+Engine::Vector3 Helper::EulerFit(const Engine::Vector3& degrees) {
+    return {AngleFit(degrees.x), AngleFit(degrees.y), AngleFit(degrees.z)};
+}
+
+Engine::Vector3 Helper::GetSmoothEulerDest(const Engine::Vector3& from, const Engine::Vector3& dest) {
+    const auto near = [](float a, float b) { return a + AngleFit2(b - a); };
+    return {near(from.x, dest.x), near(from.y, dest.y), near(from.z, dest.z)};
+}
 
 }  // namespace Halvern

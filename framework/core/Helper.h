@@ -12,6 +12,11 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
 namespace Halvern {
 
 // Static helpers: the config-cell parsers every table reads its cells with, and small
@@ -97,6 +102,47 @@ public:
     [[nodiscard]] static bool IsDistanceLonger(const Engine::Vector3& a, const Engine::Vector3& b, float distance);
     [[nodiscard]] static float Angle2Radian(float degrees);
     [[nodiscard]] static float Radian2Angle(float radians);
+    // Distance on the ground plane (x and z; the height y is left out).
+    [[nodiscard]] static float Distance2D(const Engine::Vector3& a, const Engine::Vector3& b);
+    // The opposite direction.
+    [[nodiscard]] static Engine::Vector3 BackDir(const Engine::Vector3& dir) { return dir * -1.f; }
+    // The vector on the ground plane (height 0).
+    [[nodiscard]] static Engine::Vector3 IgnoreHeight(const Engine::Vector3& v) { return {v.x, 0.f, v.z}; }
+    // An angle in degrees brought into [0, 360).
+    [[nodiscard]] static float AngleFit(float degrees);
+    // An angle in degrees brought into (-180, 180].
+    [[nodiscard]] static float AngleFit2(float degrees);
+    // Each Euler angle brought into [0, 360).
+    [[nodiscard]] static Engine::Vector3 EulerFit(const Engine::Vector3& degrees);
+    // The Euler angles of `dest` moved by whole turns to lie within half a turn of `from`,
+    // so that a tween from `from` takes the short way round.
+    [[nodiscard]] static Engine::Vector3 GetSmoothEulerDest(const Engine::Vector3& from, const Engine::Vector3& dest);
+
+    // --- scene objects (null objects do nothing, or give false/null/empty)
+    static void SetLocalPosition(Engine::Transform* transform, const Engine::Vector3& position);
+    // Re-parents keeping the local position, rotation and scale.
+    static void SetParent(Engine::Transform* child, Engine::Transform* parent);
+    // Local position zero, no rotation, scale one.
+    static void ResetTransform(Engine::Transform* transform);
+    // Destroys every child (at the end of the frame, as every destroy).
+    static void DestroyChildren(Engine::Transform* transform);
+    // True when `node` lies anywhere under `parent` (not for the parent itself).
+    [[nodiscard]] static bool IsMyChild(const Engine::Transform* parent, const Engine::Transform* node);
+    // The first descendant of that name, depth first; null when none.
+    [[nodiscard]] static Engine::Transform* FindChildRecursively(const Engine::Transform* transform, std::string_view name);
+    // Every descendant of that name, depth first in child order.
+    [[nodiscard]] static std::vector<Engine::Transform*> FindChildrenRecursively(const Engine::Transform* transform,
+                                                                                std::string_view name);
+    // True when the layer is in the layer mask.
+    [[nodiscard]] static bool PassLayer(int layer, int layerMask);
+    static void SetLayerRecursively(Engine::GameObject* object, int layer);
+    // The object and its descendants on layer `from` move to layer `to`; others keep theirs.
+    static void SwitchLayerRecursively(Engine::GameObject* object, int from, int to);
+    // Every renderer of the object and its descendants draws with that shader (its own copy
+    // of the material, so shared materials are left alone).
+    static void SetShaderRecursively(Engine::GameObject* object, const std::string& shaderName);
+    // Every active collider of the object and its descendants on or off.
+    static void SetCollider(Engine::GameObject* object, bool enabled);
 };
 
 }  // namespace Halvern

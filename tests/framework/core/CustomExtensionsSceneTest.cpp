@@ -1,5 +1,7 @@
 #include "framework/core/CustomExtensions.h"
+#include "framework/core/Helper.h"
 
+#include "engine/render/Material.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Rigidbody.h"
 #include "engine/render/Animation.h"
@@ -160,6 +162,60 @@ TEST_F(CustomExtensionsSceneTest, ARenderTargetBecomesATextureAndTheActiveTarget
     EXPECT_EQ(CustomExtensions::toTexture2D(nullptr, 2), nullptr);
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning, "toTexture2D: no render texture"));
     Engine::RenderTexture::SetActive(nullptr);
+}
+
+// The helper's scene-object walks over the ragdoll: searches, layers, colliders, shaders,
+// re-parenting and clearing.
+TEST_F(CustomExtensionsSceneTest, HelperSceneObjectWalks) {
+    using Halvern::Helper;
+    Engine::GameObject* twin = MakePart("Left", m_Right);  // a second "Left", deeper
+    EXPECT_EQ(Helper::FindChildRecursively(m_Root->GetTransform(), "Left"), m_Left->GetTransform());
+    EXPECT_EQ(Helper::FindChildRecursively(m_Root->GetTransform(), "Off"), m_Off->GetTransform());
+    EXPECT_EQ(Helper::FindChildRecursively(m_Root->GetTransform(), "Root"), nullptr);  // itself is no child
+    EXPECT_EQ(Helper::FindChildrenRecursively(m_Root->GetTransform(), "Left"),
+              (std::vector<Engine::Transform*>{m_Left->GetTransform(), twin->GetTransform()}));
+    EXPECT_TRUE(Helper::IsMyChild(m_Root->GetTransform(), m_Off->GetTransform()));
+    EXPECT_FALSE(Helper::IsMyChild(m_Root->GetTransform(), m_Root->GetTransform()));
+    EXPECT_FALSE(Helper::IsMyChild(m_Left->GetTransform(), m_Off->GetTransform()));
+    EXPECT_FALSE(Helper::IsMyChild(nullptr, m_Off->GetTransform()));
+
+    Helper::SetLayerRecursively(m_Right, 3);
+    m_Off->SetLayer(7);
+    Helper::SwitchLayerRecursively(m_Root, 3, 5);  // only those on layer 3
+    EXPECT_EQ(m_Root->GetLayer(), 0);
+    EXPECT_EQ(m_Right->GetLayer(), 5);
+    EXPECT_EQ(twin->GetLayer(), 5);
+    EXPECT_EQ(m_Off->GetLayer(), 7);
+    EXPECT_TRUE(Helper::PassLayer(5, 1 << 5));
+    EXPECT_FALSE(Helper::PassLayer(5, 1 << 4));
+    EXPECT_FALSE(Helper::PassLayer(40, -1));
+
+    Helper::SetCollider(m_Root, false);
+    EXPECT_FALSE(IsColliderOn(m_Left));
+    EXPECT_TRUE(IsColliderOn(m_Off));  // inactive parts are left alone
+
+    auto shared = std::make_shared<Engine::Material>("Sprites/Default");
+    auto* renderer = m_Left->AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMaterial(shared);
+    Helper::SetShaderRecursively(m_Root, "UI/Grey");
+    EXPECT_EQ(renderer->GetMaterial()->GetShaderName(), "UI/Grey");
+    EXPECT_EQ(shared->GetShaderName(), "Sprites/Default");
+
+    m_Left->GetTransform()->SetLocalPosition({1.f, 2.f, 0.f});
+    m_Left->GetTransform()->SetLocalScale({2.f, 2.f, 2.f});
+    Helper::SetParent(m_Left->GetTransform(), m_Right->GetTransform());
+    EXPECT_EQ(m_Left->GetTransform()->GetParent(), m_Right->GetTransform());
+    EXPECT_EQ(m_Left->GetTransform()->GetLocalPosition(), (Engine::Vector3{1.f, 2.f, 0.f}));
+    Helper::ResetTransform(m_Left->GetTransform());
+    EXPECT_EQ(m_Left->GetTransform()->GetLocalPosition(), Engine::Vector3::Zero());
+    EXPECT_EQ(m_Left->GetTransform()->GetLocalScale(), Engine::Vector3::One());
+    Helper::SetLocalPosition(m_Left->GetTransform(), {0.f, 3.f, 0.f});
+    EXPECT_EQ(m_Left->GetTransform()->GetLocalPosition(), (Engine::Vector3{0.f, 3.f, 0.f}));
+
+    Helper::DestroyChildren(m_Right->GetTransform());
+    Step();
+    EXPECT_EQ(m_Right->GetTransform()->GetChildCount(), 0);
+    EXPECT_EQ(m_Root->GetTransform()->GetChildCount(), 1);
 }
 
 }  // namespace

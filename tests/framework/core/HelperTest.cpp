@@ -240,6 +240,31 @@ TEST_F(HelperTest, Geometry) {
     EXPECT_FALSE(Helper::IsDistanceLonger({0.f, 0.f, 0.f}, {3.f, 4.f, 0.f}, 5.f));
     EXPECT_FLOAT_EQ(Helper::Angle2Radian(180.f), 3.14159265f);
     EXPECT_FLOAT_EQ(Helper::Radian2Angle(Helper::Angle2Radian(37.f)), 37.f);
+    EXPECT_FLOAT_EQ(Helper::Distance2D({0.f, 9.f, 0.f}, {3.f, -2.f, 4.f}), 5.f);  // height left out
+    const Engine::Vector3 back = Helper::BackDir({1.f, -2.f, 0.5f});
+    EXPECT_EQ(back, (Engine::Vector3{-1.f, 2.f, -0.5f}));
+    EXPECT_EQ(Helper::IgnoreHeight({1.f, 2.f, 3.f}), (Engine::Vector3{1.f, 0.f, 3.f}));
+}
+
+TEST_F(HelperTest, AnglesFitIntoOneTurnAndSmoothTurnsTakeTheShortWay) {
+    struct Case {
+        float angle, fit, fit2;
+    } cases[] = {{0.f, 0.f, 0.f},       {360.f, 0.f, 0.f},    {-90.f, 270.f, -90.f},
+                 {190.f, 190.f, -170.f}, {180.f, 180.f, 180.f}, {-540.f, 180.f, 180.f}, {725.f, 5.f, 5.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_NEAR(Helper::AngleFit(c.angle), c.fit, 1e-4f);
+        EXPECT_NEAR(Helper::AngleFit2(c.angle), c.fit2, 1e-4f);
+    }
+    const Engine::Vector3 euler = Helper::EulerFit({-10.f, 370.f, 720.f});
+    EXPECT_NEAR(euler.x, 350.f, 1e-4f);
+    EXPECT_NEAR(euler.y, 10.f, 1e-4f);
+    EXPECT_NEAR(euler.z, 0.f, 1e-4f);
+    // From 350 to 10 turns 20 degrees forward, not 340 back; from 10 to 350, 20 back.
+    const Engine::Vector3 dest = Helper::GetSmoothEulerDest({350.f, 10.f, 0.f}, {10.f, 350.f, 90.f});
+    EXPECT_NEAR(dest.x, 370.f, 1e-4f);
+    EXPECT_NEAR(dest.y, -10.f, 1e-4f);
+    EXPECT_NEAR(dest.z, 90.f, 1e-4f);
 }
 
 }  // namespace
