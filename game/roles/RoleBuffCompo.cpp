@@ -126,6 +126,15 @@ bool RoleBuffCompo::RecorcdBuffToDict(std::shared_ptr<RoleBuffInfo>& info) {
     return existed;
 }
 
+void RoleBuffCompo::RecorcdBuffToLst(std::vector<std::shared_ptr<RoleBuffInfo>>& list,
+                                     const std::shared_ptr<RoleBuffInfo>& info) {
+    if (!m_RoleOwner || !info) return;
+    list.push_back(info);
+    RoleEvents::Send(EventID::OnBuffAdd2Role, {m_RoleOwner->entityID(), Engine::Value(info)});
+    AddBuffEffect(*info);
+    RoleDataHandleAnalyzer::RefreshRoleData(m_RoleOwner, list);
+}
+
 void RoleBuffCompo::RefreshValues() { RoleDataHandleAnalyzer::RefreshRoleData(m_RoleOwner, RecordsOf(m_Data->dictRoleBuffUntick)); }
 
 // --- rounds

@@ -52,6 +52,12 @@ public:
     [[nodiscard]] static bool IsDebuff(const RoleBuffInfo& info);
     // Always true; nothing calls it.
     [[nodiscard]] static bool JudgeDebuffHit() { return true; }
+    // Does nothing; nothing calls it (round effects are played by the records' own effects).
+    static void PlayBuffRoundEffect() {}
+    // Adds the record to the given list (kept apart from the role's tables), announces it
+    // (EventID::OnBuffAdd2Role), attaches its effect and recomputes the role's values from
+    // that list alone. Nothing in the battle calls it.
+    void RecorcdBuffToLst(std::vector<std::shared_ptr<RoleBuffInfo>>& list, const std::shared_ptr<RoleBuffInfo>& info);
 
     // --- state (for the battle UI and tests)
     [[nodiscard]] const RoleBuffHandler* buffHandler() const { return m_BuffHandler.get(); }

@@ -200,6 +200,24 @@ TEST_F(RoleBuffCompoTest, AnEffectThatCannotPlayLeavesTheBuffWorking) {
     EXPECT_EQ(Slime().buffedRTData.def, def + 7);
 }
 
+// The list form keeps its records out of the role's tables: the role's values come from the
+// list alone, the record is announced and its effect attached.
+TEST_F(RoleBuffCompoTest, AListedRecordIsAnnouncedGetsItsEffectAndAloneSetsTheValues) {
+    EventRecorder events{EventID::OnBuffAdd2Role};
+    const int baseAtk = Slime().originRTData.atk;
+    Add(*m_Slime, Kind::AddAtk, 10, 2);  // in the role's table, ignored by the list's recompute
+    std::vector<std::shared_ptr<RoleBuffInfo>> list;
+    auto* compo = m_Slime->GetComponent<RoleBuffCompo>();
+    compo->RecorcdBuffToLst(list, std::make_shared<RoleBuffInfo>(static_cast<int>(Kind::AddAtk), 7, false, 2, "buff_glow#head", 1));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(Slime().buffedRTData.atk, baseAtk + 7);
+    EXPECT_EQ(events.Count(EventID::OnBuffAdd2Role), 2);
+    EXPECT_NE(compo->BuffEffectOf(list[0].get()), nullptr);
+    compo->RecorcdBuffToLst(list, nullptr);  // nothing to add
+    EXPECT_EQ(list.size(), 1u);
+    RoleBuffCompo::PlayBuffRoundEffect();
+}
+
 TEST(RoleBuffInfoTest, TheIntervalTicksOnItsRoundAndACountOfZeroNeverTicks) {
     RoleBuffInfo every2(21, -4, false, 6, "fx#body", 2);
     EXPECT_EQ(every2.buffEff, "fx");
