@@ -28,6 +28,7 @@
 #include "game/ui/SeqAnim.h"
 #include "game/ui/SequenceAnim.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/ShaderFinders.h"
 #include "game/ui/SpriteRenderFrameAnim.h"
 #include "game/ui/ToggleButton.h"
 #include "game/ui/UIBaseCtrller.h"
@@ -78,6 +79,8 @@ void RegisterGameUiComponents(Engine::ComponentRegistry& registry) {
     RenderCamMgr::RegisterComponent(registry);
     ParticleMgr::RegisterComponent(registry);
     ShowFps::RegisterComponent(registry);
+    CustomShaderFinder::RegisterComponent(registry);
+    SkeletonUIShaderFinder::RegisterComponent(registry);
 }
 
 }  // namespace Fenmark::Game

@@ -68,4 +68,8 @@ private:
     std::vector<const TDMenuConfig*> lstMenuConf;  // the "Top" rows bound to the items
 };
 
+// A second animated panel class of the top bar's kind with no behaviour of its own;
+// nothing registers or opens it.
+class TopPanel : public Halvern::AbstractAnimPanel {};
+
 }  // namespace Fenmark::Game

@@ -2,6 +2,7 @@
 #include "game/ui/MusicButton.h"
 #include "game/ui/MyMask.h"
 #include "game/ui/PressAndHoldButton.h"
+#include "game/ui/ShaderFinders.h"
 #include "game/ui/ToggleButton.h"
 #include "game/ui/ViewPropItem.h"
 
@@ -204,6 +205,17 @@ TEST_F(WidgetsTest, MyMaskCorrectsForScreensNarrowerThanItsReference) {
 TEST_F(WidgetsTest, AutoTranslateWithoutTextOrImageSaysSo) {
     Build(R"({ "name": "Bare", "layer": 5, "components": [ { "type": "AutoTranslate", "m_Key": "hello" } ] })");
     EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "Not Find Text Or Image Componment On:Bare"));
+}
+
+// Effect and panel assets may carry the two shader markers; they load and do nothing.
+TEST_F(WidgetsTest, AssetsMayCarryTheShaderMarkers) {
+    Log().Clear();
+    Engine::GameObject* go = Build(
+        R"({ "name": "Fx", "layer": 5, "components": [ { "type": "CustomShaderFinder" }, { "type": "SkeletonUIShaderFinder" } ] })");
+    ASSERT_NE(go, nullptr);
+    EXPECT_NE(go->GetComponent<Fenmark::Game::CustomShaderFinder>(), nullptr);
+    EXPECT_NE(go->GetComponent<Fenmark::Game::SkeletonUIShaderFinder>(), nullptr);
+    EXPECT_FALSE(Log().Contains(Engine::LogKind::kError, "Fx"));
 }
 
 }  // namespace
