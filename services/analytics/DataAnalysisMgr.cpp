@@ -561,6 +561,10 @@ void DataAnalysisMgr::SetAttributionUserIdSink(std::function<void(const std::str
     s_AttributionUserIdSink = std::move(attributionCustomerUserId);
 }
 
+void DataAnalysisMgr::SetEmbedUserIdSink(std::function<void(const std::string&)> embedUserAppId) {
+    s_EmbedUserIdSink = std::move(embedUserAppId);
+}
+
 void DataAnalysisMgr::WendleEvt_UserLogin(const std::string& userId, const std::string& type, int resultType,
                                           const std::string& des) {
     const SDKConfig* config = SDKConfig::S();

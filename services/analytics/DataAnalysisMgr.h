@@ -149,6 +149,8 @@ public:
                                std::function<void(const std::string&)> embedUserAppId);
     // The attribution sink alone, the embedded SDK's left as it is.
     static void SetAttributionUserIdSink(std::function<void(const std::string&)> attributionCustomerUserId);
+    // The embedded SDK's sink alone, the attribution one left as it is.
+    static void SetEmbedUserIdSink(std::function<void(const std::string&)> embedUserAppId);
     [[nodiscard]] const ValueDic& evtParamDict() const { return m_EvtParamDict; }
 
     // --- ISDKAdapter: the hub is not an adapter of its own; both throw NotSupportedException

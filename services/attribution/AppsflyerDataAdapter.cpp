@@ -4,6 +4,7 @@
 #include "framework/core/Log.h"
 #include "services/analytics/DataAnalysisDefine.h"
 #include "services/analytics/DataAnalysisMgr.h"
+#include "services/analytics/ValueEventDic.h"
 #include "services/attribution/AppsFlyerInstance.h"
 #include "services/config/SDKConfig.h"
 #include "services/standins/AppsFlyer.h"
@@ -16,12 +17,6 @@ namespace Halvern {
 namespace {
 
 constexpr const char* kDescriptionKey = "description";
-
-std::string RevenueKey(const std::string& eventID) {
-    return eventID == DataAnalysisDefine::W_AD_IMP ? "af_revenue" : "revenue";
-}
-
-std::string DecimalText(float value) { return Engine::Value(value).ToString(); }
 
 }  // namespace
 
@@ -53,19 +48,22 @@ void AppsflyerDataAdapter::Register() {
     DataAnalysisMgr::SetAttributionUserIdSink([](const std::string& userId) { AppsFlyer::setCustomerUserId(userId); });
 }
 
-bool AppsflyerDataAdapter::InitWithConfig(const SDKConfig& /*config*/, const SDKAdapterConfig& adapterConfig) {
-    if (adapterConfig.isDebugMode) AppsFlyer::setIsDebug(true);
-    m_LstAFWhiteList = DefaultWhiteList();
+void AppsflyerDataAdapter::StartAttributionSdk(const std::string& devKey, bool isDebugMode) {
+    if (isDebugMode) AppsFlyer::setIsDebug(true);
     AppsFlyer::setCollectIMEI(true);
     AppsFlyer::setCollectOAID(true);
     AppsFlyer::setCollectAndroidID(true);
     AppsFlyer::setMinTimeBetweenSessions(2);
-    const auto* record = dynamic_cast<const AppsflyerConfig*>(&adapterConfig);
-    // An empty key still starts the sequence: the SDK's refusal comes back as a conversion failure.
-    AppsFlyer::initSDK(record ? record->appKey : std::string(), Engine::Application::GetIdentifier(),
-                       AppsFlyerInstance::S());
+    AppsFlyer::initSDK(devKey, Engine::Application::GetIdentifier(), AppsFlyerInstance::S());
     AppsFlyer::getConversionData(AppsFlyerInstance::kObjectName);
     AppsFlyer::startSDK();
+}
+
+bool AppsflyerDataAdapter::InitWithConfig(const SDKConfig& /*config*/, const SDKAdapterConfig& adapterConfig) {
+    m_LstAFWhiteList = DefaultWhiteList();
+    const auto* record = dynamic_cast<const AppsflyerConfig*>(&adapterConfig);
+    // An empty key still starts the sequence: the SDK's refusal comes back as a conversion failure.
+    StartAttributionSdk(record ? record->appKey : std::string(), adapterConfig.isDebugMode);
     return true;
 }
 
@@ -89,23 +87,13 @@ void AppsflyerDataAdapter::CustomEvent(const std::string& eventID, const Engine:
 void AppsflyerDataAdapter::CustomValueEvent(const std::string& eventID, float value, const std::string& label,
                                             const TextDic* dic) {
     if (!IsWhiteListed(eventID)) return;
-    TextDic map = dic ? *dic : TextDic{};
-    const std::string revenueKey = RevenueKey(eventID);
-    if (!map.Contains(revenueKey)) map.Set(revenueKey, DecimalText(value));
-    if (!label.empty() && !map.Contains(kDescriptionKey)) map.Set(kDescriptionKey, label);
-    Send(eventID, map);
+    Send(eventID, ValueEventDic::FromTextDic(eventID, value, label, kDescriptionKey, dic));
 }
 
 void AppsflyerDataAdapter::CustomValueEvent(const std::string& eventID, float value, const std::string& label,
                                             ValueDic* dic) {
     if (!IsWhiteListed(eventID)) return;
-    TextDic map;
-    map.Set(RevenueKey(eventID), DecimalText(value));
-    if (!label.empty()) map.Set(kDescriptionKey, label);
-    if (dic) {
-        for (const auto& [key, entry] : *dic) map.Set(key, entry.ToString());
-    }
-    Send(eventID, map);
+    Send(eventID, ValueEventDic::FromValueDic(eventID, value, label, kDescriptionKey, dic));
 }
 
 void AppsflyerDataAdapter::CustomEventDic(const std::string& eventID, const TextDic& dic) {
@@ -115,9 +103,7 @@ void AppsflyerDataAdapter::CustomEventDic(const std::string& eventID, const Text
 
 void AppsflyerDataAdapter::CustomEventDic(const std::string& eventID, const ValueDic* dic) {
     if (!dic || !IsWhiteListed(eventID)) return;
-    TextDic map;
-    for (const auto& [key, entry] : *dic) map.Set(key, entry.ToString());
-    Send(eventID, map);
+    Send(eventID, ValueEventDic::AsText(*dic));
 }
 
 void AppsflyerDataAdapter::Pay(double cash, double coin) {

@@ -19,6 +19,10 @@ public:
     static const std::vector<std::string>& DefaultWhiteList();
     // Lets the hub create this adapter for its block, and the log-in's user id reach the SDK.
     static void Register();
+    // The SDK's start sequence with this receiver: debug switch, device ids, session gap,
+    // start with the key (never logged), conversion data to "AppsFlyerInstance", start. Also
+    // run by the embedded SDK's adapter when it takes attribution over.
+    static void StartAttributionSdk(const std::string& devKey, bool isDebugMode);
 
     [[nodiscard]] std::string Platform() const override { return "appsflyer"; }
     [[nodiscard]] int GetPriorityScore() const override { return 0; }

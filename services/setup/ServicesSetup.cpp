@@ -21,6 +21,7 @@
 #include "services/analytics/DataAnalysisMgr.h"
 #include "services/app/AppServiceComponents.h"
 #include "services/attribution/AppsflyerDataAdapter.h"
+#include "services/embed/EmbedSDKAdapter.h"
 #include "services/sdk/AndroidPermissionsManager.h"
 #include "services/sdk/InstallReferrerMgr.h"
 #include "services/sdk/SDKMgr.h"
@@ -91,6 +92,7 @@ void InstallServicesLayer() {
     Halvern::RegisterAppServiceComponents(Engine::ComponentRegistry::Get());
     Halvern::TaurusXAdsAdapter::Register();
     Halvern::AppsflyerDataAdapter::Register();
+    Halvern::EmbedSDKAdapter::Register();
 
     static HubAnalyticsHook s_Analytics;
     Halvern::ServiceHooks::SetAnalytics(&s_Analytics);

@@ -25,7 +25,9 @@ std::string ArgText(const Value& v) {
     if (auto dic = v.GetShared<ValueDic>()) return DicText(*dic);
     if (auto object = v.GetShared<NativeObject>()) {
         const Value json = object->Get("json");
-        return json.IsNull() ? object->className() : json.ToString();
+        if (!json.IsNull()) return json.ToString();
+        const Value text = object->Get("text");
+        return text.IsNull() ? object->className() : text.ToString();
     }
     if (auto proxy = v.GetShared<Engine::NativeProxy>()) return proxy->interfaceName();
     return v.IsNull() ? "null" : v.ToString();
@@ -46,6 +48,13 @@ void RecordingStatic(const char* className, const char* service, const char* met
         StandinRecorder::Record(service, method, ArgsText(args, firstShownArg));
         StandinRecorder::ThrowIfFailing(service, method);
         return Value();
+    });
+}
+
+// The current activity's application (the SDKs take it as their context).
+void DefineActivityApplication() {
+    NativeBridge::DefineMethod("android.app.Activity", "getApplication", [](NativeObject&, const NativeArgs&) {
+        return Value(std::make_shared<NativeObject>("android.app.Application"));
     });
 }
 
@@ -156,9 +165,61 @@ void RangersStandin::Install() {
         return Value(self.shared_from_this());
     });
     // The activity's application, for the picker.
-    NativeBridge::DefineMethod("android.app.Activity", "getApplication", [](NativeObject&, const NativeArgs&) {
-        return Value(std::make_shared<NativeObject>("android.app.Application"));
+    DefineActivityApplication();
+}
+
+// --- embedded SDK
+
+void EmbedSDKStandin::Install() { Install(Script{}); }
+
+void EmbedSDKStandin::Install(Script script) {
+    constexpr const char* kService = "embed";
+    NativeBridge::DefineClass(kClassName);
+    NativeBridge::DefineStatic(kClassName, "getInstance", [script](const NativeArgs&) {
+        StandinRecorder::Record(kService, "getInstance");
+        return script.hasInstance ? Value(std::make_shared<NativeObject>(kClassName)) : Value();
     });
+    // The instance's first step and the builder's others each record themselves and give the
+    // builder back, unless scripted to give nothing.
+    const auto step = [script](const char* method) {
+        return [script, method](NativeObject&, const NativeArgs& args) {
+            StandinRecorder::Record(kService, method, ArgsText(args));
+            StandinRecorder::ThrowIfFailing(kService, method);
+            if (script.brokenBuilderStep == method) return Value();
+            return Value(std::make_shared<NativeObject>(kBuilderClassName));
+        };
+    };
+    NativeBridge::DefineMethod(kClassName, "enableDebugMode", step("enableDebugMode"));
+    NativeBridge::DefineClass(kBuilderClassName);
+    for (const char* method : {"enableAppsFlyer", "enableUmeng", "enableFacebook", "enableFireBase"}) {
+        NativeBridge::DefineMethod(kBuilderClassName, method, step(method));
+    }
+    NativeBridge::DefineMethod(kBuilderClassName, "init", [](NativeObject&, const NativeArgs& args) {
+        StandinRecorder::Record(kService, "init", ArgsText(args));
+        StandinRecorder::ThrowIfFailing(kService, "init");
+        return Value();
+    });
+    for (const char* method : {"setWhitelist", "setBlacklist", "setUserProperty", "setUserAppId", "reportSignUpSuccess",
+                               "reportSignUpFailed", "reportLogInSuccess", "reportLogInFailed", "reportLogOutSuccess",
+                               "reportLogOutFailed", "reportUserADReward", "reportCustomEvent", "setEventProperty",
+                               "removeEventProperty"}) {
+        RecordingStatic(kClassName, kService, method);
+    }
+
+    // The event values: a hash map that keeps its entries as text in the order put.
+    constexpr const char* kHashMap = "java.util.HashMap";
+    NativeBridge::DefineClass(kHashMap);
+    NativeBridge::DefineConstructor(kHashMap, [](NativeObject& self, const NativeArgs&) { self.Set("text", "{}"); });
+    NativeBridge::DefineMethod(kHashMap, "put", [](NativeObject& self, const NativeArgs& args) {
+        if (args.size() < 2) return Value();
+        std::string text = self.Get("text").ToString();
+        text.pop_back();
+        if (text.size() > 1) text.append(", ");
+        text.append(args[0].ToString()).append("=").append(args[1].ToString()).append("}");
+        self.Set("text", text);
+        return Value();
+    });
+    DefineActivityApplication();
 }
 
 // --- notifications
@@ -176,6 +237,7 @@ void InstallPlatformStandins(PermissionPluginStandin::Script permissions, Instal
     InstallReferrerStandin::Install(std::move(referrer));
     TalkingDataStandin::Install();
     RangersStandin::Install();
+    EmbedSDKStandin::Install();
     NotificationCentreStandin::Install();
 }
 

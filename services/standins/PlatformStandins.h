@@ -58,6 +58,26 @@ public:
     static void Install();
 };
 
+// The publisher's embedded SDK: its class with the instance whose builder chain starts it,
+// the statics that take the reports, and the platform's hash map for event values (shown as
+// "{k=v}"). Records "embed" calls: the builder's steps and init, then every static with its
+// arguments (the application as "android.app.Application"). Scripted: no instance at all, or
+// a builder step that gives nothing back; a call set failing throws as the platform would.
+class EmbedSDKStandin {
+public:
+    static constexpr const char* kClassName = "orv.studio.embed.EmbedSDK";
+    static constexpr const char* kBuilderClassName = "orv.studio.embed.EmbedSDK$Builder";
+
+    struct Script {
+        bool hasInstance = true;        // false: getInstance gives nothing
+        std::string brokenBuilderStep;  // a builder step that gives nothing back; empty: none
+    };
+
+    EmbedSDKStandin() = delete;
+    static void Install();
+    static void Install(Script script);
+};
+
 // The platform's notification centre: initialise, register a channel, send a notification;
 // records "notifications" calls.
 class NotificationCentreStandin {
@@ -67,7 +87,7 @@ public:
     static void Install();
 };
 
-// The current activity, then every stand-in above with the given permission and referrer
+// The current activity, then every stand-in above (the embedded SDK with its default script) with the given permission and referrer
 // scripts (tests and the headless game).
 void InstallPlatformStandins(PermissionPluginStandin::Script permissions, InstallReferrerStandin::Script referrer);
 

@@ -57,7 +57,9 @@ TEST_F(SDKConfigTest, TheShippedAssetHasEveryBlockAndNamesAdaptersTheHubKnowsOrS
              &d.ttEvtConfig, &d.rangersConfig, &d.embedsdkConfig, &d.gaConfig}) {
         SCOPED_TRACE(block->adapterClassName());
         EXPECT_EQ(block->adapterClassName().rfind("Halvern.", 0), 0u);
-        if (block->isEnable) {
+        // The embedded SDK's adapter comes with its own module, which the services layer
+        // registers (checked with that adapter); every other one the hub knows itself.
+        if (block->isEnable && block != &d.embedsdkConfig) {
             EXPECT_TRUE(DataAnalysisMgr::HasAdapterCreator(block->adapterClassName()));
         }
     }

@@ -3,8 +3,11 @@
 Every analytics block names the adapter class the hub creates for it. The application ids
 and keys are the desktop stand-ins' own values: the stand-ins accept any text, and a real
 build puts the services' values here (never in the code). Blocks of services this build
-does not carry (the attribution and embedded SDKs, Firebase analytics) are switched off.
+does not carry (Firebase analytics, the event SDK) are switched off. The embedded publisher
+SDK runs attribution itself (enableAF), so the hub leaves its own attribution block out.
 """
+
+from .embed_sdk import embed_sdk_config
 
 
 def adapter(class_name, enable=True, priority=1, **fields):
@@ -30,7 +33,7 @@ def sdk_config():
                                     apiKey="STANDINTENJINKEY0000000000000001", deeplink=""),
             "ttEvtConfig": adapter("TTEvtAdapter", enable=False),
             "rangersConfig": adapter("RangersAdapter", appId="100001", channel=""),
-            "embedsdkConfig": adapter("EmbedSDKAdapter", enable=False, enableAF=True, afAppKey=""),
+            "embedsdkConfig": embed_sdk_config(adapter),
             "gaConfig": adapter("GameAnalysisAdapter",
                                 setting={"gameKey": "standin-game-key", "secretKey": "standin-secret",
                                          "build": "1.0.0"}),
