@@ -3,8 +3,9 @@
 Every analytics block names the adapter class the hub creates for it. The application ids
 and keys are the desktop stand-ins' own values: the stand-ins accept any text, and a real
 build puts the services' values here (never in the code). Blocks of services this build
-does not carry (Firebase analytics, the event SDK) are switched off. The embedded publisher
-SDK runs attribution itself (enableAF), so the hub leaves its own attribution block out.
+does not carry (Firebase analytics, the event SDK) are switched off. The attribution block
+stays off too: the embedded publisher SDK runs attribution itself (enableAF), and the hub
+then leaves that block out.
 """
 
 from .embed_sdk import embed_sdk_config
