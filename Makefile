@@ -5,6 +5,7 @@
 # make build-clang - the whole tree built with clang, warnings as errors
 # make fuzz  - build the libFuzzer programs (clang) and run each for FUZZ_SECONDS
 # make balance - the player bot over every chapter level (BALANCE_RUNS each): docs/balance.md
+# make panels - every registered panel's template drawn in the window, one PNG each: PANELS_OUT
 
 # One compile job per core, but no more than one per 2 GB of free memory (sanitizer builds of
 # this code take about that much per job).
@@ -19,7 +20,7 @@ CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
 FUZZ_SECONDS ?= 60
 CLANG_ENV := CC=clang CXX=clang++
 
-.PHONY: balance run test bench test-tsan deps build-release build-test build-bench build-tsan build-clang build-fuzz fuzz clean
+.PHONY: balance panels run test bench test-tsan deps build-release build-test build-bench build-tsan build-clang build-fuzz fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +37,13 @@ balance: deps
 	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build/release -j $(JOBS) --target balance_runner fm_package
 	./build/release/tools/balance_runner --runs $(BALANCE_RUNS) --out docs/balance.md --package build/release/package.zip
+
+# Under a virtual display (Xvfb) when there is no screen; build/panels/<asset name>.png.
+PANELS_OUT ?= build/panels
+panels: deps
+	@cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/release -j $(JOBS) --target template_view fm_package
+	@bash scripts/panel_shots.sh build/release $(PANELS_OUT)
 
 # The sanitizer builds keep line tables only (-g1): enough for their stack traces, and a
 # fraction of the disk and link time of full debug information.

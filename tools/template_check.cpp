@@ -13,6 +13,7 @@
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/PanelList.h"
 #include "game/boot/GamePanels.h"
+#include "tools/common/TemplateShow.h"
 #include "tools/common/ViewerStart.h"
 
 #include <algorithm>
@@ -55,21 +56,6 @@ private:
     Engine::FolderResourceProvider m_Resources;
 };
 
-// The bundle source folders: <bundles>/<package>/<bundle>, sorted.
-std::vector<fs::path> BundleFolders(const fs::path& bundles) {
-    std::vector<fs::path> folders;
-    std::error_code ec;
-    if (!fs::is_directory(bundles, ec)) return folders;
-    for (const fs::directory_entry& package : fs::directory_iterator(bundles, ec)) {
-        if (!package.is_directory()) continue;
-        for (const fs::directory_entry& bundle : fs::directory_iterator(package.path(), ec)) {
-            if (bundle.is_directory()) folders.push_back(bundle.path());
-        }
-    }
-    std::sort(folders.begin(), folders.end());
-    return folders;
-}
-
 struct Totals {
     int files = 0;
     int errors = 0;
@@ -88,7 +74,7 @@ void Print(const std::string& root, const Engine::TemplateChecker::Report& repor
 // Where a declared panel's template may lie: among the built-in resources under the game's
 // panel prefix (a record registered outside bundle mode), or in a bundle under its bare asset
 // name (a record registered in bundle mode). Each declaration asks for both; one must be found.
-constexpr const char* kBuiltInPanelFolder = "UI/Panels/";
+constexpr const char* kBuiltInPanelFolder = Tools::RegisteredPanels::kBuiltInFolder;
 
 // With `isBuiltIn` (the game's registry, which loads each id from one place only) an id it
 // names is asked for among the built-in resources only, any other in the bundles only.
@@ -179,7 +165,7 @@ int main(int argc, char** argv) {
     const auto builtIn = std::make_shared<Engine::FolderResourceProvider>(resources.string());
     Print(resources.string(), Engine::TemplateChecker::Check(builtIn), totals);
     CheckPanels(resources.string(), builtIn, false, panels, seen, totals);
-    for (const fs::path& bundle : BundleFolders(data / "bundles")) {
+    for (const fs::path& bundle : Tools::TemplateShow::BundleFolders(data / "bundles")) {
         const auto provider = std::make_shared<BundleOverResources>(bundle.string(), resources.string());
         Print(bundle.string(), Engine::TemplateChecker::Check(provider), totals);
         CheckPanels(bundle.string(), provider, true, panels, seen, totals);

@@ -9,12 +9,17 @@
 #include "engine/package/PackageResourceProvider.h"
 #include "engine/platform/Application.h"
 #include "engine/setup/EngineSetup.h"
+#include "framework/data/TDConstTable.h"
+#include "framework/data/TableReadThreadWork.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "game/boot/GameComponents.h"
+#include "game/core/GameEnums.h"
+#include "game/tables/TableModule.h"
 #include "guide/setup/GuideSetup.h"
 #include "services/ads/AdComponents.h"
 #include "services/setup/ServicesSetup.h"
 #include "services/app/AppServiceComponents.h"
+#include "tools/common/TemplateShow.h"
 
 #include <cstdio>
 
@@ -25,14 +30,21 @@ void ViewerStart::InitApplication(int argc, char** argv) {
     Engine::ApplicationPackage::Initialize(argc, argv);
 }
 
-bool ViewerStart::UseResources(const std::string& resourceFolder) const {
+bool ViewerStart::UseResources(const std::string& resourceFolder, const std::string& bundleFolder) const {
     if (!resourceFolder.empty()) {
         Engine::Resources::SetProvider(std::make_shared<Engine::FolderResourceProvider>(resourceFolder));
-        return true;
+    } else if (!Engine::PackageResourceProvider::UseApplicationPackage()) {
+        std::fprintf(stderr, "%s: no application package; name a folder with --resources\n", m_Name.c_str());
+        return false;
     }
-    if (Engine::PackageResourceProvider::UseApplicationPackage()) return true;
-    std::fprintf(stderr, "%s: no application package; name a folder with --resources\n", m_Name.c_str());
-    return false;
+    if (bundleFolder.empty()) return true;
+    if (TemplateShow::BundleFolders(bundleFolder).empty()) {
+        std::fprintf(stderr, "%s: no bundle sources (<package>/<bundle> folders) under %s\n", m_Name.c_str(),
+                     bundleFolder.c_str());
+        return false;
+    }
+    Engine::Resources::SetProvider(TemplateShow::OverBundleSources(bundleFolder, Engine::Resources::GetProvider()));
+    return true;
 }
 
 void ViewerStart::RegisterComponents() {
@@ -45,6 +57,17 @@ void ViewerStart::RegisterComponents() {
     Halvern::RegisterAppServiceComponents(registry);  // cross-promotion, purchase test
     Fenmark::Game::RegisterCashComponents(registry);  // the cash panels and screens
     Fenmark::Game::ProvideServicesPanels();           // the ad displayer
+}
+
+bool ViewerStart::ReadStartupTables() {
+    Fenmark::Game::InstallServicesLayer();  // their tables' places in the start-up list
+    Fenmark::Game::InstallCashLayer();
+    int failed = 0;
+    for (const Halvern::TDTableMetaData& table : Fenmark::Game::TableModule::BuildPreloadList()) {
+        if (!Halvern::TableReadThreadWork::ReadSync(table.onParse, table.tableName)) ++failed;
+    }
+    Halvern::TDConstTable::InitArrays<Fenmark::Game::ConstType>();  // as the table module does once all are read
+    return failed == 0;
 }
 
 std::unique_ptr<Engine::SdlDriver> ViewerStart::OpenDriver(const std::string& title, int width, int height,

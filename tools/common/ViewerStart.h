@@ -23,11 +23,16 @@ public:
 
     // --- after them
     // The resources from the folder (authoring, without rebuilding the package), else from
-    // the application package; false when there is neither.
-    [[nodiscard]] bool UseResources(const std::string& resourceFolder) const;
+    // the application package; false when there is neither. With a bundle folder
+    // (data/bundles) every bundle source under it is seen over them; false when it holds none.
+    [[nodiscard]] bool UseResources(const std::string& resourceFolder, const std::string& bundleFolder = {}) const;
     // Every layer's components and panel classes, as the game registers them at start-up, for
     // templates (the viewers and the template checker).
     static void RegisterComponents();
+    // Every start-up table read now, from the package's streaming assets, as the boot reads
+    // them (the layers above installed first for theirs), so panels that fill themselves from
+    // the tables as they wake (menus, texts) show it. False when any table failed (logged).
+    static bool ReadStartupTables();
     // A window of that size, or a windowless one when pngPath is set; nullptr (with the
     // reason) when there is no display for a window or the driver does not open.
     [[nodiscard]] std::unique_ptr<Engine::SdlDriver> OpenDriver(const std::string& title, int width, int height,

@@ -1,31 +1,33 @@
-// Shows one template as the game would draw it: in a window, or rendered to a PNG
-// without one.
-//   template_view <resource path> [--png out.png] [--size WxH] [--frames N]
-//                 [--animation NAME] [--mirror] [--ortho SIZE] [--resources <folder>] [--package <package.zip>]
+// Shows one template as the game would draw it: in a window, or rendered to a PNG.
+//   template_view <resource path> [--png out.png] [--window] [--size WxH] [--frames N] [--settle]
+//                 [--tables] [--animation NAME] [--mirror] [--ortho SIZE] [--resources <folder>]
+//                 [--bundles <folder>] [--package <package.zip>]
+//   template_view --list-panels
 // The resources come from the application package unless a folder is given
-// (data/Resources while authoring, without rebuilding the package). A template
-// without a canvas of its own (a widget, an item) is shown on a canvas of the
-// game's reference resolution; one without a camera gets a main camera. --animation
-// plays that animation once on every skeletal model of the template (a role's attack,
-// hurt or death, N frames of 1/60 s in); --mirror turns the models round as heroes face
-// the monsters; --ortho sets the half height in world units that the made camera shows
-// (9.6 by default), to look closely at a model.
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/Instantiator.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
+// (data/Resources while authoring, without rebuilding the package); --bundles sees every
+// bundle source under a folder (data/bundles) over them, so a panel of a bundle shows by
+// its bare load name ("TaskPanel") with the art of the built-in resources. A template
+// without a canvas of its own (a widget, an item) is shown on a canvas of the game's
+// reference resolution, as is a panel whose canvas has no scaler; one without a camera
+// gets a main camera. A PNG is drawn without a window unless --window asks for the
+// window backend (a display, or a virtual one, must be there). --settle plays the panel's
+// open animation and runs the frames it takes to end. --tables reads the start-up tables
+// first, so a panel that fills itself from them as it wakes (menu buttons, texts) shows it.
+// --animation plays that animation
+// once on every skeletal model of the template (a role's attack, hurt or death, N frames
+// of 1/60 s in); --mirror turns the models round as heroes face the monsters; --ortho sets
+// the half height in world units that the made camera shows (9.6 by default), to look
+// closely at a model. --list-panels prints every registered panel, one line each: its id
+// name, its load name and the name of its picture.
+#include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlDriver.h"
 #include "engine/base/StringUtil.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SkeletonAnimation.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIEventSystem.h"
+#include "tools/common/TemplateShow.h"
 #include "tools/common/ViewerStart.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -39,9 +41,11 @@ struct Options {
     std::string templatePath;
     std::string pngPath;
     std::string resourceFolder;
-    std::string animation;
-    bool isMirrored = false;
-    float orthographicSize = 9.6f;
+    std::string bundleFolder;
+    Tools::TemplateShowOptions show;
+    bool isWindowed = false;
+    bool isPanelList = false;
+    bool hasTables = false;
     int width = 540;
     int height = 960;
     int frames = 2;
@@ -67,14 +71,24 @@ Options ReadOptions(int argc, char** argv) {
         } else if (arg == "--frames" && hasValue) {
             options.isValid = TryParseInt(argv[++i], options.frames) && options.frames >= 1 && options.isValid;
         } else if (arg == "--animation" && hasValue) {
-            options.animation = argv[++i];
+            options.show.animation = argv[++i];
         } else if (arg == "--ortho" && hasValue) {
-            options.isValid = TryParseFloat(argv[++i], options.orthographicSize) && options.orthographicSize > 0.f &&
-                              options.orthographicSize < 1000.f && options.isValid;
+            float& size = options.show.orthographicSize;
+            options.isValid = TryParseFloat(argv[++i], size) && size > 0.f && size < 1000.f && options.isValid;
         } else if (arg == "--mirror") {
-            options.isMirrored = true;
+            options.show.isMirrored = true;
+        } else if (arg == "--settle") {
+            options.show.isOpenSettled = true;
+        } else if (arg == "--window") {
+            options.isWindowed = true;
+        } else if (arg == "--tables") {
+            options.hasTables = true;
+        } else if (arg == "--list-panels") {
+            options.isPanelList = true;
         } else if (arg == "--resources" && hasValue) {
             options.resourceFolder = argv[++i];
+        } else if (arg == "--bundles" && hasValue) {
+            options.bundleFolder = argv[++i];
         } else if ((arg == "--package" || arg == "--data-dir") && hasValue) {
             ++i;  // read by their owners
         } else if (!arg.empty() && arg[0] != '-' && options.templatePath.empty()) {
@@ -83,51 +97,16 @@ Options ReadOptions(int argc, char** argv) {
             options.isValid = false;
         }
     }
-    if (options.templatePath.empty()) options.isValid = false;
+    if (options.templatePath.empty() == !options.isPanelList) options.isValid = false;
     return options;
 }
 
-// A canvas of the game's reference resolution for templates that bring none.
-Transform* MakeCanvas() {
-    GameObject* go = GameObject::CreateWith<RectTransform>("TemplateViewCanvas");
-    go->SetLayer(5);
-    go->AddComponent<Canvas>();
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->SetUIScaleMode(CanvasScaler::ScaleMode::kScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080.f, 1920.f});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    go->AddComponent<GraphicRaycaster>();
-    return go->GetTransform();
-}
-
-void MakeCameraIfNone(float orthographicSize) {
-    if (Camera::GetMain()) return;
-    GameObject* go = GameObject::Create("TemplateViewCamera");
-    go->SetTag(Camera::kMainCameraTag);
-    go->GetTransform()->SetPosition({0.f, 0.f, -10.f});
-    Camera* camera = go->AddComponent<Camera>();
-    camera->SetOrthographicSize(orthographicSize);
-    camera->SetBackgroundColor({0.09f, 0.11f, 0.16f, 1.f});
-}
-
-bool Show(const Options& options) {
-    std::shared_ptr<const Template> tmpl = Resources::Load<Template>(options.templatePath);
-    if (!tmpl) return false;  // the load logged why
-    const TemplateNode& root = tmpl->GetRoot();
-    bool hasCanvas = false;
-    for (const TemplateComponent& component : root.components) {
-        hasCanvas = hasCanvas || (component.type && component.type->GetName() == "Canvas");
+int ListPanels() {
+    Tools::ViewerStart::RegisterComponents();  // the layers above supply their panels into the game's list
+    for (const Tools::RegisteredPanel& panel : Tools::RegisteredPanels::List()) {
+        std::printf("%s %s %s\n", panel.idName.c_str(), panel.loadName.c_str(), panel.shotName.c_str());
     }
-    GameObject::Create("EventSystem")->AddComponent<UIEventSystem>();
-    Transform* parent = root.rect && !hasCanvas ? MakeCanvas() : nullptr;
-    GameObject* shown = Instantiator::Instantiate(*tmpl, parent);
-    if (!shown) return false;
-    MakeCameraIfNone(options.orthographicSize);
-    for (SkeletonAnimation* model : shown->GetComponentsInChildren<SkeletonAnimation>()) {
-        if (options.isMirrored) model->SetScaleX(-model->GetScaleX());
-        if (!options.animation.empty() && !model->SetAnimation(0, options.animation, false)) return false;
-    }
-    return true;
+    return 0;
 }
 
 }  // namespace
@@ -137,24 +116,39 @@ int main(int argc, char** argv) {
     const Options options = ReadOptions(argc, argv);
     if (!options.isValid) {
         std::fprintf(stderr,
-                     "usage: template_view <resource path> [--png out.png] [--size WxH] [--frames N]\n"
-                     "                     [--animation NAME] [--mirror] [--ortho SIZE] [--resources <folder>]\n"
-                     "                     [--package <package.zip>]\n");
+                     "usage: template_view <resource path> [--png out.png] [--window] [--size WxH] [--frames N]\n"
+                     "                     [--settle] [--tables] [--animation NAME] [--mirror] [--ortho SIZE]\n"
+                     "                     [--resources <folder>] [--bundles <folder>] [--package <package.zip>]\n"
+                     "       template_view --list-panels\n");
         return 2;
     }
+    if (options.isPanelList) return ListPanels();
     const Tools::ViewerStart start("template_view");
-    if (!start.UseResources(options.resourceFolder)) return 1;
+    if (!start.UseResources(options.resourceFolder, options.bundleFolder)) return 1;
     Tools::ViewerStart::RegisterComponents();
+    if (options.hasTables && !Tools::ViewerStart::ReadStartupTables()) {
+        std::fprintf(stderr, "template_view: a start-up table did not read; showing on with what did\n");
+    }
+    // With --window the PNG is drawn by the window backend, as the player's screen is.
+    const std::string windowlessPng = options.isWindowed ? std::string() : options.pngPath;
     const std::unique_ptr<SdlDriver> driver =
-        start.OpenDriver("template_view: " + options.templatePath, options.width, options.height, options.pngPath);
+        start.OpenDriver("template_view: " + options.templatePath, options.width, options.height, windowlessPng);
     if (!driver) return 1;
-    if (!Show(options)) {
+    if (!Tools::TemplateShow::Show(options.templatePath, options.show)) {
         std::fprintf(stderr, "template_view: cannot show '%s'\n", options.templatePath.c_str());
         return 1;
     }
     if (options.pngPath.empty()) return driver->Run();
-    if (!Tools::ViewerStart::SavePng(*driver, options.frames, options.pngPath)) return 1;
+    const int frames = options.show.isOpenSettled ? std::max(options.frames, Tools::TemplateShow::kSettleFrames)
+                                                  : options.frames;
+    if (!Tools::ViewerStart::SavePng(*driver, frames, options.pngPath)) return 1;
     std::printf("template_view: %s -> %s (%d x %d)\n", options.templatePath.c_str(), options.pngPath.c_str(),
                 options.width, options.height);
+    if (SDL_Surface* picture = Screenshot::Read(driver->GetRenderer())) {
+        if (Tools::TemplateShow::DrawnShare(*picture) < Tools::TemplateShow::kLeastDrawnShare) {
+            std::printf("template_view: note: %s shows nothing but its background\n", options.templatePath.c_str());
+        }
+        SDL_FreeSurface(picture);
+    }
     return 0;
 }
