@@ -74,7 +74,8 @@ std::unique_ptr<Engine::SdlDriver> ViewerStart::OpenDriver(const std::string& ti
                                                            const std::string& pngPath) const {
     const bool isWindowless = !pngPath.empty();
     if (!isWindowless && !Engine::SdlDriver::IsDisplayAvailable()) {
-        std::fprintf(stderr, "%s: no display; render to a file with --png out.png\n", m_Name.c_str());
+        std::fprintf(stderr, "%s: no display; render to a file with --png out.png, or run under xvfb-run\n",
+                     m_Name.c_str());
         return nullptr;
     }
     Engine::SdlDriverOptions options;
