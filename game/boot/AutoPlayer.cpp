@@ -105,6 +105,11 @@ void AutoPlayer::Tick() {
 }
 
 void AutoPlayer::TickHome() {
+    if (IsSceneIdle(SceneEnum::Gaming)) {
+        // A bot that starts in a fight the player entered plays it.
+        Enter(Phase::kBattle);
+        return;
+    }
     if (IsSceneIdle(SceneEnum::LevelMap)) {
         // A bot that starts where the last one ended goes on from the level map.
         if (!TDLevelConfigTable::GetData(m_LevelId)) {

@@ -5,7 +5,7 @@
 namespace Fenmark::Game {
 
 // A player bot for headless runs and balance checks: from the home screen (or the level map,
-// where the last bot left it) it opens a level's entry panel and enters as a player does,
+// where the last bot left it; or a fight already entered, which it plays) it opens a level's entry panel and enters as a player does,
 // plays the board with the board's own hint search (casting a hero's skill whenever its
 // energy is full), closes the result panel and is done once the level map is back. Tick() once per frame
 // from whatever steps the frames. Main thread only.

@@ -198,8 +198,10 @@ def chapter_level_rows(roster):
                 "RandomReward": f"106=2=30|{awakening}=1=10" if not is_boss else f"109=1=20|{awakening}=3=40",
                 "ShowMonsterArray": "|".join(map(str, show_monsters(waves))),
                 "ConfigId": level_id,
-                "Redpack": i % 4 == 3,
-                "RedpackCoin": 50 * chapter if i % 4 == 3 else 0,
+                # A coin box after the first wave: every fourth level from the third, and the very
+                # first level, so a new player meets the box on the first day.
+                "Redpack": i % 4 == 3 or level_id == 1,
+                "RedpackCoin": 50 * chapter if i % 4 == 3 or level_id == 1 else 0,
             })
             monster_count = sum(len(w) for w in waves)
             boards[level_id] = board(level_id, board_plan(chapter, i), monster_count, seed=level_id * 7919)

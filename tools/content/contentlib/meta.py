@@ -234,6 +234,8 @@ def stone_rows(hero_rows):
 
 # --- menus -------------------------------------------------------------------------------
 
+# GameLv: the button opens once that level is beaten. The tasks, the summon and the homeland
+# open with the first level, so a new player's first day reaches each of them.
 MENU_COLUMNS = cols("Index:i PosType:s Name:s Icon:s Type:s Order:i Open:i GameLv:i")
 MENUS = [
     ("Top", "Stamina", "item_102", "Stamina", 1, 1, 0),
@@ -243,15 +245,15 @@ MENUS = [
     ("Top", "Cash", "icon_cash", "Money", 5, 1, 2),
     ("Bottom", "Map", "menu_chapter", "Chapter", 1, 1, 0),
     ("Bottom", "Heroes", "menu_friends", "Friends", 2, 1, 1),
-    ("Bottom", "Tasks", "menu_task", "Task", 3, 1, 2),
+    ("Bottom", "Tasks", "menu_task", "Task", 3, 1, 1),
     ("Bottom", "Shop", "menu_shop", "Shop", 4, 1, 1),
-    ("Bottom", "Homeland", "menu_homeland", "Homeland", 5, 1, 3),
+    ("Bottom", "Homeland", "menu_homeland", "Homeland", 5, 1, 1),
     ("Bottom", "Settings", "menu_setting", "Setting", 6, 0, 0),
     ("Middle_Left", "Sign-in", "menu_signin", "SignIn", 1, 1, 0),
     ("Middle_Left", "Wheel", "menu_turntable", "Turntable", 2, 1, 2),
     ("Middle_Left", "Star Box", "menu_starbox", "StarBox", 3, 1, 1),
     ("Middle_Right", "Dungeon", "menu_dungeon", "Dungeon", 1, 1, 3),
-    ("Middle_Right", "Summon", "menu_aerolite", "Aerolite", 2, 1, 2),
+    ("Middle_Right", "Summon", "menu_aerolite", "Aerolite", 2, 1, 1),
     ("Middle_Right", "Gift", "menu_gift", "Gift", 3, 2, 0),
 ]
 
