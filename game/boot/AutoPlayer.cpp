@@ -18,6 +18,7 @@
 #include "game/core/GameEnums.h"
 #include "game/core/UIID.h"
 #include "game/meta/EnterLevelPanel.h"
+#include "game/meta/MoneyBoxPanel.h"
 #include "game/roles/FriendBase.h"
 #include "game/roles/RoleData.h"
 #include "game/roles/RoleFSMCompo.h"
@@ -95,6 +96,7 @@ void AutoPlayer::Tick() {
         Fail(Engine::Format("the {0} screen did not move on", PhaseName(m_Phase)));
         return;
     }
+    if ((m_Phase == Phase::kBattle || m_Phase == Phase::kResult) && TickCoinBox()) return;
     switch (m_Phase) {
         case Phase::kHome: TickHome(); break;
         case Phase::kLevelMap: TickLevelMap(); break;
@@ -167,6 +169,20 @@ void AutoPlayer::TickBattle() {
     // The banner's mask takes the touches while it plays, as it does a player's.
     if (IsOpen(UIID::BattleHintPanel) || IsOpen(UIID::GamePausePanel)) return;
     if (!TryCastSkill()) (void)TryClearGroup();
+}
+
+bool AutoPlayer::TickCoinBox() {
+    MoneyBoxPanel* box = OpenPanel<MoneyBoxPanel>(UIID::MoneyBoxPanel);
+    if (box == nullptr) {
+        m_BoxShownFrames = -1;
+        return false;
+    }
+    // The popup covers the board as it does a player's; collected once it has been looked at.
+    if (++m_BoxShownFrames >= kResultLookFrames) {
+        box->OnClickGetReward();
+        m_BoxShownFrames = -1;
+    }
+    return true;
 }
 
 bool AutoPlayer::TryCastSkill() {

@@ -5,10 +5,11 @@
 namespace Fenmark::Game {
 
 // A player bot for headless runs and balance checks: from the home screen (or the level map,
-// where the last bot left it; or a fight already entered, which it plays) it opens a level's entry panel and enters as a player does,
-// plays the board with the board's own hint search (casting a hero's skill whenever its
-// energy is full), closes the result panel and is done once the level map is back. Tick() once per frame
-// from whatever steps the frames. Main thread only.
+// where the last bot left it; or a fight already entered, which it plays) it opens a level's
+// entry panel and enters as a player does, plays the board with the board's own hint search
+// (casting a hero's skill whenever its energy is full; a coin box's popup collected after a
+// look, the board untouched meanwhile), closes the result panel and is done once the level
+// map is back. Tick() once per frame from whatever steps the frames. Main thread only.
 class AutoPlayer {
 public:
     enum class Phase { kHome, kLevelMap, kBattle, kResult, kDone, kFailed };
@@ -53,6 +54,8 @@ private:
     void TickLevelMap();
     void TickBattle();
     void TickResult();
+    // A coin box's popup, open over the fight: collected after a look; true while it is open.
+    bool TickCoinBox();
     // One skill cast or one group cleared, when the board takes a touch; true when it acted.
     bool TryCastSkill();
     bool TryClearGroup();
@@ -66,6 +69,7 @@ private:
     bool m_IsBackOnMap = false;      // the result panel has led back to the level map
     int m_ResultShownFrames = -1;    // frames since the result showed whole; -1 before
     int m_EntryShownFrames = -1;     // frames since the level's entry panel opened; -1 before
+    int m_BoxShownFrames = -1;       // frames since a coin box's popup opened; -1 while none is
     float m_FightStart = -1.f;       // game time of the fight's first turn
     Result m_Result;
     std::string m_Problem;

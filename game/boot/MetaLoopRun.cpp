@@ -18,6 +18,7 @@
 #include "framework/ui/UIMgr.h"
 #include "game/boot/ChapterButtonCtrller.h"
 #include "game/boot/GameScenes.h"
+#include "game/boot/GameWinPanel.h"
 #include "game/boot/SceneLogicMgr.h"
 #include "game/core/GameEnums.h"
 #include "game/core/UIID.h"
@@ -181,6 +182,7 @@ bool MetaLoopRun::WinFirstLevel(int seed) {
     // box's popup is collected as it comes.
     m_BoxesCollected = 0;
     AutoPlayer bot(kLevel);
+    bool isResultClosed = false;
     int boxOpenFrames = -1;  // frames since the box's popup opened; -1 while it is closed
     const bool isOver = m_Driver.RunUntil(
         [&] {
@@ -190,6 +192,12 @@ bool MetaLoopRun::WinFirstLevel(int seed) {
                 // Pressed once its entrance has played, as a player would.
                 if (TapObject(Engine::GameObject::Find("MoneyBoxPanel/Box/Get"))) ++m_BoxesCollected;
             }
+            // The result's close button, pressed once the stars and rewards are shown; the bot
+            // would press it later.
+            const auto* win = dynamic_cast<const GameWinPanel*>(OpenPanel(Id(UIID::GameWinPanel)));
+            if (win && win->isCloseShown() && !isResultClosed) {
+                isResultClosed = TapObject(Engine::GameObject::Find("GameWinPanel/Box/Close"));
+            }
             bot.Tick();
             return bot.isFinished();
         },
@@ -198,6 +206,7 @@ bool MetaLoopRun::WinFirstLevel(int seed) {
     if (bot.phase() == AutoPlayer::Phase::kFailed) return Fail(bot.problem());
     m_LevelResult = bot.result();
     if (!m_LevelResult.isWin) return Fail(bot.Summary());
+    if (!isResultClosed) return Fail("the result panel's close button was never pressed");
     if (!m_Driver.RunUntil(IsMapIdle, kScreenFrames)) return Fail("the level map's bars did not come back after the fight");
     Settle();
     return true;

@@ -37,7 +37,7 @@ public:
     // The home screen's start button, then the level map with the hub's bars up.
     bool ToLevelMap();
     // Chapter 1's first level button, the entry panel's Enter, the board played by the bot;
-    // each coin box's popup is collected, the result's rewards shown and closed.
+    // each coin box's popup is collected; the result panel closed by its button once shown.
     bool WinFirstLevel(int seed);
     // The heroes page, the first owned hero's card, its info page's level-up button.
     bool LevelUpHero();

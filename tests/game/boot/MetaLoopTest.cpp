@@ -9,6 +9,7 @@
 #include "framework/data/DataRecord.h"
 #include "framework/data/SaveCipherSettings.h"
 #include "game/boot/MetaLoopRun.h"
+#include "framework/core/RandomHelper.h"
 #include "game/meta/StaminaMgr.h"
 #include "game/save/DailyTaskData.h"
 #include "game/save/HomelandData.h"
@@ -227,6 +228,27 @@ TEST_F(MetaLoopTest, ANewPlayersFirstDayIsKeptAndTheNextMorningStartsAFreshDay) 
     ASSERT_TRUE(run.SignIn()) << run.problem();
     EXPECT_EQ(Data().signInTimes, 2);
     EXPECT_TRUE(BootErrors(false).empty()) << BootErrors(false).front();
+}
+
+// The bot alone, as the headless game and the balance runs use it: the first level's coin box
+// popup covers the board until the bot collects it, and nothing is left open over the map.
+TEST_F(MetaLoopTest, TheBotCollectsTheFirstLevelsCoinBoxAndLeavesNoPopupOverTheMap) {
+    const int coins = Data().currencyData.coin;
+    AutoPlayer bot(1);
+    Halvern::RandomHelper::seed = 7;
+    bool wasBoxOpen = false;
+    ASSERT_TRUE(RunUntil([&] {
+        wasBoxOpen = wasBoxOpen || IsPanelOpen(UIID::MoneyBoxPanel);
+        bot.Tick();
+        return bot.isFinished();
+    }, 64 * 600));
+    ASSERT_EQ(bot.phase(), AutoPlayer::Phase::kDone) << bot.problem();
+    ASSERT_TRUE(bot.result().isWin);
+    EXPECT_TRUE(wasBoxOpen);
+    EXPECT_FALSE(IsPanelOpen(UIID::MoneyBoxPanel));
+    EXPECT_EQ(Flow()->CurSceneEnum(), SceneEnum::LevelMap);
+    const TDLevelConfig* level1 = TDLevelConfigTable::GetData(1);
+    EXPECT_EQ(Data().currencyData.coin, coins + Earned(*level1, bot.result().stars, kCoin) + level1->redpackCoin());
 }
 
 }  // namespace
