@@ -6,10 +6,10 @@
 #include "tests/game/boot/HeroScreensFixture.h"
 
 #include "engine/base/WallClock.h"
-#include "framework/data/DataRecord.h"
-#include "framework/data/SaveCipherSettings.h"
-#include "game/boot/MetaLoopRun.h"
 #include "framework/core/RandomHelper.h"
+#include "framework/data/DataRecord.h"
+#include "game/boot/AutoPlayer.h"
+#include "game/boot/MetaLoopRun.h"
 #include "game/meta/StaminaMgr.h"
 #include "game/save/DailyTaskData.h"
 #include "game/save/HomelandData.h"
@@ -55,11 +55,9 @@ protected:
         Engine::WallClock::SetNowForTest(Start());
         StaminaMgr::ResetForTest();
         TDLevelConfigTable::ForgetChapterLevels();
-        // The guide layer answers from the key-value record; the first guide is finished.
-        GameBootHooks::Get().isGuideFinish = [](int id) {
-            return Halvern::DataRecord::S().GetBool(Engine::Format("guide_{0}", id), false);
-        };
         HeroScreensFixture::SetUp();
+        // The guide layer answers from the key-value record: the first guide is recorded
+        // finished before the level map first opens.
         GameBootHooks::Get().isGuideFinish = [](int id) {
             return Halvern::DataRecord::S().GetBool(Engine::Format("guide_{0}", id), false);
         };
@@ -71,9 +69,8 @@ protected:
         TDLevelConfigTable::ForgetChapterLevels();
         Engine::WallClock::ResetForTest();
     }
-    static std::int64_t Start() {
-        return Engine::DateTime(2026, 3, 2, 9, 0, 0).Ticks();
-    }
+    // A Monday, 9 in the morning UTC (10 on the player's clock).
+    static std::int64_t Start() { return Engine::DateTime(2026, 3, 2, 9, 0, 0).Ticks(); }
 
     static Stock Read() {
         const GameData& d = Data();
