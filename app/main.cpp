@@ -193,6 +193,27 @@ std::string WithSuffix(const std::string& path, const std::string& suffix) {
     return (p.parent_path() / (p.stem().string() + suffix + p.extension().string())).string();
 }
 
+// The achievement stage view, the battle type's page, its rank rewards and a rank-up, one
+// screenshot each; each is closed again after its picture.
+void ShootAchievementStages(Engine::SdlDriver& driver, const std::string& screenshot) {
+    using Fenmark::Game::UIID;
+    Halvern::UIMgr* uiMgr = Halvern::UIMgr::S();
+    if (!uiMgr) return;
+    const auto shoot = [&](UIID id, const Halvern::EventParam& args, const char* suffix, bool close) {
+        uiMgr->OpenTopPanel(id, nullptr, args);
+        driver.StepFrames(kHomeSettleFrames * 2);
+        const std::string path = WithSuffix(screenshot, suffix);
+        if (driver.SaveScreenshot(path)) std::printf("Screenshot: %s\n", path.c_str());
+        if (close) uiMgr->ClosePanelAsUIID(id);
+    };
+    shoot(UIID::AchievementMainPanel, {}, "_hub_achievement_ranks", false);
+    shoot(UIID::AchievementTaskPanel, {Engine::Value(1)}, "_hub_achievement_type", true);
+    shoot(UIID::AchievementAllStageRewardPanel, {Engine::Value(1)}, "_hub_achievement_rank_rewards", true);
+    shoot(UIID::AchievementGetRewardPanel, {Engine::Value(2)}, "_hub_achievement_rank_up", true);
+    uiMgr->ClosePanelAsUIID(UIID::AchievementMainPanel);
+    driver.StepFrames(kHomeSettleFrames);
+}
+
 // From the home screen to the level map, whose bars open since the first guide is done; a
 // screenshot of it, then of the heroes, homeland and task pages the menu bar opens, the
 // achievement list and the star box. False when the bars never came.
@@ -227,6 +248,7 @@ bool ShootHub(Engine::SdlDriver& driver, const std::string& screenshot) {
     driver.StepFrames(kHomeSettleFrames * 2);
     const std::string achievements = WithSuffix(screenshot, "_hub_achievements");
     if (driver.SaveScreenshot(achievements)) std::printf("Screenshot: %s\n", achievements.c_str());
+    ShootAchievementStages(driver, screenshot);
     if (Halvern::UIMgr* uiMgr = Halvern::UIMgr::S()) uiMgr->OpenTopPanel(Fenmark::Game::UIID::StarBoxPanel);
     driver.StepFrames(kHomeSettleFrames * 2);
     const std::string starBox = WithSuffix(screenshot, "_hub_starbox");

@@ -40,7 +40,11 @@
 #include "game/meta/StoneFriendPanel.h"
 #include "game/meta/StoneMainPanel.h"
 #include "game/meta/StoneShopPanel.h"
+#include "game/meta/AchievementAllStageRewardPanel.h"
+#include "game/meta/AchievementGetRewardPanel.h"
+#include "game/meta/AchievementMainPanel.h"
 #include "game/meta/AchievementPanel.h"
+#include "game/meta/AchievementTaskPanel.h"
 #include "game/boot/ToolsPanel.h"
 #include "game/meta/StoneSummonFinishPanel.h"
 #include "game/meta/StoneTipsPanel.h"
@@ -110,10 +114,10 @@ Halvern::PanelList& MutableList() {
         DECLARE_PANEL(TurntableClosePanel, UIID::TurntableClosePanel, "GamePanel/TurntablePanel/TurntableClosePanel"),
         DECLARE_PANEL(MiddleUIPanel, UIID::MiddleUIPanel, "GamePanel/MiddleUIPanel/MiddleUIPanel"),
         DECLARE_PANEL(AchievementPanel, UIID::AchievementPanel, "GamePanel/AchievementPanel/AchievementPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::AchievementMainPanel, "GamePanel/AchievementPanel/AchievementMainPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::AchievementTaskPanel, "GamePanel/AchievementPanel/AchievementTaskPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::AchievementAllStageRewardPanel, "GamePanel/AchievementPanel/AchievementAllStageRewardPanel"),
-        DECLARE_PANEL(PlaceholderPanel, UIID::AchievementGetRewardPanel, "GamePanel/AchievementPanel/AchievementGetRewardPanel"),
+        DECLARE_PANEL(AchievementMainPanel, UIID::AchievementMainPanel, "GamePanel/AchievementPanel/AchievementMainPanel"),
+        DECLARE_PANEL(AchievementTaskPanel, UIID::AchievementTaskPanel, "GamePanel/AchievementPanel/AchievementTaskPanel"),
+        DECLARE_PANEL(AchievementAllStageRewardPanel, UIID::AchievementAllStageRewardPanel, "GamePanel/AchievementPanel/AchievementAllStageRewardPanel"),
+        DECLARE_PANEL(AchievementGetRewardPanel, UIID::AchievementGetRewardPanel, "GamePanel/AchievementPanel/AchievementGetRewardPanel"),
         DECLARE_PANEL(StoneMainPanel, UIID::StoneMainPanel, "GamePanel/StonePanel/StoneMainPanel"),
         DECLARE_PANEL(StoneShopPanel, UIID::StoneShopPanel, "GamePanel/StonePanel/StoneShopPanel"),
         DECLARE_PANEL(StoneFriendPanel, UIID::StoneFriendPanel, "GamePanel/StonePanel/StoneFriendPanel"),

@@ -16,7 +16,6 @@
 #include "game/save/PlayerInfoMgr.h"
 #include "game/tables/TDAchievementConfigTable.h"
 
-#include <algorithm>
 
 namespace Fenmark::Game {
 namespace {
@@ -34,6 +33,7 @@ void AchievementPanel::RegisterComponent(Engine::ComponentRegistry& registry) {
     registry.Add<AchievementPanel>()
         .Base<Halvern::AbstractAnimPanel>()
         .Field("m_BtnTask", &AchievementPanel::m_BtnTask)
+        .Field("m_BtnStages", &AchievementPanel::m_BtnStages)
         .Field("m_TxtRedDotTask", &AchievementPanel::m_TxtRedDotTask)
         .Field("m_GoRedDotTask", &AchievementPanel::m_GoRedDotTask)
         .Field("m_TxtRedDotAchiev", &AchievementPanel::m_TxtRedDotAchiev)
@@ -55,6 +55,7 @@ void AchievementPanel::OnUIInit() {
         }
     }
     if (Engine::Button* task = m_BtnTask.Get()) task->onClick.AddListener(this, &AchievementPanel::OnClickTask);
+    if (Engine::Button* stages = m_BtnStages.Get()) stages->onClick.AddListener(this, &AchievementPanel::OnClickStages);
 }
 
 void AchievementPanel::OnPanelOpen(const Halvern::EventParam& /*args*/) {
@@ -114,16 +115,7 @@ void AchievementPanel::BuildList() {
 
 void AchievementPanel::OnRefreshSort(int /*key*/, const Halvern::EventParam& /*args*/) {
     // Equal keys keep their list order, so a re-sort never shuffles lines of one status.
-    std::stable_sort(m_ListItems.begin(), m_ListItems.end(), [](const auto& a, const auto& b) {
-        const ViewAchieveItem* left = a.Get();
-        const ViewAchieveItem* right = b.Get();
-        if (left == nullptr || right == nullptr) return left != nullptr;
-        if (left->GetStatus() != right->GetStatus()) return left->GetStatus() < right->GetStatus();
-        return left->GetOrder() < right->GetOrder();
-    });
-    for (std::size_t i = 0; i < m_ListItems.size(); ++i) {
-        if (ViewAchieveItem* item = m_ListItems[i].Get()) item->GetTransform()->SetSiblingIndex(static_cast<int>(i));
-    }
+    SortItems(m_ListItems);
 }
 
 void AchievementPanel::OnRefreshRedPoint(int /*key*/, const Halvern::EventParam& /*args*/) {
@@ -139,12 +131,16 @@ void AchievementPanel::OnRefreshRedPoint(int /*key*/, const Halvern::EventParam&
     ShowCount(m_GoRedDotAchiev.Get(), m_TxtRedDotAchiev.Get(), achievements);
 }
 
-void AchievementPanel::ShowTip(const std::string& text, Engine::Transform* anchor) {
-    Engine::GameObject* tip = m_GoTip.Get();
+void AchievementPanel::PlaceTip(Engine::GameObject* tip, Engine::Text* label, const std::string& text,
+                                Engine::Transform* anchor) {
     if (tip == nullptr) return;
     if (anchor != nullptr) tip->GetTransform()->SetPosition(anchor->GetPosition());
     tip->SetActive(true);
-    if (Engine::Text* tipText = m_TxtDescTip.Get()) tipText->SetText(text);
+    if (label != nullptr) label->SetText(text);
+}
+
+void AchievementPanel::ShowTip(const std::string& text, Engine::Transform* anchor) {
+    PlaceTip(m_GoTip.Get(), m_TxtDescTip.Get(), text, anchor);
 }
 
 void AchievementPanel::HideTip() {
@@ -154,6 +150,10 @@ void AchievementPanel::HideTip() {
 void AchievementPanel::OnClickTask() {
     if (Halvern::UIMgr* ui = Halvern::UIMgr::S()) ui->OpenPanel(UIID::TaskPanel);
     CloseSelfPanel();
+}
+
+void AchievementPanel::OnClickStages() {
+    if (Halvern::UIMgr* ui = Halvern::UIMgr::S()) ui->OpenTopPanel(UIID::AchievementMainPanel);
 }
 
 void AchievementPanel::OnPanelHideComplete() { CloseSelfPanel(); }

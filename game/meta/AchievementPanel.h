@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "framework/ui/AbstractAnimPanel.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,6 @@ class Button;
 class ComponentRegistry;
 class GameObject;
 class Text;
-class Transform;
 }  // namespace Engine
 
 namespace Fenmark::Game {
@@ -32,6 +34,26 @@ public:
     [[nodiscard]] const std::vector<Engine::Ref<ViewAchieveItem>>& items() const { return m_ListItems; }
     // "completed:<levels claimed>/<all levels>" over the list's lines.
     [[nodiscard]] static std::string LevelsText();
+    // Opens the stage view of the main types over this page.
+    void OnClickStages();
+
+    // Shared with the stage page: the tip at the anchor's position with the text.
+    static void PlaceTip(Engine::GameObject* tip, Engine::Text* label, const std::string& text, Engine::Transform* anchor);
+    // Shared with the stage page: claimable first, then counting, then claimed or finished,
+    // ties by the row's Order keeping list order; each item takes its position's sibling index.
+    template <class Item>
+    static void SortItems(std::vector<Engine::Ref<Item>>& items) {
+        std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+            const Item* left = a.Get();
+            const Item* right = b.Get();
+            if (left == nullptr || right == nullptr) return left != nullptr;
+            if (left->GetStatus() != right->GetStatus()) return left->GetStatus() < right->GetStatus();
+            return left->GetOrder() < right->GetOrder();
+        });
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (Item* item = items[i].Get()) item->GetTransform()->SetSiblingIndex(static_cast<int>(i));
+        }
+    }
 
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 
@@ -47,6 +69,7 @@ private:
     void BuildList();
 
     Engine::Ref<Engine::Button> m_BtnTask;
+    Engine::Ref<Engine::Button> m_BtnStages;  // optional: the stage view
     Engine::Ref<Engine::Text> m_TxtRedDotTask;
     Engine::Ref<Engine::GameObject> m_GoRedDotTask;
     Engine::Ref<Engine::Text> m_TxtRedDotAchiev;

@@ -42,6 +42,9 @@
 #include "game/meta/ViewFightFriendItemGroup.h"
 #include "game/meta/ViewFriendsPropItem.h"
 #include "game/meta/ViewAchieveItem.h"
+#include "game/meta/ViewAchieveStageItem_HvRewards.h"
+#include "game/meta/ViewAchieveStageItem_NoRewards.h"
+#include "game/meta/ViewAchieveTaskItem.h"
 #include "game/meta/ViewFriendItemBase.h"
 
 #include <memory>
@@ -96,6 +99,9 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     ViewFriendsPropItem::RegisterComponent(registry);
     SignInGiftItem::RegisterComponent(registry);
     ViewAchieveItem::RegisterComponent(registry);
+    ViewAchieveTaskItem::RegisterComponent(registry);
+    ViewAchieveStageItem_NoRewards::RegisterComponent(registry);
+    ViewAchieveStageItem_HvRewards::RegisterComponent(registry);
     ViewTaskItem::RegisterComponent(registry);
     StarBoxItem::RegisterComponent(registry);
     InstallTaskGoHandlers();

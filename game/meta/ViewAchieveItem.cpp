@@ -127,22 +127,34 @@ void ViewAchieveItem::Init(int achivId, Halvern::AbstractPanel* panel) {
     }
 }
 
-void ViewAchieveItem::RefreshUI() {
-    if (Engine::Transform* root = m_GoRwdRoot.Get()) {
-        for (int i = 0; i < root->GetChildCount(); ++i) {
-            Engine::Transform* child = root->GetChild(i);
-            if (static_cast<std::size_t>(i) >= m_RwdList.size()) {
-                child->GetGameObject()->SetActive(false);
-                continue;
-            }
-            const std::vector<std::string> entry = Engine::Split(m_RwdList[i], '=');
-            child->GetGameObject()->SetActive(true);
-            if (auto* cell = child->GetGameObject()->GetComponent<ViewPropItem>()) {
-                cell->Init(ToInt(entry[0]), entry.size() > 1 ? ToInt(entry[1]) : 0, m_HoldingPanel.Get(), "x",
-                           ViewPropItem::IconType::Big, "");
-            }
+void ViewAchieveItem::ShowRewards(Engine::Transform* root, const std::vector<std::string>& rewards,
+                                  Halvern::AbstractPanel* panel, ViewPropItem::IconType iconType) {
+    if (root == nullptr) return;
+    for (int i = 0; i < root->GetChildCount(); ++i) {
+        Engine::Transform* child = root->GetChild(i);
+        if (static_cast<std::size_t>(i) >= rewards.size()) {
+            child->GetGameObject()->SetActive(false);
+            continue;
+        }
+        const std::vector<std::string> entry = Engine::Split(rewards[i], '=');
+        child->GetGameObject()->SetActive(true);
+        if (auto* cell = child->GetGameObject()->GetComponent<ViewPropItem>()) {
+            cell->Init(ToInt(entry[0]), entry.size() > 1 ? ToInt(entry[1]) : 0, panel, "x", iconType, "");
         }
     }
+}
+
+void ViewAchieveItem::GrantRewards(const std::vector<std::string>& rewards) {
+    GameData* data = PlayerInfoMgr::data();
+    if (data == nullptr) return;
+    for (const std::string& reward : rewards) {
+        const std::vector<std::string> entry = Engine::Split(reward, '=');
+        if (entry.size() > 1) data->AddProp(ToInt(entry[0]), ToInt(entry[1]), true);
+    }
+}
+
+void ViewAchieveItem::RefreshUI() {
+    ShowRewards(m_GoRwdRoot.Get(), m_RwdList, m_HoldingPanel.Get(), ViewPropItem::IconType::Big);
     RefreshDesc();
     RefreshProgress();
 }
@@ -255,11 +267,7 @@ void ViewAchieveItem::OnClickGet() {
         return;
     }
     if (m_SaveData->rewarded) return;
-    GameData* data = PlayerInfoMgr::data();
-    for (const std::string& reward : m_RwdList) {
-        const std::vector<std::string> entry = Engine::Split(reward, '=');
-        if (data != nullptr && entry.size() > 1) data->AddProp(ToInt(entry[0]), ToInt(entry[1]), true);
-    }
+    GrantRewards(m_RwdList);
     m_SaveData->GetReward();
     if (Halvern::AudioMgr* audio = Halvern::AudioMgr::S()) audio->PlaySound(kClaimSound);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/ui/UIBaseCtrller.h"
+#include "game/ui/ViewPropItem.h"
 
 #include <string>
 #include <string_view>
@@ -42,9 +43,12 @@ public:
     // The description of a line's level: the row's text filled with its progress, goal and
     // target name. Shared with the stage list's items.
     [[nodiscard]] static std::string DescriptionOf(const AchievementData& record);
-    // The text shown in a box that holds fitChars characters: whole when it fits, else
-    // without its last three characters (whole UTF-8 characters) and "...".
-
+    // Fills a reward root's cells with "item=count" entries ("x" and the count under each
+    // icon) and hides the cells beyond the list. Shared with the stage items.
+    static void ShowRewards(Engine::Transform* root, const std::vector<std::string>& rewards,
+                            Halvern::AbstractPanel* panel, ViewPropItem::IconType iconType);
+    // Grants every "item=count" entry, each with its own float message.
+    static void GrantRewards(const std::vector<std::string>& rewards);
 
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 

@@ -177,6 +177,8 @@ def achieve_panels(out):
     out.own(achieve_ui.TOOLS, ".json")
     for name, (folder, template) in achieve_ui.templates().items():
         out.text(os.path.join(folder, name + ".json"), to_json(template) + "\n")
+    out.own(os.path.join(RES, "Effects", "UI"), ".particles.json")
+    out.json(achieve_ui.RING_EFFECT + ".particles.json", achieve_ui.ring_particles())
 
 
 def main():

@@ -237,6 +237,16 @@ TEST_F(UIDataModuleTest, EveryRegisteredIdOpensAndClosesByItsCacheCount) {
             EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "has no record"));
             continue;
         }
+        if (r.id == Halvern::ToIntKey(UIID::AchievementMainPanel) || r.id == Halvern::ToIntKey(UIID::AchievementTaskPanel) ||
+            r.id == Halvern::ToIntKey(UIID::AchievementAllStageRewardPanel) ||
+            r.id == Halvern::ToIntKey(UIID::AchievementGetRewardPanel)) {
+            // Without a save's stage records (or the type or rank to show) they load, log why and close.
+            StepFrames(3);
+            EXPECT_EQ(Mgr().FindPanel(r.id), nullptr);
+            EXPECT_EQ(Mgr().FindPanel(EngineUI::MaskPanel), nullptr) << "its dimming mask went with it";
+            EXPECT_TRUE(Log().Contains(Engine::LogKind::kError, "; the panel closes"));
+            continue;
+        }
         ASSERT_TRUE(RunUntil([&] {
             const Halvern::AbstractPanel* open = Mgr().FindPanel(r.id);
             return open && open->GetGameObject()->IsActiveInHierarchy();
