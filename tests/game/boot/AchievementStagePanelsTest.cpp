@@ -197,6 +197,19 @@ TEST_F(AchievementStagePanelsTest, RankClaimsPayTheRankRewardsAndShowThem) {
     }
 }
 
+TEST_F(AchievementStagePanelsTest, ARankRewardWaitingWhenThePageOpensGlowsUntilClaimed) {
+    GiveExp(1, 250);
+    ASSERT_TRUE(OpenTypePage(1));
+    auto* next = Engine::GameObject::Find(kNext)->GetComponent<ViewAchieveStageItem_NoRewards>();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next->claimEffect(), nullptr) << "the entry found its ring effect";
+    EXPECT_TRUE(Shown(std::string(kNext) + "/Ring_FoLight"));
+    EXPECT_FALSE(Shown(std::string(kTask) + "/Ranks/Current/Ring_FoLight")) << "the current rank has no ring";
+    ASSERT_TRUE(Input().Tap(kNext));
+    StepFrames(4);
+    EXPECT_FALSE(Shown(std::string(kNext) + "/Ring_FoLight")) << "rank 2 counts 50/300";
+}
+
 TEST_F(AchievementStagePanelsTest, TheRewardListShowsEveryRankPastItsStartWithItsRewards) {
     ASSERT_TRUE(OpenTypePage(1));
     ASSERT_TRUE(Input().Tap(std::string(kTask) + "/Rewards"));

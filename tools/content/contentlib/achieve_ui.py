@@ -209,16 +209,21 @@ PANEL_BG = "#1A2340F2"
 
 
 def ring_particles():
-    """A slow golden ring pulse round a medal whose rank reward waits."""
+    """A slow golden pulse swelling round a medal whose rank reward waits. Sizes are in the
+    interface's units (pixels of the 1080 x 1920 canvas)."""
     return {"duration": 1.0, "loop": True, "lifetime": 1.2, "emissionRate": 2.5, "burst": 1, "maxParticles": 4,
-            "startSpeed": 0.0, "startSize": 1.3, "endSize": 2.1, "startColor": "#FFE27AE0",
+            "startSpeed": 0.0, "startSize": 110.0, "endSize": 230.0, "startColor": "#FFE27A99",
             "endColor": "#FFB83000", "gravity": 0.0, "sprite": "fx/ring"}
 
 
 def ring_light():
+    """The claim glow: the pulse effect, and a golden ring drawn with the page, since the pulse
+    is drawn by the world cameras and stays behind an open panel."""
     return node("Ring_FoLight", size=(10, 10), active=False, components=[
         {"type": "ParticleSystemRenderer", "sortingOrder": 1},
-        {"type": "ParticleSystem", "descriptor": RING_EFFECT}])
+        {"type": "ParticleSystem", "descriptor": RING_EFFECT}], children=[
+        node("Glow", size=(200, 200), components=[image("fx/ring", "#FFD45ACC")]),
+        node("Spark", (62, 62), (48, 48), components=[image("fx/spark", "#FFF3B0")])])
 
 
 def rank_stars(at, y, spacing=44):
@@ -253,7 +258,7 @@ def stage_item_no_rewards(at, name, pos, kind, size, with_name=True, with_ring=F
     components = [image("ui/Task_bg_1", sliced=True, raycast=button)]
     kids = [medal_node]
     if with_ring:
-        kids.insert(0, dict(ring_light(), rect=rect(medal_pos, (10, 10))))
+        kids.insert(0, dict(ring_light(), rect=rect((medal_pos[0], medal_pos[1] + 10), (10, 10))))
     if with_name:
         fields["m_TxtName"] = ref(f"{at}/Name", "Text")
         kids += [node("Name", (40, 20), (480, 70), [text("", 46, NAME, "MiddleLeft")]),
