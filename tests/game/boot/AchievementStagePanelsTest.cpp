@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "framework/data/TDLanguageTable.h"
+#include "framework/ui/EngineUI.h"
 #include "framework/ui/UIMgr.h"
 #include "game/core/Enum_TaskType.h"
 #include "game/meta/AchievementGetRewardPanel.h"
@@ -194,6 +195,8 @@ TEST_F(AchievementStagePanelsTest, RankClaimsPayTheRankRewardsAndShowThem) {
         EXPECT_EQ(Shown(std::string(kNext) + "/Ring_FoLight"), c.glowsAfter) << "the glow of a waiting reward";
         ASSERT_TRUE(Input().Tap("AchievementGetRewardPanel/Box/Close"));
         ASSERT_TRUE(RunUntil([] { return !IsPanelOpen(UIID::AchievementGetRewardPanel); }, 90));
+        StepFrames(3);
+        EXPECT_NE(Halvern::UIMgr::S()->FindPanel(Halvern::EngineUI::MaskPanel), nullptr) << "the page keeps its mask";
     }
 }
 
@@ -231,6 +234,15 @@ TEST_F(AchievementStagePanelsTest, TheRewardListShowsEveryRankPastItsStartWithIt
     EXPECT_FALSE(Shown(first + "/Rewards/Reward1"));
     EXPECT_TRUE(Shown(first + "/Medal/Stars/Star0/On"));
     EXPECT_FALSE(Shown(first + "/Medal/Stars/Star1/On"));
+
+    ASSERT_TRUE(Input().Tap("AchievementAllStageRewardPanel/Box/Close"));
+    ASSERT_TRUE(RunUntil([] { return !IsPanelOpen(UIID::AchievementAllStageRewardPanel); }, 90));
+    StepFrames(3);
+    EXPECT_NE(Halvern::UIMgr::S()->FindPanel(Halvern::EngineUI::MaskPanel), nullptr) << "the type's page keeps its mask";
+    ASSERT_TRUE(Input().Tap(std::string(kTask) + "/Close"));
+    ASSERT_TRUE(RunUntil([] { return !IsPanelOpen(UIID::AchievementTaskPanel); }, 90));
+    StepFrames(3);
+    EXPECT_EQ(Halvern::UIMgr::S()->FindPanel(Halvern::EngineUI::MaskPanel), nullptr) << "no mask is left behind";
 }
 
 TEST_F(AchievementStagePanelsTest, StagePanelsWithoutTheirRecordsLogAndClose) {
