@@ -13,12 +13,17 @@ enum class SDKUI : int {
     NativeBannerTestPanel = 200003,
     AdDisplayer = 200004,
     NativeAdPanel = 200005,
+    FBLoginPanel = 200006,
+    FBLogoutPanel = 200007,
+    FBPlayerInfoPanel = 200008,
+    FBRankPanel = 200009,
     OfficialVersionAdPanel = 200012,
     VideoADPanel = 200014,
     DisconnectPanel = 200015,
 };
 
-ENGINE_ENUM_NAMES(SDKUI, MIN, AdTestPanel, FBTestPanel, NativeBannerTestPanel, AdDisplayer, NativeAdPanel,
+ENGINE_ENUM_NAMES(SDKUI, MIN, AdTestPanel, FBTestPanel, NativeBannerTestPanel, AdDisplayer, NativeAdPanel, FBLoginPanel,
+                  FBLogoutPanel, FBPlayerInfoPanel, FBRankPanel,
                   OfficialVersionAdPanel, VideoADPanel, DisconnectPanel)
 
 }  // namespace Fenmark::Game
