@@ -22,6 +22,7 @@
 #include "services/app/AppServiceComponents.h"
 #include "services/attribution/AppsflyerDataAdapter.h"
 #include "services/embed/EmbedSDKAdapter.h"
+#include "services/facebook/FacebookComponents.h"
 #include "services/sdk/AndroidPermissionsManager.h"
 #include "services/sdk/InstallReferrerMgr.h"
 #include "services/sdk/SDKMgr.h"
@@ -90,6 +91,7 @@ void InstallServicesLayer() {
     // Interstitials wait for the player-value pacing's gate.
     Halvern::AdInterface::SetInterstitialGate([] { return Halvern::AdsAnalysisMgr::S().IsInterAvailable(); });
     Halvern::RegisterAppServiceComponents(Engine::ComponentRegistry::Get());
+    Halvern::RegisterFacebookComponents(Engine::ComponentRegistry::Get());  // panels no id opens
     Halvern::TaurusXAdsAdapter::Register();
     Halvern::AppsflyerDataAdapter::Register();
     Halvern::EmbedSDKAdapter::Register();

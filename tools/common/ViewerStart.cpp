@@ -20,6 +20,7 @@
 #include "services/setup/ServicesSetup.h"
 #include "services/app/AppServiceComponents.h"
 #include "tools/common/TemplateShow.h"
+#include "services/facebook/FacebookComponents.h"
 
 #include <cstdio>
 
@@ -55,6 +56,7 @@ void ViewerStart::RegisterComponents() {
     Fenmark::Game::InstallGuideLayer();               // the guide's hand and mask panels
     Halvern::RegisterAdComponents(registry);          // the ad views and test panels
     Halvern::RegisterAppServiceComponents(registry);  // cross-promotion, purchase test
+    Halvern::RegisterFacebookComponents(registry);    // the Facebook and login panels
     Fenmark::Game::RegisterCashComponents(registry);  // the cash panels and screens
     Fenmark::Game::ProvideServicesPanels();           // the ad displayer
 }

@@ -37,7 +37,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import achieve_ui, ads, battle_fx, battle_ui, cash, cash_extra, cash_ui, cast, cross_ext, daily_ui, effects, guide, guide_ui, hero_screens, heroes_ui, homeland_ui, hub, levels, mail_config, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, task_ui, texts  # noqa: E402
+from contentlib import achieve_ui, ads, battle_fx, battle_ui, cash, cash_extra, cash_ui, cast, cross_ext, daily_ui, effects, facebook_ui, guide, guide_ui, hero_screens, heroes_ui, homeland_ui, hub, levels, mail_config, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, task_ui, texts  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -207,6 +207,7 @@ def main():
     daily_ui.write(out)
     cash_extra.write(out)
     cross_ext.write(out)
+    facebook_ui.write(out)
     task_ui.write(out)
     homeland_ui.write(out)
     cash_ui.write(out)

@@ -10,6 +10,7 @@ namespace Halvern::Testing {
 namespace {
 
 using Graph = FacebookSDK::GraphAnswer;
+using FacebookSocialAdapterTest = FacebookFixture;
 
 std::vector<std::string> Names(const std::vector<FacebookUserInfoMgr::UserPtr>& users) {
     std::vector<std::string> names;
@@ -19,7 +20,7 @@ std::vector<std::string> Names(const std::vector<FacebookUserInfoMgr::UserPtr>& 
 
 // The SDK's start, a remembered session and the resume, which always falls back to Init or
 // Logined.
-TEST_F(FacebookFixture, StartUpSettlesTheStateFromTheSdk) {
+TEST_F(FacebookSocialAdapterTest, StartUpSettlesTheStateFromTheSdk) {
     struct Case {
         const char* label;
         bool initCompletes;
@@ -50,7 +51,7 @@ TEST_F(FacebookFixture, StartUpSettlesTheStateFromTheSdk) {
     }
 }
 
-TEST_F(FacebookFixture, EveryResumeFallsBackFromPublishToLogined) {
+TEST_F(FacebookSocialAdapterTest, EveryResumeFallsBackFromPublishToLogined) {
     SignedIn(true);
     ASSERT_EQ(Adapter().socialState(), SocialState::PublishPermission);
     EventSystem::S().Send(EngineEventID::OnApplicationPauseChange, EventParam{Engine::Value(true)});
@@ -61,7 +62,7 @@ TEST_F(FacebookFixture, EveryResumeFallsBackFromPublishToLogined) {
 }
 
 // Both log-ins, answered or refused, with the SDK's error text or without.
-TEST_F(FacebookFixture, LogInSetsTheStateAsksForThePlayerAndReportsTheOutcome) {
+TEST_F(FacebookSocialAdapterTest, LogInSetsTheStateAsksForThePlayerAndReportsTheOutcome) {
     struct Case {
         const char* label;
         bool publish;
@@ -116,7 +117,7 @@ TEST_F(FacebookFixture, LogInSetsTheStateAsksForThePlayerAndReportsTheOutcome) {
 }
 
 // Each request kind has at most one in flight; a second is dropped without an event.
-TEST_F(FacebookFixture, ASecondRequestOfAKindIsDroppedWhileTheFirstIsInFlight) {
+TEST_F(FacebookSocialAdapterTest, ASecondRequestOfAKindIsDroppedWhileTheFirstIsInFlight) {
     Started();
     FacebookSDK::LoginScript silent;
     silent.isAnswering = false;
@@ -154,7 +155,7 @@ TEST_F(FacebookFixture, ASecondRequestOfAKindIsDroppedWhileTheFirstIsInFlight) {
     }
 }
 
-TEST_F(FacebookFixture, FriendsAreStoredByNameAndTheirListIsThrottled) {
+TEST_F(FacebookSocialAdapterTest, FriendsAreStoredByNameAndTheirListIsThrottled) {
     SignedIn();
     ASSERT_TRUE(Adapter().isFriendsDataNeedRefresh());
     Adapter().RefreshFriends();
@@ -194,7 +195,7 @@ TEST_F(FacebookFixture, FriendsAreStoredByNameAndTheirListIsThrottled) {
 
 // The score board: best first, ranks from 1, entries without an id skipped; the rank
 // throttle holds 300 seconds and log-out resets it with the store.
-TEST_F(FacebookFixture, TheScoreBoardIsSortedThrottledAndResetByLogOut) {
+TEST_F(FacebookSocialAdapterTest, TheScoreBoardIsSortedThrottledAndResetByLogOut) {
     SignedIn();
     ASSERT_TRUE(Adapter().isRankDataNeedRefresh());
     FacebookSDK::ScriptGraph("/app/scores", TextAnswer(R"({"data":[
@@ -239,7 +240,7 @@ TEST_F(FacebookFixture, TheScoreBoardIsSortedThrottledAndResetByLogOut) {
 
 // PostScore: a lower score is never posted, an equal one is posted again, and without
 // publish permission the outcome is false at once.
-TEST_F(FacebookFixture, PostScoreKeepsTheBestAndNeedsPublishPermission) {
+TEST_F(FacebookSocialAdapterTest, PostScoreKeepsTheBestAndNeedsPublishPermission) {
     struct Case {
         const char* label;
         bool publish;
@@ -296,7 +297,7 @@ TEST_F(FacebookFixture, PostScoreKeepsTheBestAndNeedsPublishPermission) {
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{"2000004()"}) << "signed out: not even an event";
 }
 
-TEST_F(FacebookFixture, TheProfilePhotoComesWithItsPictureOrFails) {
+TEST_F(FacebookSocialAdapterTest, TheProfilePhotoComesWithItsPictureOrFails) {
     SignedIn();
     struct Case {
         const char* label;
@@ -322,7 +323,7 @@ TEST_F(FacebookFixture, TheProfilePhotoComesWithItsPictureOrFails) {
 
 // Shares and requests answer through their callback; before the SDK starts they answer
 // false at once and reach nothing.
-TEST_F(FacebookFixture, SharesAndRequestsAnswerThroughTheirCallback) {
+TEST_F(FacebookSocialAdapterTest, SharesAndRequestsAnswerThroughTheirCallback) {
     using Start = std::function<void(FacebookSocialAdapter::ShareCallback)>;
     struct Kind {
         const char* label;

@@ -730,7 +730,7 @@ def ui():
             ("level_node", level_node("open"), None), ("level_node_locked", level_node("locked"), None),
             ("level_node_boss", level_node("boss"), None), ("tab_on", tab(True), [40, 30, 40, 30]),
             ("tab_off", tab(False), [40, 30, 40, 30])]
-    return out
+    return out + social()
 
 
 def glowing_track():
@@ -761,3 +761,42 @@ def common():
             ("button_gray", button(BUTTONS["common_btn7"], 96, 40), [12, 12, 12, 12]),
             ("close", close_small, None), ("mask", mask, None), ("white", white, None),
             ("icon_coin", coin(48), None), ("icon_gem", diamond(48), None)]
+
+
+# --- the social panels -----------------------------------------------------------------------
+
+CROWNS = (("#FFF0A0", "#F0B020", "#8A5A08"), ("#F4F6FA", "#AEB6C8", "#4A5266"), ("#FFD0A0", "#C8783A", "#5A2A08"))
+
+
+def crown(colours):
+    """A place on a ranking: gold, silver or bronze crown."""
+    top, base, edge = colours
+    d = Doc(96, 96)
+    d.add(ellipse(48, 86, 30, 5, fill="#000000", opacity=0.3))
+    d.add(path("M14,76 L8,26 L32,46 L48,16 L64,46 L88,26 L82,76 Z", fill=d.linear([(0, top), (1, base)]),
+               stroke=edge, stroke_width=4, stroke_linejoin="round"))
+    d.add(rect(14, 68, 68, 12, 4, fill=base, stroke=edge, stroke_width=3))
+    for x, c in ((30, "#E8384F"), (48, "#38B6F0"), (66, "#4CCB3A")):
+        d.add(circle(x, 58, 5.5, fill=c, stroke=edge, stroke_width=2))
+    for x, y in ((8, 26), (48, 16), (88, 26)):
+        d.add(circle(x, y, 5, fill=top, stroke=edge, stroke_width=2.5))
+    d.add(path("M22,40 C26,34 30,32 34,34", fill="none", stroke="#FFFFFF", stroke_width=3, stroke_linecap="round",
+               opacity=0.55))
+    return d
+
+
+def avatar():
+    """The face shown while a player's photo is missing or loading."""
+    d = Doc(120, 120)
+    d.add(circle(60, 60, 56, fill=d.linear([(0, "#5A6EA8"), (1, "#2A3568")]), stroke="#0C1024", stroke_width=4))
+    d.add(circle(60, 46, 20, fill="#C8D2EE"))
+    d.add(path("M24,98 C28,74 44,68 60,68 C76,68 92,74 96,98 C86,108 74,112 60,112 C46,112 34,108 24,98 Z",
+               fill="#C8D2EE"))
+    return d
+
+
+def social():
+    """(name, drawing, border) of the social panels' sprites in the interface atlas."""
+    out = [(f"fb_crown_{i + 1}", crown(c), None) for i, c in enumerate(CROWNS)]
+    out.append(("fb_avatar", avatar(), None))
+    return out
