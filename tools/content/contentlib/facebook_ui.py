@@ -41,9 +41,11 @@ def login_panel_fb():
               "m_LoginState": {"ref": "Box/State"}}
     return h.panel("FBLoginPanel", fields, [700, 520], [
         _place(_title("Facebook"), [0, 250]),
-        h.text("State", "Connecting to Facebook...", [0, 70], [600, 120], 38, h.SOFT),
-        h.button("Box", "Retry", "Retry", [0, -140], (300, 100), "ui/common_btn2"),
-        h.button("Box", "OK", "OK", [0, -140], (300, 100), "ui/common_btn1"),
+        # The class never rewrites this line, so it reads true while waiting, after a
+        # success and after a failure alike.
+        h.text("State", "Sign in with Facebook to see\nyour friends' best scores.", [0, 70], [600, 140], 36, h.SOFT),
+        dict(h.button("Box", "Retry", "Retry", [0, -140], (300, 100), "ui/common_btn2"), active=False),
+        dict(h.button("Box", "OK", "OK", [0, -140], (300, 100), "ui/common_btn1"), active=False),
         h.close_button("Box", [315, 225]),
     ], animated=False)
 
