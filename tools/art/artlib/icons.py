@@ -622,6 +622,17 @@ def warn_mark():
     return d
 
 
+def pointer_down():
+    """A gold arrow pointing down: the current chapter on the level map, more rows below a list."""
+    d = Doc(64, 72)
+    face = d.linear([(0, "#FFE27A"), (1, "#E0A020")])
+    d.add(path("M22,6 L42,6 L42,34 L58,34 L32,66 L6,34 L22,34 Z", fill=face, stroke=INK, stroke_width=4,
+               stroke_linejoin="round"))
+    d.add(path("M27,11 L37,11 L37,30", fill="none", stroke="#FFFFFF", stroke_width=3, opacity=0.6,
+               stroke_linecap="round"))
+    return d
+
+
 def level_node(kind):
     """A level's button on the chapter map: open, locked or the chapter's boss."""
     d = Doc(120, 120)
@@ -726,7 +737,7 @@ def ui():
     out += [("Achiv_icon_Default", trophy(), None), ("Achiv_exp", medal(False), None),
             ("Achiv_exp_grey", medal(True), None), ("building_state", building_state(), None),
             ("star_on", star(True), None), ("star_off", star(False), None), ("red_point", red_point(), None),
-            ("lock", lock(), None), ("warn_mark", warn_mark(), None),
+            ("lock", lock(), None), ("warn_mark", warn_mark(), None), ("pointer_down", pointer_down(), None),
             ("level_node", level_node("open"), None), ("level_node_locked", level_node("locked"), None),
             ("level_node_boss", level_node("boss"), None), ("tab_on", tab(True), [40, 30, 40, 30]),
             ("tab_off", tab(False), [40, 30, 40, 30])]

@@ -98,7 +98,7 @@ def level_map_scene(chapters=CHAPTERS):
                                      pivot=(0, 0.5)),
                  children=[chapter_button(c) for c in range(1, chapters + 1)] + [
                      node("Arrow", rect((0, 0), (1, 1), anchor=((0, 0.5), (0, 0.5))), children=[
-                         node("Icon", rect((0, 430), (72, 80)), [image("ui/warn_mark", color="#F2C94C")])])])
+                         node("Icon", rect((0, 430), (64, 72)), [image("ui/pointer_down")])])])
     canvas = node("MapCanvas", rect(anchor=FULL), [
         {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": -10},
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
@@ -312,7 +312,7 @@ def choose_dungeon_panel():
                         {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
                          [dungeon_item("item_base", item_path)]),
                 ]),
-                node("BottomArrow", rect((0, -720), (60, 40)), [image("ui/warn_mark")], active=False),
+                node("BottomArrow", rect((0, -720), (54, 60)), [image("ui/pointer_down")], active=False),
             ]),
     ])
 
