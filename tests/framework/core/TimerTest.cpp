@@ -7,6 +7,7 @@
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/ObjectPool.h"
+#include "framework/core/TimerHelper.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 using TimerCallback = Halvern::Run<int>;
 using Halvern::Timer;
+using Halvern::TimerHelper;
 
 namespace {
 
@@ -69,6 +71,20 @@ std::vector<int> Ticks(const std::vector<Call>& calls) {
     std::vector<int> ticks;
     for (const auto& c : calls) ticks.push_back(c.tick);
     return ticks;
+}
+
+// A holder cancels every id it was given, and only those.
+TEST_F(TimerTest, AHolderCancelsItsIdsTogether) {
+    TimerHelper held;
+    held.Add(m_Timer->Post2Scale(Recorder(), 0.5f));
+    held.Add(m_Timer->Post2Really(Recorder(), 0.5f, -1));
+    const int kept = m_Timer->Post2Scale(Recorder(), 0.5f);
+    held.Clear();
+    EXPECT_TRUE(held.ids().empty());
+    Frames(4);
+    EXPECT_EQ(m_Calls.size(), 1u);  // only the item it did not hold
+    EXPECT_FALSE(m_Timer->Cancel(kept));  // fired once and gone
+    held.Clear();  // nothing left: nothing happens
 }
 
 }  // namespace
