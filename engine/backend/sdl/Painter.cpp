@@ -45,6 +45,7 @@ void Painter::BeginFrame(Color clear) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0) width = height = 0;
     m_DrawCount = 0;
+    clear.a = 1.f;
     BeginFrame(clear, width, height);
 }
 
@@ -55,7 +56,7 @@ void Painter::BeginFrame(Color clear, int width, int height) {
     m_IsClipped = false;
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, 255);
+    SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_Renderer);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }

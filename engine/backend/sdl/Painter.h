@@ -22,9 +22,11 @@ public:
     explicit Painter(SDL_Renderer* renderer);
 
     // --- frames
-    // Reads the output size and clears it to the colour.
+    // Reads the output size and clears it to the colour, opaque (the window shows no alpha).
     void BeginFrame(Color clear);
     // The same for a render target of that size (SDL reports the window's size while one is set).
+    // A target keeps the colour's alpha: a camera with a clear background leaves the UI behind
+    // its raw image showing.
     void BeginFrame(Color clear, int width, int height);
     [[nodiscard]] int GetWidth() const { return m_Width; }
     [[nodiscard]] int GetHeight() const { return m_Height; }

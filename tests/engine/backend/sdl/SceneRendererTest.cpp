@@ -319,6 +319,27 @@ protected:
         camera->SetOrthographicSize(4.8f);
         camera->SetBackgroundColor({0.f, 0.f, 0.2f, 1.f});
     }
+    // A preview camera of 100 pixels for 2 world units at x 100, drawing into a 100 x 100
+    // texture of that name, and a red model square of one unit in the middle of its view.
+    static std::shared_ptr<RenderTexture> MakePreview(const std::string& name, Color background, Camera*& camera) {
+        GameObject* previewObject = GameObject::Create("PreviewCamera");
+        previewObject->GetTransform()->SetPosition({100.f, 0.f, -10.f});
+        camera = previewObject->AddComponent<Camera>();
+        camera->SetOrthographicSize(1.f);
+        camera->SetBackgroundColor(background);
+        auto texture = std::make_shared<RenderTexture>(100, 100);
+        texture->SetName(name);
+        texture->Create();
+        camera->SetTargetTexture(texture);
+        GameObject* model = GameObject::Create("Model");
+        model->GetTransform()->SetPosition({100.f, 0.f, 0.f});
+        Sprite square;
+        square.name = "square";
+        square.size = {100.f, 100.f};
+        square.color = {1.f, 0.f, 0.f, 1.f};
+        model->AddComponent<SpriteRenderer>()->SetSprite(square);
+        return texture;
+    }
     void ExpectPixels(const std::string& name, const std::vector<Probe>& probes) {
         const std::string file = TempFile(name);
         ASSERT_TRUE(Desktop().SaveScreenshot(file));
@@ -428,23 +449,8 @@ TEST_F(WorldSpriteTest, ModelsDrawThePosePictureOfTheirAnimationMovedMirroredAnd
 // (a hero preview in a panel).
 TEST_F(WorldSpriteTest, RawImagesShowWhatTheirCameraDrewIntoTheRenderTexture) {
     ASSERT_TRUE(Open(SdlTarget::kWindowless));
-    GameObject* previewObject = GameObject::Create("PreviewCamera");
-    previewObject->GetTransform()->SetPosition({100.f, 0.f, -10.f});
-    Camera* preview = previewObject->AddComponent<Camera>();
-    preview->SetOrthographicSize(1.f);  // 100 pixels for 2 units
-    preview->SetBackgroundColor({0.f, 0.f, 1.f, 1.f});
-    auto texture = std::make_shared<RenderTexture>(100, 100);
-    texture->SetName("preview");
-    texture->Create();
-    preview->SetTargetTexture(texture);
-
-    GameObject* model = GameObject::Create("Model");
-    model->GetTransform()->SetPosition({100.f, 0.f, 0.f});
-    Sprite square;
-    square.name = "square";
-    square.size = {100.f, 100.f};  // one unit
-    square.color = {1.f, 0.f, 0.f, 1.f};
-    model->AddComponent<SpriteRenderer>()->SetSprite(square);
+    Camera* preview = nullptr;
+    const std::shared_ptr<RenderTexture> texture = MakePreview("preview", {0.f, 0.f, 1.f, 1.f}, preview);
 
     Write("UI/Preview.json", CanvasTemplate(R"(
       { "name": "Shown", "layer": 5, "rect": { "size": [200, 200] },
@@ -483,6 +489,27 @@ TEST_F(WorldSpriteTest, RawImagesShowWhatTheirCameraDrewIntoTheRenderTexture) {
     const std::vector<Color32> seen = unnamed->ReadPixels();
     EXPECT_EQ(seen[50 * 100 + 50], (Color32{255, 0, 0, 255})) << "the model in the middle";
     EXPECT_EQ(seen[5 * 100 + 5], (Color32{0, 0, 255, 255})) << "the background in a corner";
+}
+
+// A preview camera with a clear background leaves what lies under its raw image showing
+// (a hero model over its page's frame), not a black box.
+TEST_F(WorldSpriteTest, AClearPreviewBackgroundShowsTheUiUnderItsRawImage) {
+    ASSERT_TRUE(Open(SdlTarget::kWindowless));
+    Camera* preview = nullptr;
+    MakePreview("clear preview", Color::Clear(), preview);
+
+    Write("UI/ClearPreview.json", CanvasTemplate(R"(
+      { "name": "Frame", "layer": 5, "rect": { "size": [240, 240] },
+        "components": [ { "type": "Image", "color": "#20A040" } ] },
+      { "name": "Shown", "layer": 5, "rect": { "size": [200, 200] },
+        "components": [ { "type": "RawImage", "texture": "clear preview" } ] })"));
+    ASSERT_NE(InstantiateTemplate("UI/ClearPreview"), nullptr);
+    Desktop().Step();
+    ExpectPixels("clear_preview.png", {
+        {"the model in the middle of the preview", 270, 480, 0xFF0000, 2},
+        {"the frame under the preview's clear background", 180, 390, 0x20A040, 4},
+        {"the frame outside the raw image", 160, 370, 0x20A040, 2},
+    });
 }
 
 TEST_F(WorldSpriteTest, SpritesDrawBySortingLayerAndOrderThroughTheMainCamera) {
