@@ -27,12 +27,15 @@ void MsgBoxPanel::SetShown(const Engine::Component* widget, bool isShown) {
 }
 
 void MsgBoxPanel::UpdateStyle() {
-    SetShown(m_Title.Get(), CheckEnable(MsgBoxUIStyle::ShowTitle));
-    SetShown(m_Context.Get(), CheckEnable(MsgBoxUIStyle::ShowContext));
-    const bool two = CheckEnable(MsgBoxUIStyle::ShowTwoButton);
+    // No style on a box a styled show left behind is the template's arrangement again, never
+    // a box without a button to close it.
+    const MsgBoxUIStyle style = m_UIStyle == MsgBoxUIStyle::NONE ? kTemplateStyle : m_UIStyle;
+    SetShown(m_Title.Get(), CheckBit(style, MsgBoxUIStyle::ShowTitle));
+    SetShown(m_Context.Get(), CheckBit(style, MsgBoxUIStyle::ShowContext));
+    const bool two = CheckBit(style, MsgBoxUIStyle::ShowTwoButton);
     SetShown(m_OkButton.Get(), two);
     SetShown(m_CancelButton.Get(), two);
-    SetShown(m_CenterButton.Get(), !two && CheckEnable(MsgBoxUIStyle::ShowOneButton));
+    SetShown(m_CenterButton.Get(), !two && CheckBit(style, MsgBoxUIStyle::ShowOneButton));
 }
 
 void MsgBoxPanel::SetTitle(const std::string& title) {

@@ -57,6 +57,8 @@ private:
     Engine::Ref<Engine::Text> m_CenterButtonText;
     Run<> m_OkListener;
     Run<> m_CancelListener;
+    // The template's own arrangement: title, text, OK and Cancel (its centre button inactive).
+    static constexpr MsgBoxUIStyle kTemplateStyle = MsgBoxUIStyle::Default;
     MsgBoxUIStyle m_UIStyle = MsgBoxUIStyle::NONE;  // never applied while NONE: the template's arrangement stays
 };
 

@@ -69,11 +69,15 @@ TEST_F(MsgBoxPanelTest, StylesShowTheirPartsAndButtons) {
         MsgBoxUIStyle style;
         bool title, context, ok, cancel, center;
     };
+    // No style first, on the fresh box, then again on a box a one-button style left behind:
+    // both show the template's two buttons, side by side, never three or none.
     const Case cases[] = {
+        {MsgBoxUIStyle::NONE, true, true, true, true, false},
         {MsgBoxUIStyle::S_Title_YesNo, true, false, true, true, false},
         {MsgBoxUIStyle::S_Context_OK, false, true, false, false, true},
         {MsgBoxUIStyle::Default, true, true, true, true, false},
         {MsgBoxUIStyle::S_Title_Ok, true, false, false, false, true},
+        {MsgBoxUIStyle::NONE, true, true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
