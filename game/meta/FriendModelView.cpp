@@ -17,6 +17,9 @@ namespace Fenmark::Game {
 void FriendModelView::Load(Halvern::AbstractPage& page, const TDModelConfig* row, float scaleFactor,
                            Engine::RawImage* image) {
     Release(page);
+    // Clear until the camera's texture is there: a raw image without one would draw a
+    // plain white box over the page's model frame.
+    if (image) image->SetColor(kNoModel);
     if (row == nullptr) {
         Halvern::Log::w("FriendModelView: no model row; nothing shown");
         return;
@@ -41,6 +44,7 @@ void FriendModelView::Load(Halvern::AbstractPage& page, const TDModelConfig* row
     if (image && cam) {
         if (const auto target = cam->GetTexture()) {
             image->SetTexture(target->GetName(), {static_cast<float>(target->GetWidth()), static_cast<float>(target->GetHeight())});
+            image->SetColor(Engine::Color::White());
         }
     }
 }

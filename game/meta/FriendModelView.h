@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -22,6 +23,9 @@ class TDModelConfig;
 // camera's texture. Owned by its page; the instance is a scene object held by handle.
 class FriendModelView {
 public:
+    // The raw image's colour while no model is shown (its templates start with it too).
+    static constexpr Engine::Color kNoModel{1.f, 1.f, 1.f, 0.f};
+
     // Loads and places the model (scale = the row's defaultScale x scaleFactor). A model
     // already held is released first. Nothing (logged) without a row or a loadable prefab.
     void Load(Halvern::AbstractPage& page, const TDModelConfig* row, float scaleFactor, Engine::RawImage* image);

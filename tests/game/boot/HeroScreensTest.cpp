@@ -9,10 +9,12 @@
 #include "engine/ui/Text.h"
 #include "game/meta/DisplayFriendsPanel.h"
 #include "game/meta/FriendMatsExchangePanel.h"
+#include "game/meta/FriendModelView.h"
 #include "game/meta/FriendsInfoPanel.h"
 #include "game/meta/FriendsInfoPanel_BreakThroughCtrller.h"
 #include "game/meta/FriendsInfoPanel_InfoCtrller.h"
 #include "game/tables/TDFriendConfigTable.h"
+#include "game/tables/TDModelConfigTable.h"
 
 #ifdef FM_BUILD_PACKAGE
 
@@ -116,6 +118,8 @@ TEST_F(HeroScreensTest, TheInfoPageShowsValuesCostsAndButtonsByItsState) {
         // The model is drawn into the render camera's texture, which the page shows.
         ASSERT_NE(info->model().instance(), nullptr);
         EXPECT_FALSE(At<Engine::RawImage>(UIID::FriendsInfoPanel, "Info/Box/Model")->GetTexture().empty());
+        EXPECT_EQ(At<Engine::RawImage>(UIID::FriendsInfoPanel, "Info/Box/Model")->GetColor(), Engine::Color::White())
+            << "the texture drawn as it is";
         EXPECT_FALSE(IsShown(UIID::FriendsInfoPanel, "BreakThrough")) << "the second page waits behind";
         Halvern::UIMgr::S()->ClosePanelAsUIID(UIID::FriendsInfoPanel);
         Settle();
@@ -166,6 +170,24 @@ TEST_F(HeroScreensTest, ARefusedLevelUpChangesNothingAndOffersCoins) {
         Halvern::UIMgr::S()->ClosePanelAsUIID(UIID::FriendsInfoPanel);
         Settle();
     }
+}
+
+// A model that does not load leaves the page's frame showing, not a white box; the next
+// that loads is drawn again.
+TEST_F(HeroScreensTest, AModelThatDoesNotLoadLeavesTheModelAreaClear) {
+    SetHero(kHero, 1, 1);
+    FriendsInfoPanel* panel = OpenInfo();
+    ASSERT_NE(panel, nullptr);
+    auto* image = At<Engine::RawImage>(UIID::FriendsInfoPanel, "Info/Box/Model");
+    ASSERT_NE(image, nullptr);
+    FriendModelView view;
+    view.Load(*panel, nullptr, 1.f, image);
+    EXPECT_EQ(image->GetColor(), FriendModelView::kNoModel);
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning, "FriendModelView: no model row"));
+    view.Load(*panel, TDModelConfigTable::GetData(Row().GetModelIdByStarLv(1)), 1.f, image);
+    ASSERT_NE(view.instance(), nullptr);
+    EXPECT_EQ(image->GetColor(), Engine::Color::White());
+    view.Release(*panel);
 }
 
 TEST_F(HeroScreensTest, AnIdWithoutAHeroRowIsLoggedAndThePanelCloses) {

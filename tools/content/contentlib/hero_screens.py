@@ -26,7 +26,8 @@ def frame(name, pos, size, children, sprite="ui/frame_panel"):
 
 
 def model_view(pos, size):
-    return node("Model", pos, size, [{"type": "RawImage", "raycastTarget": False}])
+    """Clear until the page shows the model's texture, so no white box stands in for it."""
+    return node("Model", pos, size, [{"type": "RawImage", "color": "#FFFFFF00", "raycastTarget": False}])
 
 
 def model_backdrop(pos, size):
@@ -86,6 +87,7 @@ def info_page():
             text("Num", "0", [35, 0], [130, 44], 30, GOLD, "MiddleLeft")])]
     awaken = button(f"{base}/Box", "BreakThrough", "Awaken", [170, -480], (320, 120), "ui/common_btn1", 40)
     maxed = text("Max", "MAX", [0, -480], [400, 100], 64, GOLD)
+    maxed["active"] = False  # shown in place of both buttons once the hero is fully raised
     page = node(base, None, None, [
         {"type": "UIAnimatedElement", "elementName": "FriendsInfoPanel_Info"},
         {"type": "FriendsInfoPanel_InfoCtrller",
@@ -223,17 +225,26 @@ def friends_prop_item():
                          text("Lv", "Lv.1", [0, -62], [140, 40], 28)]}
 
 
+HEAD_ICON = 160  # the heads' own size: the panel sizes these icons to their sprite
+ICON_SCALE = 90 / HEAD_ICON  # drawn 90 units wide inside their 120-unit frames
+
+
+def star_icon():
+    icon = image("Icon", "heads/head_hero_1", [0, 0], [HEAD_ICON, HEAD_ICON])
+    icon["transform"] = {"scale": [ICON_SCALE, ICON_SCALE, 1]}
+    return icon
+
+
 def display_panel():
     skills, skins = [], []
     for i in range(STARS):
         x = (i - (STARS - 1) / 2) * 150
         skills.append(node(f"Skill{i}", [x, 0], [120, 120], [{"type": "Image", "sprite": "ui/frame_item", "imageType": "Sliced",
                                                               "raycastTarget": False}],
-                           [image("Icon", "heads/head_hero_1", [0, 0], [90, 90]),
-                            text("Star", f"{i + 1}\u2605", [0, -72], [120, 36], 26, GOLD)]))
+                           [star_icon(), text("Star", f"{i + 1}\u2605", [0, -72], [120, 36], 26, GOLD)]))
         skins.append(node(f"Skin{i}", [x, 0], [120, 120], [{"type": "Image", "sprite": "ui/frame_item", "imageType": "Sliced",
                                                             "raycastTarget": False}],
-                          [image("Icon", "heads/head_hero_1", [0, 0], [90, 90])]))
+                          [star_icon()]))
     def effect(name, pos, size, color):
         out = node(name, pos, size, [{"type": "Image", "sprite": "fx/ring", "color": color, "raycastTarget": False}])
         out["active"] = False
