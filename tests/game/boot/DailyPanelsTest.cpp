@@ -386,7 +386,7 @@ TEST_F(DailyPanelsTest, TwoSpinsACycleThenTheWaitAndItsCountdown) {
     EXPECT_FALSE(IsShown(UIID::TurntablePanel, "Box/Spin"));
     EXPECT_EQ(TextOf(UIID::TurntablePanel, "Box/WaitMask/Countdown"), "30:00");
     EXPECT_EQ(TextOf(UIID::TurntablePanel, "Box/Tips"), "Free spins come back soon.");
-    EXPECT_EQ(TextOf(UIID::TurntablePanel, "Box/Milestones/reward1/Hint/Text"), "1 more spins");
+    EXPECT_EQ(TextOf(UIID::TurntablePanel, "Box/Milestones/reward1/Hint/Text"), "Spins to go: 1") << "reads for one spin too";
     EXPECT_TRUE(IsShown(UIID::TurntablePanel, "Box/Milestones/reward1/Hint"));
     EXPECT_FALSE(IsShown(UIID::TurntablePanel, "Box/Milestones/reward2/Hint"));
 

@@ -207,7 +207,7 @@ def _payment_item():
                  text("Num", "$0", [0, -22], [140, 44], 32, GOLD),
                  node("Tip", [0, -66], [138, 50], [{"type": "Image", "sprite": "ui/frame_inner", "imageType": "Sliced",
                                                     "color": "#2B3550", "raycastTarget": False}],
-                      [text("Text", "Sign in 1 days", [0, 0], [134, 48], 15, SOFT)])])
+                      [text("Text", "Sign-in days: 1", [0, 0], [134, 48], 15, SOFT)])])
 
 
 def small_payment_panel():
@@ -239,7 +239,7 @@ def small_payment_panel():
         ]),
         node("Info", [0, -230], [620, 200], [{"type": "Image", "sprite": "ui/frame_inner", "imageType": "Sliced",
                                               "color": "#2B3550"}], [
-            text("Content", "Sign in for 1 days", [0, 45], [580, 70], 36),
+            text("Content", "Sign-in days needed: 1", [0, 45], [580, 70], 36),
             _bar("Box/Info", "Bar", [0, -45], 540, "0/1"),
         ]),
         button("Box", "Claim", "Cash out", [0, -430], (420, 120), "ui/btn_orange", 46),
@@ -260,7 +260,7 @@ def cashout_warn_panel():
     return panel("CashoutWarnPanel", fields, [640, 600], [
         text("Title", "Not yet", [0, 220], [560, 80], 52),
         image("Icon", "ui/warn_mark", [0, 110], [110, 110]),
-        text("Info", "Sign in for 1 days", [0, 0], [580, 80], 38),
+        text("Info", "Sign-in days needed: 1", [0, 0], [580, 80], 38),
         _bar("Box", "Bar", [0, -90], 500, "0/1"),
         button("Box", "Get", "Keep playing", [0, -210], (380, 110), "ui/btn_orange", 40),
         close_button("Box", [280, 260]),

@@ -94,9 +94,9 @@ TEXTS = {
                               "Giros grátis voltam em breve.", "免费次数即将恢复。"),
     "Turntable_Des_Reward": ("You won a prize!", "Kamu dapat hadiah!", "Você ganhou um prêmio!", "恭喜获得奖励！"),
     "Turntable_Des_Get_Times_Reward": ("Claim!", "Ambil!", "Pegar!", "领取！"),
-    "Turntable_Des_Last_Times_Reward": ("{0} more spins", "{0} putaran lagi", "Mais {0} giros", "再转{0}次"),
-    "Turntable_Des_Finish": ("All spin prizes claimed today!", "Semua hadiah putaran hari ini sudah diambil!",
-                             "Todos os prêmios de hoje resgatados!", "今日转盘奖励已全部领取！"),
+    "Turntable_Des_Last_Times_Reward": ("Spins to go: {0}", "{0} putaran lagi", "Giros restantes: {0}", "再转{0}次"),
+    "Turntable_Des_Finish": ("All spin prizes claimed today!", "Semua hadiah hari ini diambil!",
+                             "Prêmios de hoje resgatados!", "今日转盘奖励已全部领取！"),
 }
 
 # --- shapes ------------------------------------------------------------------------------
@@ -241,8 +241,10 @@ def milestone_button(path, index, x):
     """Milestone button "reward<n>": child 0 Times, 1 claimed mark, 2 hint bubble (its child
     0 the text), 3 reward count. The button's image is the reward's icon."""
     name = f"reward{index + 1}"
-    bubble = image("Hint", "daily/bubble", [0, 96], [170, 50], sliced=True)
-    bubble["children"] = [text("Text", "", [0, 0], [164, 46], 22, "#2B3A67")]
+    # Two lines: the last milestone's bubble says that all prizes are claimed.
+    bubble = image("Hint", "daily/bubble", [0, 100], [170, 60], sliced=True)
+    bubble["children"] = [text("Text", "", [0, 0], [164, 56], 20, "#2B3A67")]
+    bubble["active"] = False  # the panel shows the bubbles that have something to say
     return node(name, [x, 0], [96, 96],
                 [{"type": "Image", "sprite": "items/item_103"},
                  {"type": "Button", "targetGraphic": {"ref": f"{path}/{name}:Image"}}],
@@ -274,6 +276,7 @@ def turntable_panel():
     mask = image("WaitMask", "daily/mask", [0, -260], [520, 150], sliced=True, raycast=True)
     mask["children"] = [text("Countdown", "00:00", [0, -20], [480, 70], 56, GOLD),
                         text("Label", "Next free spins in", [0, 38], [480, 40], 28, SOFT)]
+    mask["active"] = False  # in place of the spin button while no spin is left
     count_bg = image("CountBg", "daily/hub", [-MILESTONE_BAR // 2 - 70, bar_y], [90, 90])
     count_bg["children"] = [text("Count", "0", [0, 0], [90, 60], 40, "#2B3A67")]
     milestones = node("Milestones", [-MILESTONE_BAR // 2, bar_y], [0, 0], None, buttons)

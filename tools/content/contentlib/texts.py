@@ -91,10 +91,11 @@ TEXTS = {
 
     # --- the cash rewards
     "CashOut_balance": ("{0}", "{0}", "{0}", "{0}"),
-    "cash_tips": ("Sign in {0} days to cash out", "Masuk {0} hari untuk menarik", "Entre {0} dias para sacar",
+    "cash_tips": ("Sign-in days: {0}", "Masuk {0} hari untuk menarik", "Dias de login: {0}",
                   "签到{0}天即可提现"),
     "CashOut_button": ("Cash out", "Tarik", "Sacar", "提现"),
-    "CashOut_conditon1": ("Sign in for {0} days", "Masuk selama {0} hari", "Entre por {0} dias", "签到{0}天"),
+    "CashOut_conditon1": ("Sign-in days needed: {0}", "Masuk selama {0} hari", "Dias de login necessários: {0}",
+                          "签到{0}天"),
     "CashOut_conditon2": ("Reach player level {0}", "Capai level pemain {0}", "Alcance o nível {0}",
                           "玩家等级达到{0}"),
     "CashOut_conditon3": ("Earn {0} cash", "Dapatkan {0} uang", "Ganhe {0} em dinheiro", "赚取{0}现金"),
