@@ -96,8 +96,9 @@ def top_item(i):
         node("Fill", rect(size=(-12, -12), anchor=((0, 0), (1, 1))),
              [img("ui/result_limit_3", color="#FFFFFF88", imageType="Filled", fillMethod="Horizontal",
                   fillAmount=0)]),
-        node("IconHolder", rect((14, 0), (0, 0), ((0, 0.5), (0, 0.5))), None,
-             [node("Icon", rect(size=(128, 128)), [img("items/item_102")])], scale=(0.52, 0.52)),
+        # The icon inside its pill's left end, clear of the pill before it.
+        node("IconHolder", rect((32, 0), (0, 0), ((0, 0.5), (0, 0.5))), None,
+             [node("Icon", rect(size=(128, 128)), [img("items/item_102")])], scale=(0.48, 0.48)),
         node("Num", rect((14, 0), (112, 56)), [txt("0", 30)]),
         node("Add", rect((-4, 0), (46, 46), ((1, 0.5), (1, 0.5))), [img("ui/btn_plus", raycast=True),
                                                                    btn(f"{path}/Add")], active=False),
