@@ -4,6 +4,7 @@
 // then the game quits, starts again the next morning and the save holds every step, the
 // stamina has come back, the daily tasks are drawn again and the sign-in is open.
 #include "tests/game/boot/HeroScreensFixture.h"
+#include "tests/game/boot/SaveStock.h"
 
 #include "engine/base/WallClock.h"
 #include "framework/core/RandomHelper.h"
@@ -29,24 +30,7 @@ constexpr int kCoin = 103;
 constexpr int kGem = 104;
 constexpr int kStone = 105;
 
-
-
-// What the steps change, read from the save.
-struct Stock {
-    int coin = 0;
-    int diamond = 0;
-    int keys = 0;
-    int stamina = 0;
-    int heroes = 0;
-    int heroLevels = 0;
-    int exp = 0;
-    int playerLv = 0;
-    bool operator==(const Stock&) const = default;
-};
-void PrintTo(const Stock& s, std::ostream* out) {
-    *out << "coin " << s.coin << ", gems " << s.diamond << ", stones " << s.keys << ", stamina " << s.stamina
-         << ", heroes " << s.heroes << " (levels " << s.heroLevels << "), exp " << s.exp << ", player Lv " << s.playerLv;
-}
+using Stock = SaveStock;
 
 class MetaLoopTest : public HeroScreensFixture {
 protected:
@@ -72,19 +56,7 @@ protected:
     // A Monday, 9 in the morning UTC (10 on the player's clock).
     static std::int64_t Start() { return Engine::DateTime(2026, 3, 2, 9, 0, 0).Ticks(); }
 
-    static Stock Read() {
-        const GameData& d = Data();
-        Stock s;
-        s.coin = d.currencyData.coin;
-        s.diamond = d.currencyData.diamond;
-        s.keys = d.materialData.keyNum;
-        s.stamina = d.staminaData.stamina;
-        s.heroes = d.friendsDatas.GetUnlockFriendsNum();
-        for (const FriendSaveData& hero : d.friendsDatas.saveDatas) s.heroLevels += hero.lv;
-        s.exp = d.playerData.exp;
-        s.playerLv = d.playerData.lv;
-        return s;
-    }
+    static Stock Read() { return SaveStock::Of(Data()); }
     // What the first win with that many stars pays in the item.
     static int Earned(const TDLevelConfig& level, int stars, int item) {
         const RewardMap* tiers[] = {&level.dicOnceReward1(), &level.dicOnceReward2(), &level.dicOnceReward3()};

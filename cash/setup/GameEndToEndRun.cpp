@@ -1,0 +1,298 @@
+#include "cash/setup/GameEndToEndRun.h"
+
+#include "cash/country/CountryMgr.h"
+#include "cash/rewards/RichOXMgr.h"
+#include "cash/rewards/SmallPaymentCtl.h"
+#include "cash/setup/CashSetup.h"
+#include "cash/standins/BRWalletStandin.h"
+#include "cash/standins/RichOXStandin.h"
+#include "cash/ui/PayoutRequests.h"
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/headless/HeadlessInput.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Format.h"
+#include "engine/base/WallClock.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "framework/core/EngineEventID.h"
+#include "framework/core/EventSystem.h"
+#include "framework/core/OnEvent.h"
+#include "framework/data/DataRecord.h"
+#include "framework/data/DataRecord_Default.h"
+#include "framework/data/TableMgr.h"
+#include "framework/ui/AbstractPanel.h"
+#include "framework/ui/UIMgr.h"
+#include "game/boot/GameBootHooks.h"
+#include "game/boot/GameMgr.h"
+#include "game/boot/GameScenes.h"
+#include "game/core/UIID.h"
+#include "game/tables/PreloadTableRegistry.h"
+#include "game/tables/TableModule.h"
+#include "guide/setup/GuideSetup.h"
+#include "services/ads/AdsAnalysisMgr.h"
+#include "services/ads/AdsMgr.h"
+#include "services/analytics/RangersClientMgr.h"
+#include "services/config/SDKConfig.h"
+#include "services/sdk/AndroidPermissionsManager.h"
+#include "services/sdk/InstallReferrerMgr.h"
+#include "services/setup/ServicesSetup.h"
+#include "services/standins/FacebookAppEvents.h"
+#include "services/standins/GameAnalytics.h"
+#include "services/standins/PlatformStandins.h"
+#include "services/standins/TaurusXAdScreen.h"
+#include "services/standins/TaurusXAds.h"
+#include "services/standins/Tenjin.h"
+
+#include <utility>
+
+namespace Fenmark::Game {
+
+namespace {
+constexpr int kBootFrames = 60 * 30;  // the logo waits for the answers; the tables read on workers
+
+Halvern::AbstractPanel* OpenPanel(UIID id) {
+    Halvern::UIMgr* ui = Halvern::UIMgr::Find();
+    Halvern::AbstractPanel* panel = ui ? ui->FindPanel(id) : nullptr;
+    return panel && panel->hasOpen() ? panel : nullptr;
+}
+// The object's path from its scene root.
+std::string PathOf(const Engine::GameObject* object) {
+    std::string path = object->GetName();
+    for (const Engine::GameObject* up = object->GetParent(); up != nullptr; up = up->GetParent()) {
+        path = up->GetName() + "/" + path;
+    }
+    return path;
+}
+bool IsShown(Engine::GameObject* object) {
+    if (object == nullptr || !object->IsActiveInHierarchy()) return false;
+    const Engine::Button* button = object->GetComponent<Engine::Button>();
+    return button == nullptr || button->IsInteractable();
+}
+
+}  // namespace
+
+void GameEndToEndRun::ForgetProcessServices() {
+    (void)Halvern::AdsMgr::ResetInstance();  // its handlers hold the network's objects
+    Halvern::TaurusX::TaurusXAds::ResetForTest();
+    Halvern::AdsAnalysisMgr::ResetForTest();
+    RichOXMgr::S().ResetForTest();
+    CountryMgr::S().ResetForTest();
+    SmallPaymentCtl::S().ResetForTest();
+    PayoutRequests::ResetForTest();
+    Halvern::InstallReferrerMgr::S().ResetForTest();
+    Halvern::FacebookAppEvents::ResetForTest();
+    Halvern::GameAnalytics::ResetForTest();
+    Halvern::Tenjin::ResetForTest();
+    (void)Halvern::RangersClientMgr::ResetInstance();
+    Halvern::AndroidPermissionsManager::ResetForTest();
+    Halvern::SDKConfig::ResetForTest();
+    PreloadTableRegistry::Clear();
+    GameBootHooks::Reset();
+}
+
+// Counts the rewards of watched videos as the bus announces them.
+struct GameEndToEndRun::Listener {
+    explicit Listener(int& count) : rewards(count) {
+        Halvern::EventSystem::S().Register(Halvern::EngineEventID::OnRewardAdsSuccess, onReward);
+    }
+    ~Listener() { Halvern::EventSystem::S().UnRegister(Halvern::EngineEventID::OnRewardAdsSuccess, onReward); }
+    void On(int /*key*/, const Halvern::EventParam& /*args*/) { ++rewards; }
+    int& rewards;
+    Halvern::OnEvent onReward{this, &Listener::On};
+};
+
+GameEndToEndRun::GameEndToEndRun(Engine::HeadlessDriver& driver)
+    : m_Driver(driver),
+      m_Loop(driver),
+      m_Input(std::make_unique<Engine::HeadlessInput>(driver)),
+      m_Listener(std::make_unique<Listener>(m_RewardedAds)) {}
+
+GameEndToEndRun::~GameEndToEndRun() = default;
+
+void GameEndToEndRun::StartProcess() {
+    ForgetProcessServices();
+    // The key-value record (the guide's progress among it) is read from the preferences.
+    auto record = std::make_unique<Halvern::DataRecord_Default>();
+    record->Init();
+    Halvern::DataRecord::SetInstance(std::move(record));
+    InstallGuideLayer();
+    InstallServicesLayer();
+    InstallCashLayer();
+    Engine::NativeBridge::Reset();
+    Halvern::InstallPlatformStandins({Halvern::PermissionPluginStandin::Kind::kGranted, {Halvern::AnswerTiming::kLate, 1.f}},
+                                     {{false}, {Halvern::AnswerTiming::kWorkerThread}});
+    BRWalletStandin::Install();
+    Halvern::TaurusX::TaurusXAdScreen::Install();
+}
+
+void GameEndToEndRun::Restart(Engine::HeadlessDriver& driver) {
+    // Answers still on their way land before the quit, as the service's threads outlive it.
+    (void)RichOXStandin::S().WaitIdle();
+    MetaLoopRun::Restart(driver);
+    Halvern::TaurusX::TaurusXAdScreen::Uninstall();
+    // Only what reached the preferences file survives the process.
+    Engine::Preferences::ReloadForTest();
+    StartProcess();
+}
+
+void GameEndToEndRun::EndForTest() {
+    RichOXStandin::ResetForTest();
+    Halvern::TaurusX::TaurusXAdScreen::Uninstall();
+    ForgetProcessServices();
+}
+
+bool GameEndToEndRun::Fail(std::string problem) {
+    m_Problem = std::move(problem);
+    return false;
+}
+
+void GameEndToEndRun::Settle(int frames) {
+    for (int i = 0; i < frames; i += 3) {
+        (void)RichOXStandin::S().WaitIdle();
+        m_Driver.StepFrames(3, 0.05f);
+    }
+}
+
+bool GameEndToEndRun::TapWhenShown(const std::string& path, int maxFrames) {
+    if (!m_Driver.RunUntil([&] { return IsShown(Engine::GameObject::Find(path)); }, maxFrames)) {
+        return Fail(Engine::Format("'{0}' never showed", path));
+    }
+    const bool isTapped = m_Input->Tap(path);
+    m_Driver.Step();
+    return isTapped || Fail(Engine::Format("'{0}' took no tap", path));
+}
+
+bool GameEndToEndRun::WaitPanel(int id, bool isOpen, int maxFrames) {
+    const UIID panel = static_cast<UIID>(id);
+    if (m_Driver.RunUntil([&] { return (OpenPanel(panel) != nullptr) == isOpen; }, maxFrames)) return true;
+    return Fail(Engine::Format("panel {0} did not {1}", Engine::EnumName(panel), isOpen ? "open" : "close"));
+}
+
+bool GameEndToEndRun::BootToHome() {
+    if (!GameScenes::LoadFirstScene()) return Fail("the first scene does not load");
+    if (!m_Driver.RunUntil([] { return GameMgr::Find() && GameMgr::Find()->GetModule<TableModule>(); }, kBootFrames)) {
+        return Fail("the game manager's tables never started");
+    }
+    if (!Halvern::TableMgr::S().WaitForWorkers()) return Fail("the tables were not read");
+    if (!WaitPanel(static_cast<int>(UIID::MainPanel), true, kBootFrames)) return false;
+    // The cash-reward service signs in beside the boot; its answers come on its own threads.
+    if (!m_Driver.RunUntil(
+            [] {
+                (void)RichOXStandin::S().WaitIdle(50);
+                return RichOXMgr::S().ready() && CountryMgr::S().countryCodeISO() != CountryCodeISO::UNKNOWN;
+            },
+            kBootFrames)) {
+        return Fail("the cash-reward service never got ready");
+    }
+    Settle();
+    return true;
+}
+
+std::vector<GameEndToEndRun::Step> GameEndToEndRun::FirstDay(int seed) {
+    std::vector<Step> steps = tutorialSteps;
+    MetaLoopRun& loop = m_Loop;
+    const auto add = [&steps](std::string name, std::function<bool()> run) { steps.push_back({std::move(name), std::move(run)}); };
+    add("to the level map", [&loop] { return loop.ToLevelMap(); });
+    add("the first level", [&loop, seed] { return loop.WinFirstLevel(seed); });
+    add("a hero's level", [&loop] { return loop.LevelUpHero(); });
+    add("a summon", [&loop] { return loop.Summon(); });
+    add("the sign-in", [&loop] { return loop.SignIn(); });
+    add("a building unlocked", [&loop] { return loop.UnlockBuilding(); });
+    add("a harvest three hours later", [&loop] {
+        Engine::WallClock::AdvanceForTest(3 * 3600.0);
+        return loop.Harvest();
+    });
+    add("a daily task", [&loop] { return loop.ClaimTask(); });
+    add("a rewarded ad", [this] { return WatchRewardedAd(); });
+    add("the first cash-out", [this] { return CashOutFirstTier("ana@mail.com"); });
+    return steps;
+}
+
+bool GameEndToEndRun::Run(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        m_Problem.clear();
+        if (step.run()) continue;
+        const std::string& where = m_Problem.empty() ? m_Loop.problem() : m_Problem;
+        m_Problem = step.name + ": " + where;
+        return false;
+    }
+    return true;
+}
+
+bool GameEndToEndRun::WatchRewardedAd() {
+    using Halvern::TaurusX::TaurusXAdScreen;
+    const int rewards = m_RewardedAds;
+    if (!TapWhenShown("MiddleUIPanel/Right/Aerolite")) return false;
+    if (!WaitPanel(static_cast<int>(UIID::StoneMainPanel), true)) return false;
+    Settle();
+    // No stone left: the summon asks for a video.
+    if (!TapWhenShown("StoneMainPanel/Box/Summon/Once")) return false;
+    if (!m_Driver.RunUntil([] { return TaurusXAdScreen::Current() != nullptr; }, MetaLoopRun::kScreenFrames)) {
+        return Fail("the rewarded ad never came up");
+    }
+    // The close button takes the player's tap only once the countdown has run out.
+    const auto closable = [] { return TaurusXAdScreen::Current() && TaurusXAdScreen::Current()->isClosable(); };
+    if (!m_Driver.RunUntil(closable, 60 * 10)) return Fail("the ad's countdown never ended");
+    Engine::GameObject* close = TaurusXAdScreen::Current()->GetGameObject()->FindChild("Close");
+    if (close == nullptr) return Fail("the ad has no close button");
+    if (!m_Input->Tap(PathOf(close))) return Fail("the ad's close took no tap");
+    if (!m_Driver.RunUntil([this, rewards] { return m_RewardedAds > rewards; }, MetaLoopRun::kScreenFrames)) {
+        return Fail("the watched ad gave no reward");
+    }
+    if (!WaitPanel(static_cast<int>(UIID::StoneFriendPanel), true)) return Fail("the video's summon drew nothing");
+    // The reveal, then the result: each leads on once its button shows.
+    const bool isDone = m_Driver.RunUntil(
+        [this] {
+            for (const char* path : {"StoneFriendPanel/Next", "StoneSummonFinishPanel/Box/Close"}) {
+                if (IsShown(Engine::GameObject::Find(path))) {
+                    (void)m_Input->Tap(path);
+                    m_Driver.Step();
+                }
+            }
+            return OpenPanel(UIID::StoneFriendPanel) == nullptr && OpenPanel(UIID::StoneSummonFinishPanel) == nullptr;
+        },
+        MetaLoopRun::kScreenFrames);
+    if (!isDone) return Fail("the summon's reveal did not end");
+    Settle();
+    if (!TapWhenShown("StoneMainPanel/Box/Close")) return false;
+    if (!WaitPanel(static_cast<int>(UIID::StoneMainPanel), false)) return false;
+    Settle();
+    return true;
+}
+
+bool GameEndToEndRun::CashOutFirstTier(const std::string& account) {
+    if (!TapWhenShown("MiddleUIPanel/Right/CashoutBtn")) return false;
+    if (!WaitPanel(static_cast<int>(UIID::SmallPaymentPanel), true)) return false;
+    Settle();
+    if (!TapWhenShown("SmallPaymentPanel/Box/Claim")) return false;
+    Settle();
+    if (OpenPanel(UIID::ReviewPanel) != nullptr) {
+        // Asked once: five stars and confirm.
+        if (!TapWhenShown("ReviewPanel/Box/Stars/Star5")) return false;
+        Settle();
+        if (!TapWhenShown("ReviewPanel/Box/Sure")) return false;
+        if (!WaitPanel(static_cast<int>(UIID::ReviewPanel), false)) return false;
+    }
+    if (!WaitPanel(static_cast<int>(UIID::CashoutPanelPaypal), true)) return false;
+    Settle();
+    for (const char* entry : {"CashoutPanelPaypal/Box/Id/Input", "CashoutPanelPaypal/Box/IdAgain/Input"}) {
+        Engine::GameObject* field = Engine::GameObject::Find(entry);
+        Engine::InputField* input = field ? field->GetComponent<Engine::InputField>() : nullptr;
+        if (input == nullptr || !field->IsActiveInHierarchy()) return Fail(Engine::Format("'{0}' is not there", entry));
+        input->SetText(account);
+    }
+    if (!TapWhenShown("CashoutPanelPaypal/Box/Confirm")) return false;
+    Settle();
+    if (!TapWhenShown("CashoutPanelPaypal/Success/Box/Close2")) return false;
+    if (!WaitPanel(static_cast<int>(UIID::CashoutPanelPaypal), false)) return false;
+    Settle();
+    if (!TapWhenShown("SmallPaymentPanel/Box/Close")) return false;
+    if (!WaitPanel(static_cast<int>(UIID::SmallPaymentPanel), false)) return false;
+    Settle();
+    return true;
+}
+
+}  // namespace Fenmark::Game
