@@ -107,10 +107,35 @@ Halvern::TDTableMetaData TDCashoutTable::GetCashoutMetaData() {
     if (Halvern::AppConfig::S().isCloudCashout()) {
         RequestCloudCopy(Engine::Application::GetVersion() + "/" + name + ".txt", false);
     }
-    if (Halvern::TableHelper::TableFileExists(Halvern::TableHelper::GetTableFilePath(name))) {
-        return Halvern::TDTableMetaData(Halvern::DTableOnParse(&TDCashoutTable::ParseNew), std::move(name));
+    if (!Halvern::TableHelper::TableFileExists(Halvern::TableHelper::GetTableFilePath(name))) name = kTableName;
+    s_AskedFilePath = Halvern::TableHelper::GetTableFilePath(name);
+    return Halvern::TDTableMetaData(Halvern::DTableOnParse(&TDCashoutTable::ParseAsked), std::move(name));
+}
+
+namespace {
+// A read ladder that goes live only if no other file was asked for since.
+class AskedLadder : public Halvern::ParsedTable {
+public:
+    AskedLadder(std::unique_ptr<Halvern::ParsedTable> read, std::string filePath, const std::string& asked)
+        : ParsedTable(read->error()), m_Read(std::move(read)), m_FilePath(std::move(filePath)), m_Asked(asked) {}
+    bool Commit() override {
+        if (m_FilePath != m_Asked) {
+            Halvern::Log::w("cashout: {0} was read after {1} was asked for; it is dropped", m_FilePath, m_Asked);
+            return false;
+        }
+        return m_Read->Commit();
     }
-    return metaData();
+    [[nodiscard]] int rowCount() const override { return m_Read->rowCount(); }
+
+private:
+    std::unique_ptr<Halvern::ParsedTable> m_Read;
+    std::string m_FilePath;
+    const std::string& m_Asked;  // read at commit, on the main thread
+};
+}  // namespace
+
+std::unique_ptr<Halvern::ParsedTable> TDCashoutTable::ParseAsked(const Halvern::TableBytes* bytes, std::string_view filePath) {
+    return std::make_unique<AskedLadder>(ParseNew(bytes, filePath), std::string(filePath), s_AskedFilePath);
 }
 
 // --- cloud copy

@@ -70,6 +70,9 @@ public:
     // --- which file
     // The table to read now: "cashout_<country postfix>" when that file exists, else "cashout".
     // With the cloud cash-out switch on it also asks the cloud for "<app version>/<that name>.txt".
+    // Only the file asked for last goes live: a read of a file asked for earlier that ends
+    // later (the start-up's read of the unknown country's ladder, finishing after the
+    // country's own) is dropped with a warning.
     [[nodiscard]] static Halvern::TDTableMetaData GetCashoutMetaData();
     // "{0}_{1}".
     [[nodiscard]] static std::string FormatTableName(std::string_view rawName, std::string_view key);
@@ -100,6 +103,10 @@ public:
 
 private:
     static void RequestCloudCopy(const std::string& fileName, bool isFallback);
+    // ParseNew whose result goes live only while its file is still the one asked for last.
+    [[nodiscard]] static std::unique_ptr<Halvern::ParsedTable> ParseAsked(const Halvern::TableBytes* bytes,
+                                                                          std::string_view filePath);
+    static inline std::string s_AskedFilePath;  // main thread
 };
 
 }  // namespace Fenmark::Game

@@ -13,6 +13,7 @@
 #include "framework/data/AppConfig.h"
 #include "framework/data/ProjectPathConfig.h"
 #include "framework/data/TableConfig.h"
+#include "framework/data/TableHelper.h"
 #include "framework/data/TablePreloadGate.h"
 
 #include "tests/engine/net/LoopbackServer.h"
@@ -155,6 +156,31 @@ TEST_F(CashTablesTest, TheCashOutFileIsTheCountrysWhenItExistsElseTheBaseOne) {
     EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->cash(), 0.5f);
     EXPECT_EQ(TDStrategyTable::GetStrategyMetaData().tableName, "strategy");
     EXPECT_EQ(TDCashoutTable::FormatTableName("cashout", "br"), "cashout_br");
+}
+
+// The start-up reads the unknown country's ladder while the cash-reward sign-in finds the
+// country and reads its own: whichever ends last, the country's ladder stays live.
+TEST_F(CashTablesTest, ALadderAskedForEarlierThatIsReadLaterNeverReplacesTheCountrysOwn) {
+    const std::string unknown = "Small cash-outs\t\nint\tfloat\nId\tCash\n1\t0.1\n";
+    WriteTable("cashout_unknown", unknown);
+    WriteTable("cashout_br", "Small cash-outs\t\nint\tfloat\nId\tCash\n1\t7\n");
+    const Halvern::TDTableMetaData startUp = TDCashoutTable::GetCashoutMetaData();
+    ASSERT_EQ(startUp.tableName, "cashout_unknown");
+    const Halvern::TableBytes bytes(unknown.begin(), unknown.end());
+    std::unique_ptr<Halvern::ParsedTable> late = startUp.onParse(&bytes, Halvern::TableHelper::GetTableFilePath("cashout_unknown"));
+    ASSERT_NE(late, nullptr);
+
+    CountryMgr::S().SetCountryCode("BR");  // no game manager: its ladder is read at once
+    ASSERT_NE(TDCashoutTable::GetCashItemInfoById(1), nullptr);
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->cash(), 7.f);
+    EXPECT_FALSE(late->Commit()) << "the start-up's read ends after the country's";
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->cash(), 7.f);
+    EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning,
+                               "cashout: config/cashout_unknown.txt was read after config/cashout_br.txt was asked for; it is dropped"));
+
+    // Asked for again, the same file goes live.
+    CountryMgr::S().SetCountryCode("XX");
+    EXPECT_FLOAT_EQ(TDCashoutTable::GetCashItemInfoById(1)->cash(), 0.1f);
 }
 
 TEST_F(CashTablesTest, ACloudCopyArrivingDuringTheStartUpReadIsAppliedAfterIt) {
