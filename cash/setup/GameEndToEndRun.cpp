@@ -28,6 +28,7 @@
 #include "game/boot/GameBootHooks.h"
 #include "game/boot/GameMgr.h"
 #include "game/boot/GameScenes.h"
+#include "game/core/SDKUI.h"
 #include "game/core/UIID.h"
 #include "game/tables/PreloadTableRegistry.h"
 #include "game/tables/TableModule.h"
@@ -233,6 +234,7 @@ bool GameEndToEndRun::WatchRewardedAd() {
     if (!m_Driver.RunUntil([] { return TaurusXAdScreen::Current() != nullptr; }, MetaLoopRun::kScreenFrames)) {
         return Fail("the rewarded ad never came up");
     }
+    if (Halvern::UIMgr::S()->FindPanel(SDKUI::AdDisplayer) == nullptr) return Fail("the ad displayer does not run the show");
     // The close button takes the player's tap only once the countdown has run out.
     const auto closable = [] { return TaurusXAdScreen::Current() && TaurusXAdScreen::Current()->isClosable(); };
     if (!m_Driver.RunUntil(closable, 60 * 10)) return Fail("the ad's countdown never ended");
@@ -241,6 +243,10 @@ bool GameEndToEndRun::WatchRewardedAd() {
     if (!m_Input->Tap(PathOf(close))) return Fail("the ad's close took no tap");
     if (!m_Driver.RunUntil([this, rewards] { return m_RewardedAds > rewards; }, MetaLoopRun::kScreenFrames)) {
         return Fail("the watched ad gave no reward");
+    }
+    if (!m_Driver.RunUntil([] { return Halvern::UIMgr::S()->FindPanel(SDKUI::AdDisplayer) == nullptr; },
+                           MetaLoopRun::kScreenFrames)) {
+        return Fail("the ad displayer stayed after the show");
     }
     if (!WaitPanel(static_cast<int>(UIID::StoneFriendPanel), true)) return Fail("the video's summon drew nothing");
     // The reveal, then the result: each leads on once its button shows.
