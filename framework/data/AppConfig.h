@@ -38,6 +38,7 @@ public:
     [[nodiscard]] eServerMode serverMode() const { return m_ServerMode; }
     [[nodiscard]] APP_MODE appMode() const { return m_AppMode; }
     void SetAppMode(APP_MODE mode) { m_AppMode = mode; }
+    void SetIsGuideActive(bool isActive) { m_IsGuideActive = isActive; }
     [[nodiscard]] const std::string& dumpPath() const { return m_DebugSetting.m_DumpPath; }
     [[nodiscard]] bool dumpToScreen() const { return m_DebugSetting.m_DumpToScreen; }
     [[nodiscard]] bool dumpToFile() const { return m_DebugSetting.m_DumpToFile; }

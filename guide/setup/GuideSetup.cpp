@@ -8,7 +8,7 @@
 #include "game/boot/GamePanels.h"
 #include "game/tables/PreloadTableRegistry.h"
 #include "guide/core/GuideMgr.h"
-#include "guide/core/GuideModule.h"
+#include "guide/game/GuideModule.h"
 #include "guide/tables/TDGuideStepTable.h"
 #include "guide/tables/TDGuideTable.h"
 #include "game/core/UIID.h"

@@ -11,7 +11,7 @@
 #include "framework/ui/AbstractPanel.h"
 #include "game/core/SDKUI.h"
 #include "game/tables/PreloadTableRegistry.h"
-#include "guide/core/GuideModule.h"
+#include "guide/game/GuideModule.h"
 #include "guide/setup/GuideSetup.h"
 #include "services/ads/AdsAnalysisMgr.h"
 #include "services/ads/AdsMgr.h"

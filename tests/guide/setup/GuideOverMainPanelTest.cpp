@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRenderQuery.h"
+#include "framework/data/AppConfig.h"
 #include "framework/data/DataRecord.h"
 #include "framework/data/DataRecord_Default.h"
 #include "framework/data/TDTableMetaData.h"
@@ -41,9 +42,12 @@ protected:
         Halvern::DataRecord::SetInstance(std::move(record));
         Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
         ScriptReferrer(false, false);
+        // The fixture guide is tracked by the test alone, not the shipped guides with it.
+        Halvern::AppConfig::S().SetIsGuideActive(false);
     }
     void TearDown() override {
         BootFixture::TearDown();
+        Halvern::AppConfig::Reset();
         PreloadTableRegistry::Clear();
     }
     static void LoadFixtureGuide() {

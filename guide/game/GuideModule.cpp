@@ -1,0 +1,41 @@
+#include "guide/game/GuideModule.h"
+
+#include "framework/data/AppConfig.h"
+#include "guide/core/OpenPanelCommand.h"
+#include "guide/core/UINodeVisibleTrigger.h"
+#include "guide/game/GameTriggers.h"
+
+namespace Halvern {
+
+namespace {
+
+namespace G = Fenmark::Game;
+
+using CustomTriggers = GuideTriggerList<G::ChanceAddTrigger, UINodeInvisibleTrigger, G::MoveEnableTrigger, G::ExpMaxTrigger,
+                                        G::TaskCompleteTrigger, G::GuidePropertyCompleteTrigger, G::EmptySlotTrigger,
+                                        G::UICloseTrigger, G::LevelBeginTrigger, G::EnterSceneTrigger, G::PassStageTrigger,
+                                        G::BoosterTrigger, G::SkillReadyTrigger, G::OreReadyTrigger, G::EnterChapterTrigger>;
+
+// The game's pointing, forcing and flow commands take their places around the framework's
+// top-panel command as they are built.
+using CustomCommands = GuideCommandList<OpenTopPanelCommand>;
+
+}  // namespace
+
+void GuideModule::StartGuide() {
+    if (m_IsGuideStarted || !AppConfig::S().isGuideActive()) return;
+    m_IsGuideStarted = true;
+    InitCustomTrigger();
+    InitCustomCommand();
+    GuideMgr::S()->StartGuideTrack();
+}
+
+void GuideModule::InitCustomTrigger() { CustomTriggers::Register(); }
+
+void GuideModule::InitCustomCommand() { CustomCommands::Register(); }
+
+std::vector<std::string> GuideModule::CustomTriggerNames() { return CustomTriggers::Names(); }
+
+std::vector<std::string> GuideModule::CustomCommandNames() { return CustomCommands::Names(); }
+
+}  // namespace Halvern

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/data/AppConfig.h"
+#include "game/save/PlayerInfoMgr.h"
+#include "guide/game/GuideModule.h"
+#include "tests/guide/core/GuideTestSupport.h"
+
+#include <memory>
+
+namespace GuideTest {
+
+// The guide fixture with a new player's record (current level 1) and the guide switch as a
+// test sets it; StartModule runs the game's guide module as gameplay start does.
+class GameGuideFixture : public GuideFixture {
+protected:
+    void SetUp() override {
+        GuideFixture::SetUp();
+        Fenmark::Game::PlayerInfoMgr::ResetForTest();
+        m_Player = std::make_unique<Fenmark::Game::PlayerInfoMgr>();
+        Halvern::AppConfig::S().SetIsGuideActive(true);
+        Log().Clear();
+    }
+    void TearDown() override {
+        m_Player.reset();
+        Fenmark::Game::PlayerInfoMgr::ResetForTest();
+        Halvern::AppConfig::Reset();
+        GuideFixture::TearDown();
+    }
+    Halvern::GuideModule& StartModule() {
+        m_Module = std::make_unique<Halvern::GuideModule>();
+        m_Module->StartGuide();
+        return *m_Module;
+    }
+    static Fenmark::Game::GameData& Player() { return *Fenmark::Game::PlayerInfoMgr::data(); }
+
+    std::unique_ptr<Fenmark::Game::PlayerInfoMgr> m_Player;
+    std::unique_ptr<Halvern::GuideModule> m_Module;
+};
+
+}  // namespace GuideTest
