@@ -1,16 +1,10 @@
-#include "engine/platform/Preferences.h"
 #include "framework/data/AppConfig.h"
-#include "framework/data/DataRecord.h"
-#include "framework/data/DataRecord_Default.h"
-#include "game/boot/GameplayMgr.h"
 #include "game/boot/SceneLogicMgr.h"
-#include "game/tables/PreloadTableRegistry.h"
 #include "guide/core/GuideTriggerFactory.h"
 #include "guide/core/GuideConfigParamProcess.h"
 #include "guide/core/GuideMgr.h"
 #include "guide/game/GuideModule.h"
-#include "guide/setup/GuideSetup.h"
-#include "tests/game/boot/BootFixture.h"
+#include "tests/guide/setup/GuideBootFixture.h"
 
 #ifdef FM_BUILD_PACKAGE
 
@@ -20,22 +14,7 @@ namespace {
 // The game booted with the guide layer installed and the shipped guide switch: the
 // gameplay start runs the guide module, which registers the game's classes and tracks the
 // guides of the boot's tables.
-class GuideModuleBootTest : public BootFixture {
-protected:
-    void SetUp() override {
-        BootFixture::SetUp();
-        PreloadTableRegistry::Clear();
-        InstallGuideLayer();
-        auto record = std::make_unique<Halvern::DataRecord_Default>();
-        record->Init();
-        Halvern::DataRecord::SetInstance(std::move(record));
-    }
-    void TearDown() override {
-        BootFixture::TearDown();
-        PreloadTableRegistry::Clear();
-        Halvern::AppConfig::Reset();
-    }
-};
+class GuideModuleBootTest : public GuideBootFixture {};
 
 TEST_F(GuideModuleBootTest, TheGameplayStartTracksTheShippedGuidesWithTheGamesTriggers) {
     ASSERT_TRUE(Halvern::AppConfig::S().isGuideActive());  // the shipped configuration

@@ -19,7 +19,7 @@
 #include "guide/setup/GuideSetup.h"
 #include "guide/tables/TDGuideStepTable.h"
 #include "guide/tables/TDGuideTable.h"
-#include "tests/game/boot/BootFixture.h"
+#include "tests/guide/setup/GuideBootFixture.h"
 
 #ifdef FM_BUILD_PACKAGE
 
@@ -31,24 +31,14 @@ using Halvern::EngineUI;
 // The game booted to its home screen with the guide layer installed, and a fixture guide over
 // the main panel: once the main panel is on top it darkens the screen, lifts the start button
 // above the darkness, points the hand at it and lets a tap on it alone through.
-class GuideOverMainPanelTest : public BootFixture {
+class GuideOverMainPanelTest : public GuideBootFixture {
 protected:
     void SetUp() override {
-        BootFixture::SetUp();
-        PreloadTableRegistry::Clear();
-        InstallGuideLayer();
-        auto record = std::make_unique<Halvern::DataRecord_Default>();
-        record->Init();
-        Halvern::DataRecord::SetInstance(std::move(record));
+        GuideBootFixture::SetUp();
         Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
         ScriptReferrer(false, false);
-        // The fixture guide is tracked by the test alone, not the shipped guides with it.
+        // The fixture guide is tracked by the test alone, not the boot tables' guides with it.
         Halvern::AppConfig::S().SetIsGuideActive(false);
-    }
-    void TearDown() override {
-        BootFixture::TearDown();
-        Halvern::AppConfig::Reset();
-        PreloadTableRegistry::Clear();
     }
     static void LoadFixtureGuide() {
         const std::string guides =
