@@ -2,26 +2,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Helper.h"
 #include "framework/core/Log.h"
-#include "framework/ui/AbstractPage.h"
 #include "framework/ui/EngineUI.h"
 #include "framework/ui/UIMgr.h"
 #include "guide/core/IUINodeFinder.h"
 
 namespace Halvern {
-namespace {
-
-// A component that is still there and not about to go at the end of the frame.
-template <class T>
-T* LiveComponent(Engine::GameObject* go) {
-    T* component = go->GetComponent<T>();
-    return component && !component->IsDestroyRequested() ? component : nullptr;
-}
-
-}  // namespace
 
 void HighlightUICommand::SetParam(const GuideArgs& args) {
     if (!args) return;
@@ -36,30 +24,7 @@ void HighlightUICommand::SetParam(const GuideArgs& args) {
 void HighlightUICommand::OnStart() {
     Engine::Transform* node = m_Finder ? m_Finder->FindNode(false) : nullptr;
     if (!dynamic_cast<Engine::RectTransform*>(node)) return;
-    Engine::GameObject* go = node->GetGameObject();
-
-    if (Engine::Canvas* own = LiveComponent<Engine::Canvas>(go)) {
-        m_Canvas = own;
-        m_CanvasPreSortingOrder = own->GetSortingOrder();
-        m_IsCreateCanvas = false;
-    } else {
-        Engine::Canvas* added = go->AddComponent<Engine::Canvas>();
-        added->SetOverrideSorting(true);
-        m_Canvas = added;
-        m_CanvasPreSortingOrder = -1;
-        m_IsCreateCanvas = true;
-    }
-    if (Engine::GraphicRaycaster* own = LiveComponent<Engine::GraphicRaycaster>(go)) {
-        m_GraphicRaycaster = own;
-        m_IsCreateGraphicRaycaster = false;
-    } else {
-        m_GraphicRaycaster = go->AddComponent<Engine::GraphicRaycaster>();
-        m_IsCreateGraphicRaycaster = true;
-        // The panel's input state reaches the new raycaster at the manager's next sort.
-        if (const auto* page = go->GetComponentInParent<AbstractPage>(true)) {
-            if (UIMgr* mgr = UIMgr::Find()) mgr->SetPanelStateDirtyByPanelId(page->GetParentPanelID());
-        }
-    }
+    m_Node.Take(node->GetGameObject());
 
     const LifeWatch watch = m_Life.Watch();
     const Run<int> listener([this, watch](int order) {
@@ -69,16 +34,10 @@ void HighlightUICommand::OnStart() {
 }
 
 void HighlightUICommand::OnMaskSortingOrder(int order) {
-    if (!m_Canvas) return;
+    if (!canvas()) return;
     m_PanelOrder = order;
-    Lift();
+    m_Node.Lift(m_PanelOrder + 1);
     PostTimer();
-}
-
-void HighlightUICommand::Lift() {
-    Engine::Canvas* canvas = m_Canvas.Get();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(m_PanelOrder + 1);
 }
 
 void HighlightUICommand::PostTimer() {
@@ -87,8 +46,8 @@ void HighlightUICommand::PostTimer() {
 }
 
 void HighlightUICommand::OnTimer() {
-    if (!m_Canvas) return;
-    Lift();
+    if (!canvas()) return;
+    m_Node.Lift(m_PanelOrder + 1);
     PostTimer();
 }
 
@@ -97,21 +56,7 @@ void HighlightUICommand::OnFinish(bool forceClean) {
     if (m_NeedClose || forceClean) {
         if (UIMgr* mgr = UIMgr::Find()) mgr->ClosePanelAsUIID(EngineUI::HighlightMaskPanel);
     }
-    if (Engine::GraphicRaycaster* raycaster = m_GraphicRaycaster.Get()) {
-        if (m_IsCreateGraphicRaycaster) Engine::Object::Destroy(raycaster);
-    }
-    m_GraphicRaycaster = nullptr;
-    m_IsCreateGraphicRaycaster = false;
-    if (Engine::Canvas* canvas = m_Canvas.Get()) {
-        // A canvas of the node's own with a negative order is restored, not removed.
-        if (m_IsCreateCanvas) {
-            Engine::Object::Destroy(canvas);
-        } else {
-            canvas->SetSortingOrder(m_CanvasPreSortingOrder);
-        }
-    }
-    m_Canvas = nullptr;
-    m_IsCreateCanvas = false;
+    m_Node.Restore();
 }
 
 }  // namespace Halvern

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
 #include "framework/core/LifeToken.h"
 #include "guide/core/AbstractGuideCommand.h"
+#include "guide/core/GuideLiftedNode.h"
 #include "guide/core/GuideTimer.h"
 
 #include <memory>
-
-namespace Engine {
-class Canvas;
-class GraphicRaycaster;
-}  // namespace Engine
 
 namespace Halvern {
 
@@ -29,7 +24,7 @@ public:
     void SetParam(const GuideArgs& args) override;
     // The mask panel's report of its sorting order.
     void OnMaskSortingOrder(int order);
-    [[nodiscard]] Engine::Canvas* canvas() const { return m_Canvas.Get(); }
+    [[nodiscard]] Engine::Canvas* canvas() const { return m_Node.canvas(); }
     [[nodiscard]] bool isTimerRunning() const { return m_Timer.isRunning(); }
     [[nodiscard]] int timerID() const { return m_Timer.id(); }
 
@@ -38,20 +33,15 @@ protected:
     void OnFinish(bool forceClean) override;
 
 private:
-    void Lift();
     void PostTimer();
     void OnTimer();
 
     std::shared_ptr<IUINodeFinder> m_Finder;
     bool m_NeedClose = true;
-    Engine::Ref<Engine::Canvas> m_Canvas;                      // the node's canvas while lifted
-    int m_CanvasPreSortingOrder = -1;                          // the own canvas's order; -1 for an added one
-    bool m_IsCreateCanvas = false;                             // the command added the canvas
-    Engine::Ref<Engine::GraphicRaycaster> m_GraphicRaycaster;  // the node's raycaster while lifted
-    bool m_IsCreateGraphicRaycaster = false;
-    int m_PanelOrder = 0;                                      // the mask panel's last reported order
-    GuideTimer m_Timer;                                        // the one re-assertion timer
-    LifeToken m_Life;                                          // the mask panel calls back through it
+    GuideLiftedNode m_Node;  // the node's canvas and raycaster while lifted
+    int m_PanelOrder = 0;    // the mask panel's last reported order
+    GuideTimer m_Timer;      // the one re-assertion timer
+    LifeToken m_Life;        // the mask panel calls back through it
 };
 
 }  // namespace Halvern

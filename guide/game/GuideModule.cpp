@@ -4,6 +4,8 @@
 #include "guide/core/OpenPanelCommand.h"
 #include "guide/core/UINodeVisibleTrigger.h"
 #include "guide/game/GameTriggers.h"
+#include "guide/game/GuidePointCommands.h"
+#include "guide/game/HighlightUIsCommand.h"
 
 namespace Halvern {
 
@@ -16,9 +18,14 @@ using CustomTriggers = GuideTriggerList<G::ChanceAddTrigger, UINodeInvisibleTrig
                                         G::UICloseTrigger, G::LevelBeginTrigger, G::EnterSceneTrigger, G::PassStageTrigger,
                                         G::BoosterTrigger, G::SkillReadyTrigger, G::OreReadyTrigger, G::EnterChapterTrigger>;
 
-// The game's pointing, forcing and flow commands take their places around the framework's
-// top-panel command as they are built.
-using CustomCommands = GuideCommandList<OpenTopPanelCommand>;
+using CustomCommands = GuideCommandList<
+    G::HighlightUIsCommand,
+    OpenTopPanelCommand,
+    G::GuideEliminateCommand,
+    G::GuideLevelCommand,
+    G::GuideBoosterCommand,
+    G::GuideSkillCommand,
+    G::GuideChapterCommand>;
 
 }  // namespace
 

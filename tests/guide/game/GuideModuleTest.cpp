@@ -44,7 +44,15 @@ TEST_F(GuideModuleTest, WithTheSwitchOnTheGamesClassesJoinInOrderAndTheGuidesAre
         "SkillReadyTrigger",    "OreReadyTrigger",        "EnterChapterTrigger"};
     EXPECT_EQ(GuideModule::CustomTriggerNames(), triggers);
     // The game's commands in their order; those not yet built are absent from the list.
-    EXPECT_EQ(GuideModule::CustomCommandNames(), std::vector<std::string>{"OpenTopPanelCommand"});
+    const std::vector<std::string> commands = {
+        "HighlightUIsCommand",
+        "OpenTopPanelCommand",
+        "GuideEliminateCommand",
+        "GuideLevelCommand",
+        "GuideBoosterCommand",
+        "GuideSkillCommand",
+        "GuideChapterCommand"};
+    EXPECT_EQ(GuideModule::CustomCommandNames(), commands);
 
     Guides("1\tChanceAddTrigger\t\t0\t\n2\tExpMaxTrigger\t\t0\t");
     Steps("101\t1\tChanceAddTrigger\tScriptCommand:a\t\t0\tfalse\n201\t2\tChanceAddTrigger\tScriptCommand:b\t\t0\tfalse");
