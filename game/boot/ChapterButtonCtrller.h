@@ -37,6 +37,10 @@ public:
 
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 
+protected:
+    // A button destroyed without the map's clean-up leaves no listener behind.
+    void OnDestroy() override { DeInit(); }
+
 private:
     int chapterId = 0;                          // from the template
     bool isLeftestChap = false;                 // the leftmost button: the strip's origin

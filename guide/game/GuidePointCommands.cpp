@@ -73,8 +73,8 @@ GuidePointCommand::~GuidePointCommand() {
 }
 
 void GuidePointCommand::SetParam(const Halvern::GuideArgs& args) {
-    if (!args) return;
-    if (args->empty()) {
+    // A cell entry that ends in ":" hands no array: an empty list.
+    if (!args || args->empty()) {
         Halvern::Log::w(m_InvalidParamWarning);
         return;
     }
@@ -291,7 +291,8 @@ void GuideLevelCommand::OnGameEvent(EventID id, const Halvern::EventParam& args)
 
 void GuideChapterCommand::ReadMoreParam(const Halvern::GuideParams& args) {
     if (args.size() < 3) return;
-    const std::string_view text = Halvern::GuideArg::TextOr(Halvern::GuideArgs(args), 2);
+    const std::string* entry = args[2].AsString();
+    const std::string_view text = entry ? std::string_view(*entry) : std::string_view();
     int chapter = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), chapter);
     if (error != std::errc() || end != text.data() + text.size()) {

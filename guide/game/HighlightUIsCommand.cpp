@@ -14,8 +14,8 @@ namespace Fenmark::Game {
 HighlightUIsCommand::~HighlightUIsCommand() { GuidePointing::Leave(this); }
 
 void HighlightUIsCommand::SetParam(const Halvern::GuideArgs& args) {
-    if (!args) return;
-    if (args->empty()) {
+    // A cell entry that ends in ":" hands no array: an empty list.
+    if (!args || args->empty()) {
         Halvern::Log::w("HighlightUICommand Init With Invalid Param.");
         return;
     }

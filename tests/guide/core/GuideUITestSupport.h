@@ -7,6 +7,9 @@
 #include "engine/ui/UIEventSystem.h"
 #include "framework/ui/EngineUI.h"
 #include "framework/ui/RectLayoutHelper.h"
+#include "framework/ui/UIDataTable.h"
+#include "guide/ui/GuideUiComponents.h"
+#include "guide/ui/HighlightMaskPanel.h"
 #include "tests/guide/core/GuideTestSupport.h"
 
 #include <string>
@@ -60,6 +63,19 @@ protected:
               "components": [ { "type": "Canvas", "overrideSorting": true, "sortingOrder": 7 },
                               { "type": "Image", "raycastTarget": true } ] }
           ] })");
+    }
+
+    // The shipped highlight mask panel (template, material, shader effect) in place of the
+    // stand-in; call after SetUp.
+    void UseShippedMaskPanel() const {
+        CopyShipped("bundles/ui/guide/HighlightMaskPanel.json", "UI/Panels/HighlightMaskPanel.json");
+        CopyShipped("Resources/Materials/GuideHighlightMask.material.json", "Materials/GuideHighlightMask.material.json");
+        CopyShipped("Resources/Shaders/Halvern/GuideHighlightMask.shader.json", "Shaders/Halvern/GuideHighlightMask.shader.json");
+        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
+        Halvern::HighlightMaskPanel::RegisterComponent(registry);
+        Halvern::RegisterGuideUiComponents(registry);
+        Halvern::UIDataTable::AddPanelData(Halvern::EngineUI::HighlightMaskPanel, &typeid(Halvern::HighlightMaskPanel),
+                                           "HighlightMaskPanel", true, 0);
     }
 
     // Opens a panel and lets the UI manager deliver it.

@@ -9,22 +9,23 @@
 
 namespace GuideTest {
 
-// The guide fixture with a new player's record (current level 1) and the guide switch as a
-// test sets it; StartModule runs the game's guide module as gameplay start does.
-class GameGuideFixture : public GuideFixture {
+// A guide fixture (Base) with a new player's record (current level 1) and the guide switch as
+// a test sets it; StartModule runs the game's guide module as gameplay start does.
+template <class Base>
+class WithGamePlayer : public Base {
 protected:
     void SetUp() override {
-        GuideFixture::SetUp();
+        Base::SetUp();
         Fenmark::Game::PlayerInfoMgr::ResetForTest();
         m_Player = std::make_unique<Fenmark::Game::PlayerInfoMgr>();
         Halvern::AppConfig::S().SetIsGuideActive(true);
-        Log().Clear();
+        this->Log().Clear();
     }
     void TearDown() override {
         m_Player.reset();
         Fenmark::Game::PlayerInfoMgr::ResetForTest();
         Halvern::AppConfig::Reset();
-        GuideFixture::TearDown();
+        Base::TearDown();
     }
     Halvern::GuideModule& StartModule() {
         m_Module = std::make_unique<Halvern::GuideModule>();
@@ -36,5 +37,7 @@ protected:
     std::unique_ptr<Fenmark::Game::PlayerInfoMgr> m_Player;
     std::unique_ptr<Halvern::GuideModule> m_Module;
 };
+
+using GameGuideFixture = WithGamePlayer<GuideFixture>;
 
 }  // namespace GuideTest

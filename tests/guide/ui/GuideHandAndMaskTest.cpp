@@ -34,18 +34,12 @@ protected:
     GuideHandAndMaskTest() { m_IsStandInGuidePanels = false; }
     void SetUp() override {
         GuideUIFixture::SetUp();
-        CopyShipped("bundles/ui/guide/HighlightMaskPanel.json", "UI/Panels/HighlightMaskPanel.json");
+        UseShippedMaskPanel();
         CopyShipped("bundles/ui/guide/GuideHandPanel.json", "UI/Panels/GuideHandPanel.json");
-        CopyShipped("Resources/Materials/GuideHighlightMask.material.json", "Materials/GuideHighlightMask.material.json");
-        CopyShipped("Resources/Shaders/Halvern/GuideHighlightMask.shader.json", "Shaders/Halvern/GuideHighlightMask.shader.json");
         CopyShipped("Resources/Sprites/guide.sprites.json", "Sprites/guide.sprites.json");
         CopyShipped("Resources/Sprites/common.sprites.json", "Sprites/common.sprites.json");
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
-        Halvern::HighlightMaskPanel::RegisterComponent(registry);
         Halvern::GuideHandPanel::RegisterComponent(registry);
-        Halvern::RegisterGuideUiComponents(registry);
-        Halvern::UIDataTable::AddPanelData(EngineUI::HighlightMaskPanel, &typeid(Halvern::HighlightMaskPanel),
-                                           "HighlightMaskPanel", true, 0);
         Halvern::UIDataTable::AddPanelData(EngineUI::GuideHandPanel, &typeid(Halvern::GuideHandPanel), "GuideHandPanel",
                                            true, 0);
         Open(kMainPanel);
