@@ -174,7 +174,13 @@ void GuidePointCommand::WatchTarget() {
     // Buttons that stopped reacting for a button that is gone would leave the map dead.
     Halvern::Log::w("{0}: its button was destroyed; the map buttons react again", ToString());
     CloseHand();
-    OnTargetLost();
+    GiveBack();
+}
+
+void GuidePointCommand::GiveBackUnlessAnswered(const char* what, int id) {
+    if (!isRunning() || m_HasTarget) return;
+    Halvern::Log::w("{0}: no button of {1} {2} answered; the map buttons react again", ToString(), what, id);
+    GiveBack();
 }
 
 void GuidePointCommand::StopWatching() {
@@ -255,15 +261,17 @@ void GuideLevelCommand::OnPointStart() {
         Listen(id);
     }
     const GameData* data = PlayerInfoMgr::data();
+    const int level = data ? data->currentLevel : 1;
     Send(EventID::OnPickGuideLevelMapStatus);
-    Send(EventID::OnPickGuideLevel, {Engine::Value(data ? data->currentLevel : 1)});
+    Send(EventID::OnPickGuideLevel, {Engine::Value(level)});
+    GiveBackUnlessAnswered("level", level);
 }
 
 void GuideLevelCommand::OnPointFinish() {
     Halvern::EventSystem::S().Send(EventID::OnRefreshMapBackBtnClickStatus, {Engine::Value(true)});
 }
 
-void GuideLevelCommand::OnTargetLost() {
+void GuideLevelCommand::GiveBack() {
     Halvern::EventSystem::S().Send(EventID::OnRefreshLevelMapBtnClickStatus, {Engine::Value(true)});
     Halvern::EventSystem::S().Send(EventID::OnRefreshMapBackBtnClickStatus, {Engine::Value(true)});
 }
@@ -312,10 +320,12 @@ int GuideChapterCommand::PickedChapter() const {
 
 void GuideChapterCommand::OnPointStart() {
     for (const EventID id : {EventID::OnChapterBtnFounded, EventID::OnSceneLoaded, EventID::OnLeaveChapterMap}) Listen(id);
-    Send(EventID::OnPickGuideChapter, {Engine::Value(PickedChapter())});
+    const int chapter = PickedChapter();
+    Send(EventID::OnPickGuideChapter, {Engine::Value(chapter)});
+    GiveBackUnlessAnswered("chapter", chapter);
 }
 
-void GuideChapterCommand::OnTargetLost() {
+void GuideChapterCommand::GiveBack() {
     Halvern::EventSystem::S().Send(EventID::OnRefreshLevelMapBtnClickStatus, {Engine::Value(true)});
 }
 

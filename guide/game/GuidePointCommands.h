@@ -48,7 +48,7 @@ protected:
 // "x|y|z"); the hand opens on a board position, or on a UI node that it follows. A normal end
 // closes the hand only with the close flag on; an end with clean-up always does. While a
 // followed node is pointed at, it is watched every frame: should it be destroyed while the
-// command runs, the hand closes and OnTargetLost gives back what the command took.
+// command runs, the hand closes and GiveBack returns what the command took.
 class GuidePointCommand : public GuideEventCommand, public IGuidePointer {
 public:
     ~GuidePointCommand() override;
@@ -66,11 +66,16 @@ protected:
     virtual void OnPointStart() = 0;
     // After the handlers are removed, before the hand closes.
     virtual void OnPointFinish() {}
-    // Called first with the whole (non-empty) list, and with the entries after the offset.
+    // The whole (non-empty) list before anything is read, and again once the offset is read.
     virtual void KeepParam(const Halvern::GuideParams& args) { (void)args; }
     virtual void ReadMoreParam(const Halvern::GuideParams& args) { (void)args; }
-    // The pointed node was destroyed while the command ran.
-    virtual void OnTargetLost() {}
+    // Gives back what the command switched off in the game; called when the pointed node is
+    // destroyed while the command runs.
+    virtual void GiveBack() {}
+    // A map command whose request no button answered inside the send gives the map back, so
+    // that a map without the asked-for button is not left dead to the player.
+    void GiveBackUnlessAnswered(const char* what, int id);
+    [[nodiscard]] bool hasTarget() const { return m_HasTarget; }
 
     // Send, unless the run ended inside an earlier send.
     void Send(EventID id, const Halvern::EventParam& args = {}) const;
@@ -126,7 +131,7 @@ public:
 protected:
     void OnPointStart() override;
     void OnPointFinish() override;
-    void OnTargetLost() override;
+    void GiveBack() override;
     void OnGameEvent(EventID id, const Halvern::EventParam& args) override;
 };
 
@@ -142,7 +147,7 @@ protected:
     void KeepParam(const Halvern::GuideParams& args) override { m_Param = args; }
     void ReadMoreParam(const Halvern::GuideParams& args) override;
     void OnPointStart() override;
-    void OnTargetLost() override;
+    void GiveBack() override;
     void OnGameEvent(EventID id, const Halvern::EventParam& args) override;
 
 private:

@@ -474,6 +474,40 @@ TEST_F(GuidePointCommandsTest, TheChapterCommandPointsAtTheCurrentOrTheNamedChap
     }
 }
 
+// A request that no button answers would leave every button (and the chapter map's back
+// button) dead: the map is given back at once.
+TEST_F(GuidePointCommandsTest, AMapWithoutTheAskedForButtonIsGivenBack) {
+    struct Case {
+        const char* commands;
+        std::vector<std::string> events;  // after the request
+        const char* log;
+    };
+    const Case cases[] = {
+        {"GuideLevelCommand", {"OnPickGuideLevel 5", "OnRefreshLevelMapBtnClickStatus True", "OnRefreshMapBackBtnClickStatus True"},
+         "GuideLevelCommand: no button of level 5 answered"},
+        {"GuideChapterCommand:1,0|0|0,7", {"OnPickGuideChapter 7", "OnRefreshLevelMapBtnClickStatus True"},
+         "GuideChapterCommand: no button of chapter 7 answered"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commands);
+        OpenMap(5);
+        Run(c.commands);
+        std::vector<std::string> events = TakeEvents();
+        if (!events.empty() && events.front() == "OnPickGuideLevelMapStatus") {
+            events.erase(events.begin(), events.begin() + 3);  // the map view's answer and the back button's switch
+        }
+        EXPECT_EQ(events, c.events);
+        EXPECT_TRUE(Log().Contains(Engine::LogKind::kWarning, c.log));
+        EXPECT_EQ(ReactingLevels(), "1.2.3");
+        EXPECT_TRUE(ChapterBtn(1)->canClick());
+        EXPECT_EQ(HandArgs(), "closed");
+        EXPECT_TRUE(IsStepRunning()) << "the step still ends on its own events";
+        Mgr().ClosePanelAsUIID(kMapPanel);
+        Step();
+        Restart();
+    }
+}
+
 // A map closed without the level map's clean-up takes its buttons' listeners with it.
 TEST_F(GuidePointCommandsTest, ClosedMapButtonsHearNoMorePicks) {
     OpenMap(1);
