@@ -10,14 +10,18 @@ void DelayCommand::SetParam(const GuideArgs& args) {
     const std::string_view text = GuideArg::TextOr(args, 0);
     float seconds = 0.f;
     if (!Engine::TryParseFloat(text, seconds)) {
-        Log::w("DelayCommand: '{0}' is no number of seconds; the step waits one tick", text);
+        Log::w("{0}: '{1}' is no number of seconds; the step waits one tick", ToString(), text);
         seconds = 0.f;
     }
     m_Delay = seconds;
 }
 
 void DelayCommand::OnStart() {
-    m_Timer.Post(m_Delay, [this] { FinishStep(); });
+    if (m_IsRealTime) {
+        m_Timer.PostReally(m_Delay, [this] { FinishStep(); });
+    } else {
+        m_Timer.Post(m_Delay, [this] { FinishStep(); });
+    }
 }
 
 void DelayCommand::OnFinish(bool forceClean) {

@@ -6,17 +6,21 @@
 
 namespace Halvern {
 
-void GuideTimer::Post(float seconds, std::function<void()> onFire) {
+void GuideTimer::Post(float seconds, std::function<void()> onFire) { PostOn(false, seconds, std::move(onFire)); }
+
+void GuideTimer::PostReally(float seconds, std::function<void()> onFire) { PostOn(true, seconds, std::move(onFire)); }
+
+void GuideTimer::PostOn(bool isReal, float seconds, std::function<void()> onFire) {
     Cancel();
     Timer* timer = Timer::S();
     if (!timer) return;
     const LifeWatch watch = m_Life.Watch();
-    m_Timer = timer->Post2Scale(Run<int>([this, watch, onFire = std::move(onFire)](int) {
-                                    if (!watch) return;
-                                    m_Timer = -1;
-                                    onFire();
-                                }),
-                                seconds);
+    Run<int> fire([this, watch, onFire = std::move(onFire)](int) {
+        if (!watch) return;
+        m_Timer = -1;
+        onFire();
+    });
+    m_Timer = isReal ? timer->Post2Really(std::move(fire), seconds) : timer->Post2Scale(std::move(fire), seconds);
 }
 
 void GuideTimer::Cancel() {

@@ -3,9 +3,12 @@
 #include "framework/data/AppConfig.h"
 #include "guide/core/OpenPanelCommand.h"
 #include "guide/core/UINodeVisibleTrigger.h"
+#include "guide/game/FlowCommands.h"
+#include "guide/game/ForcingCommands.h"
 #include "guide/game/GameTriggers.h"
 #include "guide/game/GuidePointCommands.h"
 #include "guide/game/HighlightUIsCommand.h"
+#include "guide/game/WordsCommands.h"
 
 namespace Halvern {
 
@@ -18,14 +21,25 @@ using CustomTriggers = GuideTriggerList<G::ChanceAddTrigger, UINodeInvisibleTrig
                                         G::UICloseTrigger, G::LevelBeginTrigger, G::EnterSceneTrigger, G::PassStageTrigger,
                                         G::BoosterTrigger, G::SkillReadyTrigger, G::OreReadyTrigger, G::EnterChapterTrigger>;
 
+// One class per line, in registration order.
 using CustomCommands = GuideCommandList<
+    G::WaitCommand,
     G::HighlightUIsCommand,
+    G::ButtonDragCommand,
+    G::CharaWordsCommand,
+    G::FloatWordsCommand,
     OpenTopPanelCommand,
     G::GuideEliminateCommand,
+    G::RefreshPauseCommand,
+    G::MyGuideWordsCommand,
     G::GuideLevelCommand,
+    G::MyButtonHackCommand,
+    G::MyButtonClickHackCommand,
+    G::FinishGuideStageCommand,
     G::GuideBoosterCommand,
     G::GuideSkillCommand,
-    G::GuideChapterCommand>;
+    G::GuideChapterCommand,
+    G::FinishStepCommand>;
 
 }  // namespace
 

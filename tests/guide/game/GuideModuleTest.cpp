@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace GuideTest {
 namespace {
 
@@ -43,15 +45,13 @@ TEST_F(GuideModuleTest, WithTheSwitchOnTheGamesClassesJoinInOrderAndTheGuidesAre
         "EnterSceneTrigger",    "PassStageTrigger",       "BoosterTrigger",
         "SkillReadyTrigger",    "OreReadyTrigger",        "EnterChapterTrigger"};
     EXPECT_EQ(GuideModule::CustomTriggerNames(), triggers);
-    // The game's commands in their order; those not yet built are absent from the list.
+    // The game's seventeen commands, in registration order.
     const std::vector<std::string> commands = {
-        "HighlightUIsCommand",
-        "OpenTopPanelCommand",
-        "GuideEliminateCommand",
-        "GuideLevelCommand",
-        "GuideBoosterCommand",
-        "GuideSkillCommand",
-        "GuideChapterCommand"};
+        "WaitCommand",         "HighlightUIsCommand",      "ButtonDragCommand",       "CharaWordsCommand",
+        "FloatWordsCommand",   "OpenTopPanelCommand",      "GuideEliminateCommand",   "RefreshPauseCommand",
+        "MyGuideWordsCommand", "GuideLevelCommand",        "MyButtonHackCommand",     "MyButtonClickHackCommand",
+        "FinishGuideStageCommand", "GuideBoosterCommand",  "GuideSkillCommand",       "GuideChapterCommand",
+        "FinishStepCommand"};
     EXPECT_EQ(GuideModule::CustomCommandNames(), commands);
 
     Guides("1\tChanceAddTrigger\t\t0\t\n2\tExpMaxTrigger\t\t0\t");
@@ -74,6 +74,10 @@ TEST_F(GuideModuleTest, WithTheSwitchOnTheGamesClassesJoinInOrderAndTheGuidesAre
     // The three triggers no table may name stay out.
     for (const char* name : {"HarvestTrigger", "CheckBtnEnableTrigger", "TaskStartTrigger"}) {
         EXPECT_FALSE(GuideTriggerFactory::S().Contains(name)) << name;
+    }
+    for (const char* name : {"RecycleCommand", "ScreenTouchCommand", "ScrollMoveCommand", "ShowGuideLineCommand",
+                             "FasterBoxCommand"}) {
+        EXPECT_FALSE(GuideCommandFactory::S().Contains(name)) << name;
     }
 
     // Tracking started: the always-ready guide runs its step; the never-ready one waits.
