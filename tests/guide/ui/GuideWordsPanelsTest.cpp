@@ -15,7 +15,7 @@
 #include "game/core/UIID.h"
 #include "guide/core/GuideArgs.h"
 #include "guide/core/UINodeFinder.h"
-#include "tests/guide/core/GuideUITestSupport.h"
+#include "tests/guide/ui/WordsPanelsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,50 +42,9 @@ void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.y, expected.y, kNear) << what;
 }
 
-// The shipped words, tip and pointing-hand panels over the test's main panel. Open lists
-// are written as the words commands hand them: texts, and "@Name" for a finder of the main
-// panel's node Name.
-class GuideWordsPanelsTest : public GuideUIFixture {
+// The shipped words, tip and pointing-hand panels over the test's main panel.
+class GuideWordsPanelsTest : public WordsPanelsFixture {
 protected:
-    void SetUp() override {
-        GuideUIFixture::SetUp();
-        for (const char* name : {"GuideWordsPanel", "MyGuideWordsPanel", "SimpleGuideHandPanel"}) {
-            CopyShipped(std::string("bundles/ui/guide_words/") + name + ".json", std::string("UI/Panels/") + name + ".json");
-        }
-        CopyShipped("Resources/Sprites/guide.sprites.json", "Sprites/guide.sprites.json");
-        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Get();
-        GuideWordsPanel::RegisterComponent(registry);
-        MyGuideWordsPanel::RegisterComponent(registry);
-        SimpleGuideHandPanel::RegisterComponent(registry);
-        Halvern::UIDataTable::AddPanelData(UIID::GuideWordsPanel, &typeid(GuideWordsPanel), "GuideWordsPanel", true, 0);
-        Halvern::UIDataTable::AddPanelData(UIID::MyGuideWordsPanel, &typeid(MyGuideWordsPanel), "MyGuideWordsPanel", true,
-                                           0);
-        // Cached, so that a second opening meets the panel its close left.
-        Halvern::UIDataTable::AddPanelData(UIID::SimpleGuideHandPanel, &typeid(SimpleGuideHandPanel),
-                                           "SimpleGuideHandPanel", true, 1);
-        Open(kMainPanel);
-        Log().Clear();
-    }
-
-    static Halvern::EventParam List(const std::vector<std::string>& entries) {
-        Halvern::EventParam list;
-        for (const std::string& entry : entries) {
-            if (entry.starts_with("@")) {
-                auto finder = std::make_shared<Halvern::UINodeFinder>();
-                finder->SetParam(Halvern::GuideParams{Engine::Value("MainPanel"), Engine::Value(entry.substr(1))});
-                list.push_back(Halvern::GuideArg::Of(finder));
-            } else {
-                list.emplace_back(entry);
-            }
-        }
-        return list;
-    }
-    template <class P>
-    P* OpenWith(UIID id, const Halvern::EventParam& args) {
-        Mgr().OpenPanel(id, args);
-        Step();
-        return dynamic_cast<P*>(Mgr().FindPanel(id));
-    }
     static Vector3 At(const std::string& node) { return Node(node)->GetPosition(); }
     // A node's local place: the words panels span the screen as the main panel does, so
     // their children's local places compare with the main panel's (and hold while an
