@@ -63,8 +63,8 @@ protected:
         ASSERT_NE(Node("Other"), nullptr);
         Node("Ok")->GetGameObject()->AddComponent<PointerJournal>();
         for (const char* name : {"Ok", "Other"}) {
-            Node(name)->GetGameObject()->GetComponent<Engine::Button>()->onClick.AddListener(
-                Engine::Delegate<void()>([this, name] { m_Clicks.emplace_back(name); }));
+            Node(name)->GetGameObject()->GetComponent<Engine::Button>()->onClick.AddListener(Engine::Delegate<void()>(
+                [this, name] { m_Clicks.push_back(IsMapOff() ? name + std::string(" (map off)") : name); }));
         }
         Halvern::EventSystem::S().Register(EventID::OnRefreshLevelMapBtnClickStatus,
                                            Halvern::OnEvent(this, &GameCommandsTest::OnMapButtons));
@@ -91,7 +91,9 @@ protected:
         m_MapButtons.push_back(!args.empty() && args[0].Get<bool>(false));
     }
 
-    Strings m_Clicks;                // real clicks of the main panel's buttons
+    bool IsMapOff() const { return !m_MapButtons.empty() && !m_MapButtons.back(); }
+
+    Strings m_Clicks;                // clicks of the main panel's buttons, marked when the map was off
     std::vector<bool> m_MapButtons;  // the map buttons' clickable flag, as sent
 };
 
@@ -138,7 +140,8 @@ TEST_P(ForcingCommandsTest, OnlyTheTargetReactsToItsPointerSequence) {
     }
     EXPECT_EQ(IsStepDone(), c.isDone);
     EXPECT_EQ(s_Journal, c.journal);
-    // The forced click is the button's only click; the other button never took one.
+    // The forced click is the button's only click, and it comes after the map buttons are on
+    // again (a forced map button reacts to it); the other button never took one.
     const bool isClicked = std::find(c.journal.begin(), c.journal.end(), "click") != c.journal.end();
     EXPECT_EQ(m_Clicks, isClicked ? Strings{"Ok"} : Strings{});
     const bool isMapBlocking = std::string(c.command) != "ButtonDragCommand";
