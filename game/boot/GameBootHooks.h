@@ -25,6 +25,7 @@ struct GameBootHooks {
     // --- guide layer
     std::function<void(GameMgr&)> addGuideModule;  // the start process adds GuideModule
     std::function<void(GameMgr&)> startGuide;      // GuideModule::StartGuide
+    std::function<void(GameMgr&)> startGuideTrack; // GuideModule::StartGuideTrack, once the save is loaded
     std::function<bool(int)> isGuideFinish;        // GuideMgr::IsGuideFinish
     std::function<void()> finishAllGuides;         // GuideMgr::SaveFinishGuideID for every guide row
 

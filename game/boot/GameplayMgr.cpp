@@ -18,6 +18,7 @@
 #include "framework/ui/UIMgr.h"
 #include "game/battle/EffectControl.h"
 #include "game/boot/GameBootHooks.h"
+#include "game/boot/GameMgr.h"
 #include "game/boot/SceneLogicMgr.h"
 #include "game/meta/FriendsMgr.h"
 #include "game/boot/TimerIds.h"
@@ -136,6 +137,10 @@ void GameplayMgr::StartGameplay() {
     LoadGameplayRes();
     m_PlayInfoMgr = std::make_unique<PlayerInfoMgr>();
     StaminaMgr::S().Init();
+    // The guides' triggers read the player's record (a passed level skips a guide), so
+    // tracking starts once it is loaded, before the first scene is entered.
+    const GameBootHooks& hooks = GameBootHooks::Get();
+    if (GameMgr* gameMgr = GameMgr::S(); gameMgr && hooks.startGuideTrack) hooks.startGuideTrack(*gameMgr);
     if (!m_IsEventsRegistered) {
         m_IsEventsRegistered = true;
         Halvern::EventSystem& bus = Halvern::EventSystem::S();

@@ -48,6 +48,11 @@ void GuideModule::StartGuide() {
     m_IsGuideStarted = true;
     InitCustomTrigger();
     InitCustomCommand();
+}
+
+void GuideModule::StartGuideTrack() {
+    if (!m_IsGuideStarted || m_IsTracking) return;
+    m_IsTracking = true;
     GuideMgr::S()->StartGuideTrack();
 }
 

@@ -45,6 +45,9 @@ void InstallGuideLayer() {
     hooks.startGuide = [](GameMgr& gameMgr) {
         if (auto* guide = gameMgr.GetModule<Halvern::GuideModule>()) guide->StartGuide();
     };
+    hooks.startGuideTrack = [](GameMgr& gameMgr) {
+        if (auto* guide = gameMgr.GetModule<Halvern::GuideModule>()) guide->StartGuideTrack();
+    };
     hooks.isGuideFinish = [](int guideID) { return Halvern::GuideMgr::IsGuideFinish(guideID); };
     hooks.finishAllGuides = [] {
         for (const Halvern::TDGuide& row : Halvern::TDGuideTable::dataList()) Halvern::GuideMgr::SaveFinishGuideID(row.Id());

@@ -30,6 +30,7 @@ protected:
     Halvern::GuideModule& StartModule() {
         m_Module = std::make_unique<Halvern::GuideModule>();
         m_Module->StartGuide();
+        m_Module->StartGuideTrack();
         return *m_Module;
     }
     static Fenmark::Game::GameData& Player() { return *Fenmark::Game::PlayerInfoMgr::data(); }

@@ -29,6 +29,7 @@ TEST_F(GuideModuleTest, WithTheSwitchOffNothingIsRegisteredOrTracked) {
     GuideModule& module = StartModule();
 
     EXPECT_FALSE(module.isGuideStarted());
+    EXPECT_FALSE(module.isTracking());
     EXPECT_EQ(GuideTriggerFactory::S().Count(), triggers);
     EXPECT_EQ(GuideCommandFactory::S().Count(), commands);
     // Classes registered by an earlier run in this process would warn when registered again.
@@ -90,6 +91,40 @@ TEST_F(GuideModuleTest, WithTheSwitchOnTheGamesClassesJoinInOrderAndTheGuidesAre
     module.StartGuide();
     EXPECT_FALSE(Log().Contains(Engine::LogKind::kWarning, "Already Add Creator"));
     EXPECT_TRUE(Script::S().TakeRuns().empty());
+}
+
+// The gameplay start registers the classes before the player's record is loaded; tracking
+// waits for the record, since a guide's skip trigger may read it (a returning player past
+// level 1 skips the first battle's guide).
+TEST_F(GuideModuleTest, TrackingStartsOnlyWhenAskedSoAPassedLevelSkipsItsGuide) {
+    Guides("1\tChanceAddTrigger\t\t0\tPassStageTrigger:1\n2\tChanceAddTrigger\t\t0\t");
+    Steps("101\t1\tChanceAddTrigger\tScriptCommand:a\t\t0\tfalse\n201\t2\tChanceAddTrigger\tScriptCommand:b\t\t0\tfalse");
+    Player().currentLevel = 2;
+    GuideModule module;
+    module.StartGuide();
+    EXPECT_TRUE(module.isGuideStarted());
+    EXPECT_FALSE(module.isTracking());
+    EXPECT_TRUE(GuideTriggerFactory::S().Contains("PassStageTrigger"));
+    EXPECT_TRUE(Script::S().TakeRuns().empty());
+    EXPECT_FALSE(Halvern::GuideMgr::IsGuideFinish(1));
+
+    module.StartGuideTrack();
+    EXPECT_TRUE(module.isTracking());
+    EXPECT_TRUE(Halvern::GuideMgr::IsGuideFinish(1));  // skipped: level 1 is passed
+    EXPECT_EQ(Script::S().TakeRuns(), std::vector<std::string>{"start b"});
+
+    module.StartGuideTrack();  // once only
+    EXPECT_TRUE(Script::S().TakeRuns().empty());
+}
+
+TEST_F(GuideModuleTest, TrackingBeforeTheClassesAreRegisteredDoesNothing) {
+    Guides("1\tChanceAddTrigger\t\t0\t");
+    Steps("101\t1\tChanceAddTrigger\tScriptCommand:a\t\t0\tfalse");
+    GuideModule module;
+    module.StartGuideTrack();
+    EXPECT_FALSE(module.isTracking());
+    EXPECT_TRUE(Script::S().TakeRuns().empty());
+    EXPECT_FALSE(Halvern::GuideMgr::IsGuideFinish(1));
 }
 
 }  // namespace

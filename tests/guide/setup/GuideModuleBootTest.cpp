@@ -1,5 +1,7 @@
 #include "framework/data/AppConfig.h"
+#include "game/boot/GameBootHooks.h"
 #include "game/boot/SceneLogicMgr.h"
+#include "game/save/PlayerInfoMgr.h"
 #include "guide/core/GuideTriggerFactory.h"
 #include "guide/core/GuideConfigParamProcess.h"
 #include "guide/core/GuideMgr.h"
@@ -18,7 +20,15 @@ class GuideModuleBootTest : public GuideBootFixture {};
 
 TEST_F(GuideModuleBootTest, TheGameplayStartTracksTheShippedGuidesWithTheGamesTriggers) {
     ASSERT_TRUE(Halvern::AppConfig::S().isGuideActive());  // the shipped configuration
+    // Tracking waits for the player's record, which the guides' triggers read.
+    GameBootHooks& hooks = GameBootHooks::Get();
+    std::vector<std::string> seen;
+    hooks.startGuideTrack = [&seen, track = hooks.startGuideTrack](GameMgr& gameMgr) {
+        seen.push_back(PlayerInfoMgr::data() != nullptr ? "record loaded" : "no record");
+        track(gameMgr);
+    };
     ASSERT_TRUE(BootOrganicToHome());
+    EXPECT_EQ(seen, std::vector<std::string>{"record loaded"});
     ASSERT_NE(Halvern::GuideMgr::Live(), nullptr);
     const auto* module = GameMgr::Find()->GetModule<Halvern::GuideModule>();
     ASSERT_NE(module, nullptr);
