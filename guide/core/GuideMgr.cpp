@@ -30,7 +30,7 @@ GuideMgr::GuideMgr() = default;
 
 GuideMgr::~GuideMgr() = default;
 
-void GuideMgr::OnSingletonInit() {
+void GuideMgr::RegisterFrameworkClasses() {
     // The registries are process-wide: the framework's classes join them once.
     static const bool s_IsRegistered = [] {
         InitGuideCommandFactory();
@@ -40,6 +40,8 @@ void GuideMgr::OnSingletonInit() {
     }();
     (void)s_IsRegistered;
 }
+
+void GuideMgr::OnSingletonInit() { RegisterFrameworkClasses(); }
 
 void GuideMgr::InitGuideCommandFactory() {
     RegisterGuideCommand<ButtonHackCommand>();

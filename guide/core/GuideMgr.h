@@ -74,6 +74,10 @@ public:
                                                  [] { return std::shared_ptr<IRuntimeParam>(std::make_shared<T>()); });
     }
 
+    // The framework's own classes join the three registries, once per process (the first
+    // manager does it; tools that read the tables without a manager call it themselves).
+    static void RegisterFrameworkClasses();
+
     void OnSingletonInit() override;
 
 protected:

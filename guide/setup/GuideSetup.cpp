@@ -8,6 +8,7 @@
 #include "game/boot/GamePanels.h"
 #include "game/tables/PreloadTableRegistry.h"
 #include "guide/core/GuideMgr.h"
+#include "guide/game/GameNodeOperations.h"
 #include "guide/game/GuideModule.h"
 #include "guide/tables/TDGuideStepTable.h"
 #include "guide/tables/TDGuideTable.h"
@@ -39,6 +40,8 @@ void InstallGuideLayer() {
     Halvern::RegisterGuideUiComponents(Engine::ComponentRegistry::Get());
     GuideHandler::RegisterComponent(Engine::ComponentRegistry::Get());
     GuideWordItem::RegisterComponent(Engine::ComponentRegistry::Get());
+    // The game's nodes the guide tables reach by a component's named operation.
+    Halvern::GameNodeOperations::Register();
 
     GameBootHooks& hooks = GameBootHooks::Get();
     hooks.addGuideModule = [](GameMgr& gameMgr) { gameMgr.AddCom<Halvern::GuideModule>(); };

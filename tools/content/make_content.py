@@ -37,7 +37,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import achieve_ui, ads, battle_fx, battle_ui, cash, cash_extra, cash_ui, cast, cross_ext, daily_ui, effects, facebook_ui, guide, guide_ui, hero_screens, heroes_ui, homeland_ui, hub, levels, mail_config, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, task_ui, texts  # noqa: E402
+from contentlib import achieve_ui, ads, battle_fx, battle_ui, cash, cash_extra, cash_ui, cast, cross_ext, daily_ui, effects, facebook_ui, guide, guide_ui, hero_screens, heroes_ui, homeland_ui, hub, levels, mail_config, meta, rewards_ui, scenes, screens, sdk_config, services, sounds, store, task_ui, texts, tutorial  # noqa: E402
 from contentlib.out import BUNDLES, CONFIG, RES, Out, to_json  # noqa: E402
 
 
@@ -97,9 +97,9 @@ def game_tables(out, roster):
 
 
 def layer_tables(out):
-    guides, steps = services.guide_rows()
-    out.table("guide", "Guides", services.GUIDE_COLUMNS, guides)
-    out.table("guide_step", "Guide steps", services.GUIDE_STEP_COLUMNS, steps)
+    guides, steps = tutorial.guide_rows()
+    out.table("guide", "Guides", tutorial.GUIDE_COLUMNS, guides)
+    out.table("guide_step", "Guide steps", tutorial.GUIDE_STEP_COLUMNS, steps)
     ads.write_tables(out)
     ads.write_templates(out)
     out.table("social_adapter", "Sharing texts", services.SOCIAL_COLUMNS, services.social_rows())

@@ -9,13 +9,12 @@
 #include "framework/data/TDConstTable.h"
 #include "game/core/GameEnums.h"
 #include "game/core/UIID.h"
-#include "guide/tables/TDGuideStepTable.h"
-#include "guide/tables/TDGuideTable.h"
 #include "services/ads/TDAdConfigTable.h"
 #include "services/ads/TDAdNativeViewTable.h"
 #include "services/ads/TDAdPlacementTable.h"
 #include "services/social/TDSocialAdapterTable.h"
 #include "tools/content_check/CodeNames.h"
+#include "tools/content_check/GuideTableCheck.h"
 #include "tools/content_check/ContentContext.h"
 
 #include <algorithm>
@@ -37,109 +36,6 @@ template <class E>
 bool IsMember(std::string_view name) {
     std::int64_t value = 0;
     return Engine::EnumNames<E>().FindValue(name, value);
-}
-
-// The classes the guide registries hold: the framework's and the game's.
-const std::set<std::string_view> kTriggers = {
-    "TopPanelTrigger", "UINodeVisibleTrigger", "EventTrigger", "EmptyTrigger", "ChanceAddTrigger",
-    "UINodeInvisibleTrigger", "MoveEnableTrigger", "ExpMaxTrigger", "TaskCompleteTrigger",
-    "GuidePropertyCompleteTrigger", "EmptySlotTrigger", "UICloseTrigger", "LevelBeginTrigger", "EnterSceneTrigger",
-    "PassStageTrigger", "BoosterTrigger", "SkillReadyTrigger", "OreReadyTrigger", "EnterChapterTrigger"};
-const std::set<std::string_view> kCommands = {
-    "ButtonHackCommand", "DelayCommand", "HighlightUICommand", "GuideHandCommand", "PlayAudioCommand",
-    "EventPauseCommand", "ComponentFuncCall", "OpenPanelCommand", "ButtonCommand", "WaitCommand",
-    "HighlightUIsCommand", "ButtonDragCommand", "CharaWordsCommand", "FloatWordsCommand", "OpenTopPanelCommand",
-    "GuideEliminateCommand", "RefreshPauseCommand", "MyGuideWordsCommand", "GuideLevelCommand",
-    "MyButtonHackCommand", "MyButtonClickHackCommand", "FinishGuideStageCommand", "GuideBoosterCommand",
-    "GuideSkillCommand", "GuideChapterCommand", "FinishStepCommand"};
-const std::set<std::string_view> kRuntimeParams = {"UINodeFinder", "ComponentFuncCall"};
-// Triggers that never become ready in this game (nothing sends their events).
-const std::set<std::string_view> kNeverReady = {"MoveEnableTrigger", "GuidePropertyCompleteTrigger", "ExpMaxTrigger",
-                                                "TaskCompleteTrigger"};
-
-// Checks one list cell of class entries ("Name:param;Name"); returns the entries.
-std::vector<std::pair<std::string, std::vector<std::string>>> GuideList(ContentContext& c, const Place& at,
-                                                                        std::string_view cell,
-                                                                        const std::set<std::string_view>& names,
-                                                                        std::string_view kind) {
-    std::vector<std::pair<std::string, std::vector<std::string>>> entries;
-    if (cell.empty()) return entries;
-    for (std::string_view entry : Engine::SplitViews(cell, ';')) {
-        if (entry.empty()) continue;
-        const std::vector<std::string_view> pieces = Engine::SplitViews(entry, ':');
-        const std::string name(pieces[0]);
-        if (!names.contains(name)) c.Fault(at, std::string(kind) + " " + name + " is no class the guide can create");
-        std::vector<std::string> params;
-        if (pieces.size() > 1 && !pieces[1].empty()) {
-            for (std::string_view p : Engine::SplitViews(pieces[1], ',')) params.emplace_back(p);
-        }
-        entries.emplace_back(name, std::move(params));
-    }
-    return entries;
-}
-
-void CheckCommonParams(ContentContext& c, const Place& at, std::string_view cell) {
-    if (cell.empty()) return;
-    for (std::string_view entry : Engine::SplitViews(cell, ';')) {
-        if (entry.find(':') == std::string_view::npos) continue;  // a plain text
-        const std::string name(Engine::SplitViews(entry, ':')[0]);
-        if (!kRuntimeParams.contains(name)) c.Fault(at, "runtime parameter " + name + " is no class the guide can create");
-    }
-}
-
-void CheckGuides(ContentContext& c) {
-    for (const TDGuide& row : TDGuideTable::dataList()) {
-        const Place trigger{"guide", std::to_string(row.Id()), "Trigger"};
-        const auto triggers = GuideList(c, trigger, row.Trigger(), kTriggers, "trigger");
-        if (triggers.empty()) c.Fault(trigger, "a guide without triggers is taken as finished at once");
-        GuideList(c, {"guide", std::to_string(row.Id()), "JumpTrigger"}, row.JumpTrigger(), kTriggers, "trigger");
-        CheckCommonParams(c, {"guide", std::to_string(row.Id()), "CommonParam"}, row.CommonParam());
-        if (row.RequireGuideId() > 0 && !TDGuideTable::Find(row.RequireGuideId())) {
-            c.Fault({"guide", std::to_string(row.Id()), "RequireGuideId"}, "guide " + std::to_string(row.RequireGuideId()) + " is not in guide");
-        }
-        if (TDGuideStepTable::GetDataAsGuideID(row.Id()).empty()) {
-            c.problems().Fault("guide_step", "guide " + std::to_string(row.Id()) + " has no step");
-        }
-    }
-    std::map<int, int> lastStepOfGuide;
-    for (const TDGuideStep& row : TDGuideStepTable::dataList()) {
-        const std::string key = std::to_string(row.Id());
-        if (!TDGuideTable::Find(row.GuideID())) {
-            c.Fault({"guide_step", key, "GuideID"}, "guide " + std::to_string(row.GuideID()) + " is not in guide");
-        }
-        if (const auto last = lastStepOfGuide.find(row.GuideID()); last != lastStepOfGuide.end() && last->second >= row.Id()) {
-            c.Fault({"guide_step", key, "Id"}, "the steps of a guide rise in file order");
-        }
-        lastStepOfGuide[row.GuideID()] = row.Id();
-        const Place trigger{"guide_step", key, "Trigger"};
-        const auto triggers = GuideList(c, trigger, row.Trigger(), kTriggers, "trigger");
-        if (triggers.empty()) c.Fault(trigger, "a step without triggers never starts");
-        for (const auto& [name, params] : triggers) {
-            if (kNeverReady.contains(name)) c.Fault(trigger, name + " never becomes ready in this game");
-            if (name == "EnterSceneTrigger" && !params.empty() && !IsMember<SceneEnum>(params[0])) {
-                c.Fault(trigger, "scene " + params[0] + " is not Home, Gaming or LevelMap");
-            }
-            if (name == "UICloseTrigger" && (params.empty() || !IsMember<UIID>(params[0]))) {
-                c.Fault(trigger, "UICloseTrigger needs a panel id");
-            }
-        }
-        const Place command{"guide_step", key, "Command"};
-        for (const auto& [name, params] : GuideList(c, command, row.Command(), kCommands, "command")) {
-            // Words are language keys: entry 1 of the two words panels, entry 0 of the floating words.
-            if ((name == "CharaWordsCommand" || name == "MyGuideWordsCommand") && params.size() > 1) {
-                c.RequireText(command, params[1]);
-            } else if (name == "FloatWordsCommand" && !params.empty()) {
-                c.RequireText(command, params[0]);
-            } else if ((name == "OpenTopPanelCommand" || name == "OpenPanelCommand") && !params.empty() &&
-                       !IsMember<UIID>(params[0])) {
-                c.Fault(command, "panel " + params[0] + " is not a panel id");
-            }
-        }
-        CheckCommonParams(c, {"guide_step", key, "CommonParam"}, row.CommonParam());
-        if (row.RequireStepId() > 0 && !TDGuideStepTable::Find(row.RequireStepId())) {
-            c.Fault({"guide_step", key, "RequireStepId"}, "step " + std::to_string(row.RequireStepId()) + " is not in guide_step");
-        }
-    }
 }
 
 void CheckAds(ContentContext& c) {
@@ -262,7 +158,7 @@ void LayerTableCheck::CheckCashout(ContentContext& c, const std::string& tableNa
 
 void LayerTableCheck::Check(ContentContext& context) {
     CheckConstants(context);
-    CheckGuides(context);
+    GuideTableCheck::Check(context);
     CheckAds(context);
     CheckSharing(context);
     CheckStrategy(context);

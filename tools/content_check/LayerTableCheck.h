@@ -8,8 +8,7 @@ namespace Tools {
 class ContentContext;
 
 // The references of the tables the framework and the layers above the game read: the
-// constants' sounds, the guides (trigger and command classes the guide registries hold,
-// their words, required guides and steps), the ads (placements the game asks for, the
+// constants' sounds, the guides (GuideTableCheck), the ads (placements the game asks for, the
 // interfaces they name), the sharing texts and the cash-out tables (task kinds with their
 // goals, the countries of the strategy table and of each country's cash-out file).
 class LayerTableCheck {

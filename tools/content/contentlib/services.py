@@ -1,38 +1,6 @@
-"""Tables of the layers above the game: the tutorial's guides and sharing texts (the ads' tables
-are in ads.py, the cash rewards' in cash.py)."""
+"""Tables of the layers above the game: the sharing texts (the tutorial's guides are in
+tutorial.py, the ads' tables in ads.py, the cash rewards' in cash.py)."""
 from .out import cols
-
-# --- guides ------------------------------------------------------------------------------
-
-GUIDE_COLUMNS = cols("Id:i Trigger:s CommonParam:s RequireGuideId:i JumpTrigger:s")
-GUIDE_STEP_COLUMNS = cols("Id:i GuideID:i Trigger:s Command:s CommonParam:s RequireStepId:i KeyFrame:b")
-
-# The first battle teaches a clear, a booster and a skill; after it the map shows the first
-# level. Words are language keys.
-GUIDES = [
-    # id, triggers, requires, jump triggers
-    (1, "EnterSceneTrigger:Gaming;LevelBeginTrigger", 0, "PassStageTrigger:1"),
-    (2, "PassStageTrigger:0;EnterSceneTrigger:LevelMap", 1, "PassStageTrigger:1"),
-    (3, "PassStageTrigger:1;EnterSceneTrigger:LevelMap", 2, "PassStageTrigger:4"),
-]
-GUIDE_STEPS = [
-    # id, guide, triggers, commands, requires, key frame
-    (101, 1, "EmptyTrigger", "MyGuideWordsCommand:1,guide_words_clear", 0, False),
-    (102, 1, "EmptyTrigger", "GuideEliminateCommand:1", 101, False),
-    (103, 1, "BoosterTrigger", "MyGuideWordsCommand:1,guide_words_booster;GuideBoosterCommand:1", 102, False),
-    (104, 1, "SkillReadyTrigger", "FloatWordsCommand:guide_words_skill;GuideSkillCommand", 103, True),
-    (201, 2, "EmptyTrigger", "FloatWordsCommand:guide_words_map", 0, False),
-    (202, 2, "EmptyTrigger", "GuideChapterCommand:1", 201, False),
-    (203, 2, "EmptyTrigger", "GuideLevelCommand:1", 202, True),
-    (301, 3, "EnterChapterTrigger", "FloatWordsCommand:guide_words_heroes", 0, True),
-]
-
-
-def guide_rows():
-    guides = [[gid, trig, "", req, jump] for gid, trig, req, jump in GUIDES]
-    steps = [[sid, gid, trig, cmd, "", req, key] for sid, gid, trig, cmd, req, key in GUIDE_STEPS]
-    return guides, steps
-
 
 # --- sharing texts -----------------------------------------------------------------------
 

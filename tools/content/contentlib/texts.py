@@ -5,6 +5,7 @@ format item ({0}, {1}) stands where the reader fills in a value; every translati
 the same items. A line break is written as backslash and n.
 """
 from .daily_ui import TEXTS as DAILY_TEXTS
+from .tutorial import TEXTS as TUTORIAL_TEXTS
 from .out import cols
 
 LANGUAGES = ["en", "id", "pt", "zh"]
@@ -138,20 +139,8 @@ for prefix in ("EN_", "ID_"):
     for key, texts in FORM_TEXTS.items():
         TEXTS[prefix + key] = texts
 
-# --- the tutorial's words
-TEXTS.update({
-    "guide_words_clear": ("Lift your finger on a group of blocks to clear it!",
-                          "Angkat jarimu di atas kelompok balok untuk menghancurkannya!",
-                          "Solte o dedo sobre um grupo de blocos para limpá-lo!", "在同色方块组上松开手指即可消除！"),
-    "guide_words_booster": ("Big groups leave a booster. Tap it!", "Kelompok besar meninggalkan penguat. Ketuk!",
-                            "Grupos grandes deixam um bônus. Toque nele!", "大组消除会留下道具，点击它！"),
-    "guide_words_skill": ("A hero's skill is ready: tap the hero!", "Skill pahlawan siap: ketuk pahlawannya!",
-                          "A habilidade está pronta: toque no herói!", "英雄技能已就绪：点击英雄！"),
-    "guide_words_map": ("Well done! Now pick your next level.", "Bagus! Sekarang pilih level berikutnya.",
-                        "Muito bem! Agora escolha a próxima fase.", "干得好！现在选择下一关。"),
-    "guide_words_heroes": ("Level up your heroes to make them stronger.", "Naikkan level pahlawan agar lebih kuat.",
-                           "Suba o nível dos heróis para fortalecê-los.", "提升英雄等级让他们更强大。"),
-})
+# --- the tutorial's words (tutorial.py, beside the steps that show them)
+TEXTS.update(TUTORIAL_TEXTS)
 
 # --- skills: one name and description per hero's skill line and per monster skill kind
 TEXTS.update({
