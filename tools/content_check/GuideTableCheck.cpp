@@ -2,6 +2,9 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/StringUtil.h"
+#include "framework/data/AppConfig.h"
+#include "framework/data/ConfigAsset.h"
+#include "framework/data/ProjectPathConfig.h"
 #include "framework/ui/PanelList.h"
 #include "game/boot/GamePanels.h"
 #include "game/core/GameEnums.h"
@@ -284,6 +287,15 @@ private:
 }  // namespace
 
 void GuideTableCheck::Check(ContentContext& c) {
+    // The shipped configuration (and its fall-back) runs the tutorial.
+    const std::string_view configs[] = {Halvern::ProjectPathConfig::S().appConfigPath(),
+                                        Halvern::ProjectPathConfig::DEFAULT_APP_CONFIG_PATH};
+    for (const std::string_view path : configs) {
+        const std::optional<Halvern::ConfigAsset> asset = Halvern::ConfigAsset::Load(path);
+        if (asset && !Halvern::AppConfig(*asset).isGuideActive()) {
+            c.problems().Fault(std::string(path), "m_IsGuideActive is off: the game tracks no guide");
+        }
+    }
     const Registered known;
     for (const Halvern::TDGuide& row : Halvern::TDGuideTable::dataList()) {
         const std::string key = std::to_string(row.Id());

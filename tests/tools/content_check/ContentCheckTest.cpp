@@ -274,6 +274,11 @@ TEST_F(BrokenContentTest, EachBrokenReferenceIsReportedWhereItIsMade) {
         {"a step waits for a step of another guide",
          [](const fs::path& data) { Replace(TableFile(data, "guide_step"), "203\t", "\t202\tfalse", "\t102\tfalse"); },
          {"guide_step, row 203, column RequireStepId: step 102 is no earlier step of guide 2"}},
+        {"the application configuration ships with the guide switched off",
+         [](const fs::path& data) {
+             Replace((data / "Resources/Config/AppConfig.txt").string(), "  \"m_IsGuideActive\"", "true", "false");
+         },
+         {"Resources/Config/AppConfig: m_IsGuideActive is off: the game tracks no guide"}},
         {"a table file the start-up reads is missing",
          [](const fs::path& data) { fs::remove(TableFile(data, "bullet")); },
          {"config/bullet.txt: is missing; the game reads it at start-up"}},
