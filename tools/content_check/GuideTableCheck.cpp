@@ -108,13 +108,13 @@ public:
         ReadCommonParams(commonCell);
     }
 
-    void Triggers(std::string_view column, std::string_view cell, bool isStep) {
+    void Triggers(std::string_view column, std::string_view cell, bool isJump) {
         const Place at = PlaceOf(column);
         for (const Entry& entry : Entries(cell)) {
             if (!m_Known.IsTrigger(entry.name)) m_C.Fault(at, "trigger " + entry.name + " is no class the guide can create");
             CheckReferences(at, entry);
             const auto& p = entry.params;
-            if (isStep && kNeverReady.contains(entry.name)) m_C.Fault(at, entry.name + " never becomes ready in this game");
+            if (!isJump && kNeverReady.contains(entry.name)) m_C.Fault(at, entry.name + " never becomes ready in this game");
             if (entry.name == "EnterSceneTrigger" && !p.empty() && !IsMember<SceneEnum>(p[0])) {
                 m_C.Fault(at, "scene " + p[0] + " is not Home, Gaming or LevelMap");
             } else if (entry.name == "UICloseTrigger" && (p.empty() || !IsMember<UIID>(p[0]))) {
@@ -302,7 +302,7 @@ void GuideTableCheck::Check(ContentContext& c) {
         RowCheck check(c, known, "guide", key, row.CommonParam());
         if (Entries(row.Trigger()).empty()) c.Fault({"guide", key, "Trigger"}, "a guide without triggers is taken as finished at once");
         check.Triggers("Trigger", row.Trigger(), false);
-        check.Triggers("JumpTrigger", row.JumpTrigger(), false);
+        check.Triggers("JumpTrigger", row.JumpTrigger(), true);
         if (row.RequireGuideId() > 0 && !Halvern::TDGuideTable::Find(row.RequireGuideId())) {
             c.Fault({"guide", key, "RequireGuideId"}, "guide " + std::to_string(row.RequireGuideId()) + " is not in guide");
         }
@@ -322,7 +322,7 @@ void GuideTableCheck::Check(ContentContext& c) {
         lastStepOfGuide[row.GuideID()] = row.Id();
         RowCheck check(c, known, "guide_step", key, row.CommonParam());
         if (Entries(row.Trigger()).empty()) c.Fault({"guide_step", key, "Trigger"}, "a step without triggers never starts");
-        check.Triggers("Trigger", row.Trigger(), true);
+        check.Triggers("Trigger", row.Trigger(), false);
         check.Commands("Command", row.Command());
         if (row.RequireStepId() > 0) {
             const Halvern::TDGuideStep* required = Halvern::TDGuideStepTable::Find(row.RequireStepId());

@@ -12,7 +12,8 @@ hero's level-up, the summon altar, the daily tasks.
 Steps of one guide all wait at once (the engine tracks them together): RequireStepId orders
 them, and a later step that finishes skips the earlier ones. So a lost first battle still
 leads to the level map's steps. Key frames are the resume points a restart goes back to:
-guide 1 resumes at the level map once the first battle is over; the other guides start over.
+once the first battle is won (step 105) guide 1 resumes at the home screen's Play and the
+level map's steps; the other guides start over.
 
 Cells name classes and give them arguments (see the guide tables' syntax): "#n" is the row's
 common parameter n, a UI node finder is "UINodeFinder:<panel>,<path under its root>", and a
@@ -80,11 +81,15 @@ GUIDE_STEPS = [
     (105, 1, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_win", ABOVE_BUTTON),
      "UINodeFinder:GameWinPanel,Box/Close", 0, True),
     # --- guide 1: from the level map into the next level
-    (106, 1, ON_MAP, "FinishGuideStageCommand;FloatWordsCommand:tut_map", LOADING, 0, True),
-    (107, 1, ON_MAP, "GuideChapterCommand:1", LOADING, 106, False),
-    (108, 1, ON_MAP, "GuideLevelCommand:1", LOADING, 107, False),
-    (109, 1, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_enter", ABOVE_BUTTON),
-     "UINodeFinder:EnterLevelPanel,Box/Enter", 108, False),
+    # Only after a restart that resumed past the battle: the home screen's Play.
+    (106, 1, "TopPanelTrigger:MainPanel", forced_tap("#0", "tut_play", ABOVE_BUTTON),
+     "UINodeFinder:MainPanel,MiddleBar/BtnStart", 105, False),
+    # Not a key frame: a restart comes back through Play, and the record grants level 1 once.
+    (107, 1, ON_MAP, "FinishGuideStageCommand;FloatWordsCommand:tut_map", LOADING, 0, False),
+    (108, 1, ON_MAP, "GuideChapterCommand:1", LOADING, 107, False),
+    (109, 1, ON_MAP, "GuideLevelCommand:1", LOADING, 108, False),
+    (110, 1, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_enter", ABOVE_BUTTON),
+     "UINodeFinder:EnterLevelPanel,Box/Enter", 109, False),
     # --- guide 2: the heroes screen and a hero's level-up
     (201, 2, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_heroes_menu", ABOVE_BUTTON), MENU_HEROES, 0, False),
     # The cards are made one a frame as the screen opens.
@@ -125,18 +130,22 @@ TEXTS = {
                 "Menang! Ketuk di sini untuk ke peta.",
                 "Vitória! Toque aqui para ir ao mapa.",
                 "胜利！点击这里前往地图。"),
+    "tut_play": ("Tap here to go on with your journey!",
+                 "Ketuk di sini untuk melanjutkan petualanganmu!",
+                 "Toque aqui para seguir sua jornada!",
+                 "点击这里，继续你的旅程！"),
     "tut_map": ("Level 1 cleared with three stars!",
                 "Level 1 selesai dengan tiga bintang!",
                 "Fase 1 concluída com três estrelas!",
                 "第1关三星通关！"),
-    "tut_enter": ("Tap Start to play the next level!",
-                  "Ketuk Mulai untuk memainkan level berikutnya!",
-                  "Toque em Iniciar para jogar a próxima fase!",
-                  "点击开始，挑战下一关！"),
-    "tut_heroes_menu": ("Your heroes are waiting. Tap Heroes!",
-                        "Pahlawanmu menunggu. Ketuk Pahlawan!",
-                        "Seus heróis estão esperando. Toque em Heróis!",
-                        "你的英雄在等你，点击英雄！"),
+    "tut_enter": ("Tap here to play the next level!",
+                  "Ketuk di sini untuk memainkan level berikutnya!",
+                  "Toque aqui para jogar a próxima fase!",
+                  "点击这里，挑战下一关！"),
+    "tut_heroes_menu": ("Your heroes are waiting. Tap here!",
+                        "Pahlawanmu menunggu. Ketuk di sini!",
+                        "Seus heróis estão esperando. Toque aqui!",
+                        "你的英雄在等你，点击这里！"),
     "tut_heroes_card": ("Tap a hero to see what it can do.",
                         "Ketuk pahlawan untuk melihat kemampuannya.",
                         "Toque num herói para ver o que ele faz.",
@@ -157,10 +166,10 @@ TEXTS = {
                         "Panggil pahlawan baru untuk timmu!",
                         "Invoque um novo herói para sua equipe!",
                         "为你的队伍召唤一位新英雄！"),
-    "tut_tasks_menu": ("Daily tasks give rewards. Tap Tasks!",
-                       "Tugas harian memberi hadiah. Ketuk Tugas!",
-                       "Tarefas diárias dão prêmios. Toque em Tarefas!",
-                       "每日任务有奖励，点击任务！"),
+    "tut_tasks_menu": ("Daily tasks give rewards. Tap here!",
+                       "Tugas harian memberi hadiah. Ketuk di sini!",
+                       "Tarefas diárias dão prêmios. Toque aqui!",
+                       "每日任务有奖励，点击这里！"),
     "tut_tasks_list": ("Finish tasks every day and claim their rewards here. Tap to go on.",
                        "Selesaikan tugas tiap hari dan klaim hadiahnya di sini. Ketuk untuk lanjut.",
                        "Cumpra tarefas todo dia e pegue os prêmios aqui. Toque para seguir.",
