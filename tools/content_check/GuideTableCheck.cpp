@@ -94,6 +94,17 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
+// "x|y|z" with up to three numbers (missing parts read as 0).
+bool IsVector(std::string_view text) {
+    const std::vector<std::string_view> parts = Engine::SplitViews(text, '|');
+    if (parts.size() > 3) return false;
+    return std::all_of(parts.begin(), parts.end(), [](std::string_view part) {
+        float value = 0.f;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return part.empty() || (error == std::errc() && end == part.data() + part.size());
+    });
+}
+
 bool IsEnumMember(std::string_view typeName, std::string_view member) {
     const Engine::EnumNameTable* table = Halvern::GuideEnumTypes::Find(typeName);
     std::int64_t value = 0;
@@ -141,6 +152,7 @@ public:
             // Words are language keys: entry 1 of the two words panels, entry 0 of the floating words.
             if (name == "CharaWordsCommand" || name == "MyGuideWordsCommand") {
                 if (p.size() > 1) m_C.RequireText(at, p[1]);
+                if (p.size() > 3 && !(name == "MyGuideWordsCommand" && p[3] == "null")) RequireVector(at, entry, 3);
                 if (name == "MyGuideWordsCommand") {
                     if (p.size() > 2 && p[2] != "null") RequireFinder(at, entry, 2);
                     if (p.size() > 4 && p[4] != "Top" && p[4] != "Bottom") {
@@ -161,8 +173,16 @@ public:
                        name == "FinishStepCommand" || name == "ButtonCommand" || name == "ButtonHackCommand" ||
                        name == "HighlightUICommand" || name == "GuideHandCommand" || name == "ComponentFuncCall") {
                 RequireFinder(at, entry, 0);
-            } else if (name == "GuideChapterCommand" && p.size() > 2 && !WholeNumber(p[2])) {
-                m_C.Fault(at, "GuideChapterCommand's chapter " + p[2] + " is no whole number");
+            } else if (name == "GuideEliminateCommand" || name == "GuideBoosterCommand" || name == "GuideLevelCommand" ||
+                       name == "GuideChapterCommand") {
+                if (p.size() > 1) RequireVector(at, entry, 1);
+                if (name == "GuideChapterCommand" && p.size() > 2 && !WholeNumber(p[2])) {
+                    m_C.Fault(at, "GuideChapterCommand's chapter " + p[2] + " is no whole number");
+                }
+            }
+            if (name == "GuideHandCommand" && p.size() > 2) RequireVector(at, entry, 2);
+            if (name == "ComponentFuncCall" && p.size() >= 3 && Halvern::GuideNodeOperations::Find(p[1], p[2]) == nullptr) {
+                m_C.Fault(at, "operation " + p[2] + " of component " + p[1] + " is not registered");
             }
         }
     }
@@ -244,6 +264,12 @@ private:
             m_C.Fault(at, "enumeration " + p[0] + " is none the guide knows");
         } else if (!IsEnumMember(p[0], p[1])) {
             m_C.Fault(at, p[1] + " is no member of " + p[0]);
+        }
+    }
+
+    void RequireVector(const Place& at, const Entry& entry, std::size_t i) {
+        if (!IsVector(entry.params[i])) {
+            m_C.Fault(at, entry.name + "'s entry " + std::to_string(i) + " " + entry.params[i] + " is no offset (x|y|z)");
         }
     }
 
