@@ -24,6 +24,7 @@
 #include "game/battle/BattleFSMCompo.h"
 #include "game/battle/BattleMgr.h"
 #include "game/boot/AutoPlayer.h"
+#include "game/boot/GameBootHooks.h"
 #include "game/boot/GameComponents.h"
 #include "game/boot/GameScenes.h"
 #include "game/boot/SceneLogicMgr.h"
@@ -60,7 +61,7 @@ constexpr const char* kUsage =
     "  --seed N               the board's and the battle's random numbers start from N (with --autoplay)\n"
     "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
-    "  --first-guide-done     record the first guide finished, so the level map opens its bars at once\n"
+    "  --first-guide-done     record the tutorial finished, so the level map opens its bars at once\n"
     "                         (headless: screenshots of the level map with its bars, its heroes, homeland\n"
     "                         and task pages, the achievement list and the star box)\n"
     "  --phone                script the phone's platform side: the permission dialog answered after\n"
@@ -80,7 +81,7 @@ struct Options {
     bool hasSeed = false;
     int seed = 0;
     bool isPhoneScripted = false;  // the platform stand-ins answer as a phone would
-    bool isFirstGuideDone = false; // the first guide counts as finished from the start
+    bool isFirstGuideDone = false; // the tutorial counts as finished from the start
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -376,8 +377,16 @@ int main(int argc, char** argv) {
     }
     const bool isGame = options.templatePath.empty();
     // The level map opens the home screen's bars once the first guide is finished; this
-    // records it as the guide itself would.
-    if (options.isFirstGuideDone) Halvern::GuideMgr::SaveFinishGuideID(1);
+    // records it, and the later guides once the tables name them, as the guides themselves
+    // would, so no guide starts over the hub.
+    if (options.isFirstGuideDone) {
+        Halvern::GuideMgr::SaveFinishGuideID(1);
+        Fenmark::Game::GameBootHooks& hooks = Fenmark::Game::GameBootHooks::Get();
+        hooks.startGuideTrack = [track = hooks.startGuideTrack](Fenmark::Game::GameMgr& gameMgr) {
+            Fenmark::Game::GameBootHooks::Call(Fenmark::Game::GameBootHooks::Get().finishAllGuides);
+            if (track) track(gameMgr);
+        };
+    }
     if (isGame) {
         Fenmark::Game::GameScenes::RegisterAll();
         if (!Fenmark::Game::GameScenes::LoadFirstScene()) {

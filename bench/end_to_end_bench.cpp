@@ -42,7 +42,7 @@ void NewDevice(HeroHomeWorld& world) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
     Engine::Preferences::ReloadForTest();
     GameEndToEndRun::StartProcess();
-    Halvern::GuideMgr::SaveFinishGuideID(1);
+    for (int guideId = 1; guideId <= 4; ++guideId) Halvern::GuideMgr::SaveFinishGuideID(guideId);  // past the tutorial
     Engine::WallClock::SetNowForTest(Engine::DateTime(2026, 3, 2, 9, 0, 0).Ticks());
 }
 

@@ -56,8 +56,9 @@ protected:
         RichOXStandin::ResetForTest();
         Halvern::StandinRecorder::Reset();
         GameEndToEndRun::StartProcess();
-        // The tutorial's first guide is recorded finished, as the guide records it.
-        Halvern::GuideMgr::SaveFinishGuideID(1);
+        // The tutorial's four guides are recorded finished, as the guide records them: the
+        // run plays the first day past the tutorial.
+        for (int guideId = 1; guideId <= 4; ++guideId) Halvern::GuideMgr::SaveFinishGuideID(guideId);
     }
     void TearDown() override {
         GameEndToEndRun::EndForTest();
