@@ -126,7 +126,7 @@ void GameWinPanel::ShowGameReward() {
     if (isNew) (void)PlayerInfoMgr::Save(false);
     if (!isNew && data && data->GetLevelStar(levelId) == 3) {
         for (const auto& [propId, count] : m_Config->dicRepeatReward()) ShowReward(false, propId, count, true);
-        if (Engine::Button* close = m_BtnClose.Get()) close->GetGameObject()->SetActive(true);
+        ShowClose();
         return;
     }
     if (m_StarCount <= 2) {
@@ -175,7 +175,7 @@ void GameWinPanel::RevealRewardStep(int star) {
 void GameWinPanel::RevealStarStep(int index) {
     const auto count = static_cast<int>(m_LstStar.size());
     if (index >= count) {
-        if (Engine::Button* close = m_BtnClose.Get()) close->GetGameObject()->SetActive(true);
+        ShowClose();
         return;
     }
     const auto i = static_cast<std::size_t>(index);
@@ -210,6 +210,13 @@ void GameWinPanel::ShowUnlockReward(bool isStarReward, int propId, int count) {
         item->SetActive(true);
         if (auto* view = item->GetComponent<GameResultItem>()) view->InitUnlock(propId, count, this);
     }
+}
+
+void GameWinPanel::ShowClose() {
+    if (Engine::Button* close = m_BtnClose.Get()) close->GetGameObject()->SetActive(true);
+    // The panels' watchers (the tutorial's node triggers hear every pass of the panel stack)
+    // look again: the button came after the panel.
+    if (Halvern::UIMgr* ui = Halvern::UIMgr::S()) ui->SetPanelSortingOrderDirty();
 }
 
 bool GameWinPanel::isCloseShown() const {

@@ -55,6 +55,7 @@ private:
     void ShowReward(bool isStarReward, int propId, int count, bool grant);
     void ShowUnlockReward(bool isStarReward, int propId, int count);
     void ClearRewardItems();
+    void ShowClose();
     void After(float seconds, void (GameWinPanel::*step)(int), int arg);
 
     Engine::Ref<Engine::Button> m_BtnClose;
