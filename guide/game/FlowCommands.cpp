@@ -39,8 +39,13 @@ void FinishGuideStageCommand::OnStart() {
     GameData* data = PlayerInfoMgr::data();
     CHECK_OR_WARN_RETURN_VOID(data != nullptr, "FinishGuideStageCommand: no player record; the first level stays open");
     // A step that runs again (a resumed guide) must not move the player on a second time.
-    if (data->currentLevel == 1) data->AddLevel(1);
-    if (data->GetLevelStar(1) < 3) data->SetLevelStar(1, 3);
+    const bool isRaised = data->currentLevel == 1;
+    const bool isTopped = data->GetLevelStar(1) < 3;
+    if (isRaised) data->AddLevel(1);
+    if (isTopped) data->SetLevelStar(1, 3);
+    // Written at once, as a won level is: the guide's own record is, and a restart must not
+    // find guide 1 finished over a first level the save never got.
+    if (isRaised || isTopped) (void)PlayerInfoMgr::Save(false);
 }
 
 // --- finishing on a node
