@@ -81,8 +81,11 @@ GUIDE_STEPS = [
     (105, 1, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_win", ABOVE_BUTTON),
      "UINodeFinder:GameWinPanel,Box/Close", 0, True),
     # --- guide 1: from the level map into the next level
-    # Only after a restart that resumed past the battle: the home screen's Play.
-    (106, 1, "TopPanelTrigger:MainPanel", forced_tap("#0", "tut_play", ABOVE_BUTTON),
+    # Only after a restart that resumed past the battle: the home screen's Play. Not on the
+    # home screen being the top panel: the step's own mask and words would cover it, and the
+    # step would stop and start again every frame; and only in the home scene, whose panel
+    # stays behind the won fight on its way to the map.
+    (106, 1, "EnterSceneTrigger:Home;UINodeVisibleTrigger:#0", forced_tap("#0", "tut_play", ABOVE_BUTTON),
      "UINodeFinder:MainPanel,MiddleBar/BtnStart", 105, False),
     # Not a key frame: a restart comes back through Play, and the record grants level 1 once.
     (107, 1, ON_MAP, "FinishGuideStageCommand;FloatWordsCommand:tut_map", LOADING, 0, False),
