@@ -1,6 +1,13 @@
 #include "game/boot/AutoPlayer.h"
 
 #include "engine/base/Format.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/tween/UIAnimatedElement.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -11,10 +18,13 @@
 #include "game/battle/BattleMgr.h"
 #include "game/battle/GamingPanel.h"
 #include "game/board/SceneGameCtrller.h"
+#include "game/board/kit/TileEntity.h"
+#include "game/boot/BotGuideHooks.h"
 #include "game/boot/GameLosePanel.h"
 #include "game/boot/GameWinPanel.h"
 #include "game/boot/MainPanel.h"
 #include "game/boot/SceneLogicMgr.h"
+#include "game/boot/StoryPanel.h"
 #include "game/core/GameEnums.h"
 #include "game/core/UIID.h"
 #include "game/meta/EnterLevelPanel.h"
@@ -23,12 +33,18 @@
 #include "game/roles/RoleData.h"
 #include "game/roles/RoleFSMCompo.h"
 #include "game/tables/TDLevelConfigTable.h"
+#include "game/ui/PressAndHoldButton.h"
+
+#include <array>
 
 namespace Fenmark::Game {
 
 namespace {
 constexpr int kPhaseFrameLimit = 60 * 60;  // a screen that does not come within a minute of frames
 constexpr int kSettleFrames = 20;          // a screen's entrance plays before the bot acts
+constexpr int kGuideLookFrames = 30;       // the tutorial's ask (its hand, its words) is looked at first
+constexpr int kGuideRetryFrames = 120;     // an ask still there this long after the act is acted on again
+constexpr float kBoardReach = 0.25f;       // a board ask names the position of its block's cell
 
 template <class T>
 T* OpenPanel(UIID id) {
@@ -38,6 +54,34 @@ T* OpenPanel(UIID id) {
 }
 
 bool IsOpen(UIID id) { return OpenPanel<Halvern::AbstractPanel>(id) != nullptr; }
+
+// The screen centre of a UI node; false when it is gone, inactive or on no canvas.
+bool ScreenCentre(Engine::Transform* node, Engine::Vector2& centre) {
+    const Engine::RectTransform* rect = Engine::RectTransform::From(node);
+    std::array<Engine::Vector2, 4> corners{};
+    if (!rect || !node->GetGameObject()->IsActiveInHierarchy() || !Engine::RectTransformUtility::GetScreenCorners(rect, corners)) {
+        return false;
+    }
+    centre = (corners[0] + corners[2]) * 0.5f;
+    return true;
+}
+
+// Where a tap on a pointed node lands: the node's own button, else its first shown button
+// (a map button's node holds its art and its button apart), else the node.
+Engine::Transform* TapTargetOf(Engine::Transform* node) {
+    Engine::GameObject* object = node->GetGameObject();
+    if (object->GetComponent<Engine::Button>()) return node;
+    if (Engine::Button* button = object->GetComponentInChildren<Engine::Button>()) return button->GetTransform();
+    return node;
+}
+
+// Whether a press on the node's button would count now.
+bool IsPressable(const Engine::Transform& node) {
+    const Engine::GameObject* object = node.GetGameObject();
+    if (const Engine::Button* button = object->GetComponent<Engine::Button>()) return button->IsInteractable();
+    if (const PressAndHoldButton* hold = object->GetComponent<PressAndHoldButton>()) return hold->interactable;
+    return true;
+}
 
 bool IsSceneIdle(SceneEnum scene) {
     const SceneLogicMgr* flow = SceneLogicMgr::S();
@@ -96,6 +140,8 @@ void AutoPlayer::Tick() {
         Fail(Engine::Format("the {0} screen did not move on", PhaseName(m_Phase)));
         return;
     }
+    m_IsTutorial = BotGuideHooks::IsTutorialRunning();
+    if (TickGuide()) return;
     if ((m_Phase == Phase::kBattle || m_Phase == Phase::kResult) && TickCoinBox()) return;
     switch (m_Phase) {
         case Phase::kHome: TickHome(); break;
@@ -108,10 +154,11 @@ void AutoPlayer::Tick() {
 
 void AutoPlayer::TickHome() {
     if (IsSceneIdle(SceneEnum::Gaming)) {
-        // A bot that starts in a fight the player entered plays it.
-        Enter(Phase::kBattle);
+        // A fight already entered (by the player, or from the intro story's last page): played.
+        EnterRunningFight();
         return;
     }
+    if (TickStory()) return;
     if (IsSceneIdle(SceneEnum::LevelMap)) {
         // A bot that starts where the last one ended goes on from the level map.
         if (!TDLevelConfigTable::GetData(m_LevelId)) {
@@ -122,7 +169,8 @@ void AutoPlayer::TickHome() {
         return;
     }
     MainPanel* home = OpenPanel<MainPanel>(UIID::MainPanel);
-    if (!home || m_PhaseFrames < kSettleFrames) return;
+    // While the tutorial runs its story or its forced Play leads on.
+    if (!home || m_PhaseFrames < kSettleFrames || m_IsTutorial) return;
     if (!TDLevelConfigTable::GetData(m_LevelId)) {
         Fail(Engine::Format("there is no level {0}", m_LevelId));
         return;
@@ -132,7 +180,11 @@ void AutoPlayer::TickHome() {
 }
 
 void AutoPlayer::TickLevelMap() {
-    if (!IsSceneIdle(SceneEnum::LevelMap) || m_PhaseFrames < kSettleFrames) return;
+    if (IsSceneIdle(SceneEnum::Gaming)) {
+        EnterRunningFight();  // the tutorial's next level, entered through its pointed buttons
+        return;
+    }
+    if (!IsSceneIdle(SceneEnum::LevelMap) || m_PhaseFrames < kSettleFrames || m_IsTutorial) return;
     if (!m_HasAsked) {
         // As a level button of the chapter map opens it.
         if (Halvern::UIMgr* ui = Halvern::UIMgr::S()) {
@@ -186,7 +238,8 @@ bool AutoPlayer::TickCoinBox() {
 }
 
 bool AutoPlayer::TryCastSkill() {
-    if (m_HasCastThisTurn) return false;
+    // The tutorial shows the player a charged skill itself.
+    if (m_HasCastThisTurn || m_IsTutorial) return false;
     SceneGameCtrller* board = Engine::Object::FindObjectOfType<SceneGameCtrller>();
     BattleMgr* battle = BattleMgr::Find();
     if (!board || !battle || board->isGameLocked()) return false;
@@ -224,12 +277,20 @@ bool AutoPlayer::TryClearGroup() {
 }
 
 void AutoPlayer::TickResult() {
+    if (IsSceneIdle(SceneEnum::Gaming) && m_IsBackOnMap) {
+        EnterRunningFight();  // the tutorial led from the map into its next level
+        return;
+    }
     if (IsSceneIdle(SceneEnum::LevelMap)) {
         if (!m_IsBackOnMap) {
             m_IsBackOnMap = true;
             m_PhaseFrames = 0;  // the tips of a loss open with the map
         }
         if (m_PhaseFrames < kSettleFrames) return;
+        if (m_IsTutorial) {
+            m_PhaseFrames = 0;  // the tutorial goes on over the map; the bot follows it
+            return;
+        }
         if (auto* tips = OpenPanel<GameLoseTipsPanel>(UIID::GameLoseTipsPanel)) tips->OnClickClose();
         m_Phase = Phase::kDone;
         return;
@@ -244,9 +305,118 @@ void AutoPlayer::TickResult() {
         return;
     }
     if (++m_ResultShownFrames < kResultLookFrames) return;
+    if (win && m_IsTutorial) return;  // the tutorial has the won fight's panel closed
     if (win) win->OnClickClose();
     if (lose) lose->OnClickClose();
     m_HasAsked = win || lose;
+}
+
+void AutoPlayer::EnterRunningFight() {
+    m_Result = {};
+    m_FightStart = -1.f;
+    m_ResultShownFrames = -1;
+    m_IsBackOnMap = false;
+    m_HasCastThisTurn = false;
+    const BattleMgr* battle = BattleMgr::Find();
+    if (const TDLevelConfig* level = battle ? battle->levelConfig() : nullptr) m_LevelId = level->iD();
+    Enter(Phase::kBattle);
+}
+
+bool AutoPlayer::TickStory() {
+    StoryPanel* story = OpenPanel<StoryPanel>(UIID::StoryPanel);
+    if (!story) {
+        m_StoryLookFrames = 0;
+        return false;
+    }
+    m_PhaseFrames = 0;  // a player reads the story at their own pace
+    if (++m_StoryLookFrames < kGuideLookFrames) return true;
+    // The shown page's next button, as a player taps it (the first page lies on top).
+    for (const char* page : {"Pages/StoryPanel_FirstEnter1", "Pages/StoryPanel_FirstEnter2", "Pages/StoryPanel_FirstEnter3"}) {
+        Engine::Transform* pageNode = story->GetGameObject()->GetTransform()->Find(page);
+        const Engine::UIAnimatedElement* shown = pageNode ? pageNode->GetGameObject()->GetComponent<Engine::UIAnimatedElement>() : nullptr;
+        if (!shown || shown->GetState() != Engine::UIAnimatedElement::State::kVisible) continue;
+        Engine::Vector2 centre;
+        if (ScreenCentre(pageNode->Find("Next"), centre)) TapAt(centre);
+        m_StoryLookFrames = 0;
+        break;
+    }
+    return true;
+}
+
+void AutoPlayer::TapAt(Engine::Vector2 screenPosition) {
+    // As the desktop backend hands a press to the UI and to the input state.
+    Engine::UIEventSystem::QueuePointerDown(screenPosition, 0);
+    Engine::Input::InjectPointerDown(screenPosition, 0);
+    m_PointerAt = screenPosition;
+    m_HasPointerDown = true;
+}
+
+bool AutoPlayer::TouchBoardAt(Engine::Vector3 worldPosition) {
+    SceneGameCtrller* board = Engine::Object::FindObjectOfType<SceneGameCtrller>();
+    if (!board || !board->isGameStarted() || board->isGameLocked() || board->isTouchLocked() || board->isWaitingDestroy() ||
+        board->busyCount() > 0) {
+        return false;
+    }
+    Engine::GameObject* nearest = nullptr;
+    float nearestDistance = kBoardReach;
+    for (Tessan::Game::Common::TileEntity* tile : Engine::Object::FindObjectsOfType<Tessan::Game::Common::TileEntity>()) {
+        Engine::GameObject* object = tile->GetGameObject();
+        if (!object->IsActiveInHierarchy()) continue;
+        const float distance = (object->GetTransform()->GetPosition() - worldPosition).Magnitude();
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = object;
+        }
+    }
+    if (!nearest) return false;
+    board->TouchStart(nearest);
+    board->TouchUp(nearest);
+    ++m_Result.turns;
+    m_HasCastThisTurn = false;
+    return true;
+}
+
+bool AutoPlayer::TickGuide() {
+    if (m_HasPointerDown) {
+        // The tap's release, a frame after its press, where the press went.
+        Engine::UIEventSystem::QueuePointerUp(m_PointerAt, 0);
+        Engine::Input::InjectPointerUp(m_PointerAt, 0);
+        m_HasPointerDown = false;
+        return true;
+    }
+    const BotGuideAct act = BotGuideHooks::CurrentAct();
+    Engine::Transform* node = act.kind == BotGuideAct::Kind::kTapNode ? act.node.Get() : nullptr;
+    const bool isBoard = act.kind == BotGuideAct::Kind::kTouchBoard;
+    if (!node && !isBoard) {
+        m_GuideNode = nullptr;
+        m_GuideLookFrames = 0;
+        m_GuideWaitFrames = 0;
+        return false;
+    }
+    const bool isNewAsk = node != m_GuideNode || (isBoard && (act.boardPosition - m_GuideBoard).Magnitude() > kBoardReach);
+    if (isNewAsk) {
+        m_GuideNode = node;
+        m_GuideBoard = act.boardPosition;
+        m_GuideLookFrames = 0;
+        m_GuideWaitFrames = 0;
+    }
+    m_PhaseFrames = 0;  // the tutorial holds the screen; it is not stuck
+    if (m_GuideWaitFrames > 0) {
+        --m_GuideWaitFrames;
+        return true;
+    }
+    if (++m_GuideLookFrames < kGuideLookFrames) return true;
+    if (isBoard) {
+        if (!TouchBoardAt(act.boardPosition)) return true;  // the board takes no touch yet
+    } else {
+        Engine::Transform* target = TapTargetOf(node);
+        Engine::Vector2 centre;
+        // A button that takes no press now (a skill while the heroes act) is waited for.
+        if (!IsPressable(*target) || !ScreenCentre(target, centre)) return true;
+        TapAt(centre);
+    }
+    m_GuideWaitFrames = kGuideRetryFrames;
+    return true;
 }
 
 }  // namespace Fenmark::Game

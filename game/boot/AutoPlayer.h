@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
 #include <string>
 
 namespace Fenmark::Game {
@@ -10,6 +12,11 @@ namespace Fenmark::Game {
 // (casting a hero's skill whenever its energy is full; a coin box's popup collected after a
 // look, the board untouched meanwhile), closes the result panel and is done once the level
 // map is back. Tick() once per frame from whatever steps the frames. Main thread only.
+// While the tutorial runs (BotGuideHooks) the bot follows it as a new player does: it taps
+// the node a step forces or points at, touches the pointed group or booster, pages through
+// the intro story and plays every fight the tutorial leads into; on its own it only plays
+// the board and closes a lost fight's panel, and it is done once the tutorial has let it
+// back onto the level map.
 class AutoPlayer {
 public:
     enum class Phase { kHome, kLevelMap, kBattle, kResult, kDone, kFailed };
@@ -59,6 +66,15 @@ private:
     // One skill cast or one group cleared, when the board takes a touch; true when it acted.
     bool TryCastSkill();
     bool TryClearGroup();
+    // The tutorial's ask, before the bot's own play: true while the bot follows it (looks at
+    // the asked target, taps or touches it, lets the tap end).
+    bool TickGuide();
+    // The story's next page, tapped after a look; true while the story is open.
+    bool TickStory();
+    void TapAt(Engine::Vector2 screenPosition);
+    bool TouchBoardAt(Engine::Vector3 worldPosition);
+    // A fight the tutorial entered from the home screen or the map: played from its start.
+    void EnterRunningFight();
 
     int m_LevelId = 0;
     Phase m_Phase = Phase::kHome;
@@ -71,6 +87,15 @@ private:
     int m_EntryShownFrames = -1;     // frames since the level's entry panel opened; -1 before
     int m_BoxShownFrames = -1;       // frames since a coin box's popup opened; -1 while none is
     float m_FightStart = -1.f;       // game time of the fight's first turn
+    // --- following the tutorial
+    bool m_IsTutorial = false;          // the tutorial was running at the last tick
+    bool m_HasPointerDown = false;      // a tap's press went out; its release goes next frame
+    Engine::Vector2 m_PointerAt{};      // where the press went
+    int m_GuideLookFrames = 0;          // frames the current ask has been looked at
+    int m_GuideWaitFrames = 0;          // after an act, frames left before the same ask is acted on again
+    const void* m_GuideNode = nullptr;  // the asked node (or none), to tell a new ask
+    Engine::Vector3 m_GuideBoard{};     // the asked board position
+    int m_StoryLookFrames = 0;          // frames the story page has been looked at
     Result m_Result;
     std::string m_Problem;
 };

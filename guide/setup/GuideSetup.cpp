@@ -9,6 +9,7 @@
 #include "game/tables/PreloadTableRegistry.h"
 #include "guide/core/GuideMgr.h"
 #include "guide/game/GameNodeOperations.h"
+#include "guide/game/GuideBotAct.h"
 #include "guide/game/GuideModule.h"
 #include "guide/tables/TDGuideStepTable.h"
 #include "guide/tables/TDGuideTable.h"
@@ -42,6 +43,8 @@ void InstallGuideLayer() {
     GuideWordItem::RegisterComponent(Engine::ComponentRegistry::Get());
     // The game's nodes the guide tables reach by a component's named operation.
     Halvern::GameNodeOperations::Register();
+    // The player bot follows the tutorial's forced and pointed targets.
+    GuideBotAct::Install();
 
     GameBootHooks& hooks = GameBootHooks::Get();
     hooks.addGuideModule = [](GameMgr& gameMgr) { gameMgr.AddCom<Halvern::GuideModule>(); };
