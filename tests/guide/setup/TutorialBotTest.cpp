@@ -1,0 +1,207 @@
+// The shipped tutorial played by the player bot, headless, from a fresh install over the
+// shipped content: guide 1 ends recorded finished and the level map opens its bars. A kill
+// at each key step (the world dropped without the quit's save, what was not written lost,
+// the game started again on the same data folder) resumes it where the record says.
+#include "engine/platform/Preferences.h"
+#include "framework/core/RandomHelper.h"
+#include "framework/data/DataRecord.h"
+#include "framework/data/DataRecord_Default.h"
+#include "game/boot/AutoPlayer.h"
+#include "game/meta/StaminaMgr.h"
+#include "game/save/GameData.h"
+#include "game/save/PlayerInfoMgr.h"
+#include "game/tables/TDLevelConfigTable.h"
+#include "guide/core/GuideMgr.h"
+#include "tests/guide/setup/GuideBootFixture.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifdef FM_BUILD_PACKAGE
+
+namespace Fenmark::Game::Testing {
+namespace {
+
+constexpr int kMaxFrames = 64 * 60 * 12;  // twelve minutes of game time at the bot's frame step
+// A first fight in which a hero's skill charges while the fight goes on (the fight is short:
+// with most seeds the skill charges with the last blow or not at all, and guide 1 goes on
+// without a cast).
+constexpr int kSeed = 3;
+
+class TutorialBotTest : public GuideBootFixture {
+protected:
+    void SetUp() override {
+        StaminaMgr::ResetForTest();
+        TDLevelConfigTable::ForgetChapterLevels();
+        GuideBootFixture::SetUp();
+        (void)Halvern::FileMgr::ResetInstance();  // the shipped tables only, the tutorial's too
+    }
+    void TearDown() override {
+        GuideBootFixture::TearDown();
+        StaminaMgr::ResetForTest();
+        TDLevelConfigTable::ForgetChapterLevels();
+    }
+
+    static GameData& Data() { return *PlayerInfoMgr::data(); }
+    static bool IsHubUp() {
+        return IsPanelOpen(UIID::TopBarPanel) && IsPanelOpen(UIID::MenuBarPanel) && IsPanelOpen(UIID::MiddleUIPanel);
+    }
+
+    // Ticks the bot each frame until it is done or stop() holds; whether either came.
+    bool Follow(AutoPlayer& bot, const std::function<bool()>& stop = [] { return false; }) {
+        return Driver().RunUntil(
+            [&] {
+                bot.Tick();
+                return bot.isFinished() || stop();
+            },
+            kMaxFrames, AutoPlayer::kFrameSeconds);
+    }
+    bool HasLine(const std::string& text) {
+        const std::vector<std::string> lines = InfoLines({text});
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+    // The guide steps started since the last boot, by id.
+    std::vector<int> StepsStarted() {
+        std::vector<int> ids;
+        for (const std::string& line : InfoLines({"#GuideStep Start:"})) ids.push_back(std::stoi(line.substr(17)));
+        return ids;
+    }
+
+    // The process dies: the world goes without the quit's save, what was not written is
+    // lost, and the game starts again over the same data folder to its home screen.
+    void KillAndBootAgain() {
+        Driver().Reset();
+        Engine::Preferences::ReloadForTest();
+        Halvern::FilePath::ResetForTest();
+        Halvern::SaveCipherSettings::ResetForTest();
+        (void)Halvern::FileMgr::ResetInstance();
+        Halvern::TableMgr::ResetInstance();
+        (void)Halvern::AssetDataTable::ResetInstance();
+        Halvern::ProjectPathConfig::Reset();
+        Halvern::UIDataTable::ResetForTest();
+        PlayerInfoMgr::ResetForTest();
+        StaminaMgr::ResetForTest();
+        TDLevelConfigTable::ForgetChapterLevels();
+        auto record = std::make_unique<Halvern::DataRecord_Default>();
+        record->Init();
+        Halvern::DataRecord::SetInstance(std::move(record));
+        GameScenes::RegisterAll();
+        ASSERT_TRUE(BootToHomeSeeded());
+    }
+    // After the boot, which seeds from the clock: the fights repeat.
+    bool BootToHomeSeeded() {
+        if (!BootOrganicToHome()) return false;
+        Halvern::RandomHelper::seed = kSeed;
+        return true;
+    }
+
+    // Guide 1 finished by the bot from wherever the game is, the level map's bars open.
+    void FinishTutorial() {
+        AutoPlayer bot(1);
+        const bool isFollowed = Follow(bot);
+        ASSERT_TRUE(isFollowed) << AutoPlayer::PhaseName(bot.phase());
+        ASSERT_EQ(bot.phase(), AutoPlayer::Phase::kDone) << bot.problem();
+        EXPECT_TRUE(Halvern::GuideMgr::IsGuideFinish(1));
+        EXPECT_TRUE(RunUntil([] { return IsHubUp(); }, 300)) << "the level map's bars";
+        // The first level recorded once with three stars; the tutorial's next level won.
+        EXPECT_EQ(Data().GetLevelStar(1), 3);
+        EXPECT_GE(Data().GetLevelStar(2), 1);
+        EXPECT_EQ(Data().currentLevel, 3);
+    }
+};
+
+TEST_F(TutorialBotTest, AFreshInstallPlaysGuideOneThroughToTheHub) {
+    ASSERT_TRUE(BootToHomeSeeded());
+    ASSERT_FALSE(Halvern::GuideMgr::IsGuideFinish(1));
+    // The hero skills cast while guide 1 runs: the bot leaves them to the tutorial, so only
+    // its tap on the forced skill button casts one.
+    int tutorialCasts = 0;
+    Halvern::OnEvent onCast([&](int, const Halvern::EventParam&) {
+        if (!Halvern::GuideMgr::IsGuideFinish(1)) ++tutorialCasts;
+    });
+    Halvern::EventSystem::S().Register(EventID::OnTryCastSkill, onCast);
+    FinishTutorial();
+    Halvern::EventSystem::S().UnRegister(EventID::OnTryCastSkill, onCast);
+    if (HasFatalFailure()) return;
+    // The story, the pointed group, booster and charged skill, the result, the map's steps;
+    // the home screen's Play only after a restart.
+    const std::vector<int> expected = {101, 102, 103, 104, 105, 107, 108, 109, 110};
+    std::vector<int> guideOne;
+    for (int id : StepsStarted()) {
+        if (id < 200) guideOne.push_back(id);
+    }
+    EXPECT_EQ(guideOne, expected);
+    EXPECT_TRUE(HasLine("#GuideStep Finish:104"));
+    EXPECT_EQ(tutorialCasts, 1) << "the forced skill button, tapped once";
+    EXPECT_TRUE(HasLine("#Guide Finish:1"));
+}
+
+struct KillCase {
+    const char* name;
+    const char* killAfter;      // the log line after which the process dies
+    int lastKeyStep;            // what the record holds then
+    bool isStoryAgain;          // the restart opens the intro story again
+};
+
+class TutorialKillTest : public TutorialBotTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(TutorialKillTest, ARestartResumesTheTutorialWhereTheRecordSays) {
+    const KillCase& c = GetParam();
+    ASSERT_TRUE(BootToHomeSeeded());
+    {
+        AutoPlayer bot(1);
+        ASSERT_TRUE(Follow(bot, [&] { return HasLine(c.killAfter); })) << c.killAfter;
+        ASSERT_TRUE(HasLine(c.killAfter)) << "the bot finished first: " << bot.problem();
+    }
+    const int level1Stars = Data().GetLevelStar(1);
+    const int rewardCount = Data().GetLevelRewardCount(1);
+    KillAndBootAgain();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Halvern::GuideMgr::GetGuideLastStep(1), c.lastKeyStep);
+    // What was saved before the kill is still there.
+    EXPECT_EQ(Data().GetLevelStar(1), level1Stars);
+    FinishTutorial();
+    if (HasFatalFailure()) return;
+    const std::vector<int> steps = StepsStarted();
+    auto started = [&](int id) { return std::find(steps.begin(), steps.end(), id) != steps.end(); };
+    EXPECT_EQ(started(101), c.isStoryAgain);
+    EXPECT_EQ(started(106), !c.isStoryAgain) << "the home screen's Play leads back to the map";
+    EXPECT_TRUE(started(110));
+    if (level1Stars == 3) {
+        // Level 1 was granted before the kill: the resumed step grants nothing more.
+        EXPECT_EQ(Data().GetLevelRewardCount(1), rewardCount);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeySteps, TutorialKillTest,
+    ::testing::Values(KillCase{"InTheFirstFight", "#GuideStep Finish:102", 100, true},
+                      KillCase{"WonFightsResultClosed", "#GuideStep Finish:105", 105, false},
+                      KillCase{"FirstLevelRecorded", "#GuideStep Finish:107", 105, false},
+                      KillCase{"ChapterOpened", "#GuideStep Finish:108", 105, false}),
+    [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+
+// A kill once guide 1 has finished (its last tap entered the next level): the restart
+// tracks no first guide and the level map opens its bars at once.
+TEST_F(TutorialBotTest, ARestartAfterGuideOneOpensTheHubWithoutIt) {
+    ASSERT_TRUE(BootToHomeSeeded());
+    {
+        AutoPlayer bot(1);
+        ASSERT_TRUE(Follow(bot, [&] { return HasLine("#Guide Finish:1"); }));
+    }
+    KillAndBootAgain();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Halvern::GuideMgr::IsGuideFinish(1));
+    EXPECT_FALSE(HasLine("#Guide Start:1"));
+    EXPECT_FALSE(IsPanelOpen(UIID::StoryPanel));
+    EXPECT_EQ(Data().GetLevelStar(1), 3);
+    Flow()->ChangeScene(SceneEnum::LevelMap, false);
+    EXPECT_TRUE(RunUntil([] { return IsHubUp(); }, 600));
+}
+
+}  // namespace
+}  // namespace Fenmark::Game::Testing
+
+#endif  // FM_BUILD_PACKAGE
