@@ -241,7 +241,9 @@ void GuideBoosterCommand::OnGameEvent(EventID id, const Halvern::EventParam& arg
             FinishStep();
             break;
         case EventID::OnClearSuccess:
-            if (!args.empty()) FinishStep();
+            // Only once the hand points at the booster: the clear that made the booster is
+            // reported after the step starts (and before the board answers).
+            if (!args.empty() && hasTarget()) FinishStep();
             break;
         case EventID::OnLevelEnd:
         case EventID::OnGuideLevelEnd:

@@ -380,10 +380,23 @@ TEST_F(GuidePointCommandsTest, NoBoosterOrAnAnswerAfterTheEndShowsNoHand) {
     Restart();
     m_Booster = Vector3{1, 1, 0};
     Run("GuideBoosterCommand");
-    Send(EventID::OnClearSuccess, {Engine::Value(1)});
+    Send(EventID::OnClickBoosterSuccess);
     Step(0.f, 1.f);
     EXPECT_EQ(CountOf("OnSuggestedBooster"), 1);
     EXPECT_EQ(HandArgs(), "closed") << "a finished command no longer hears the answer";
+}
+
+// The clear that made the booster is reported after the step has started and before the
+// board answers: it does not end the step; a clear once the hand points does.
+TEST_F(GuidePointCommandsTest, OnlyAClearAfterTheBoosterIsPointedEndsTheStep) {
+    m_Booster = Vector3{1, 1, 0};
+    Run("GuideBoosterCommand");
+    Send(EventID::OnClearSuccess, {Engine::Value(1)});
+    EXPECT_TRUE(IsStepRunning());
+    Step(0.f, 1.f);
+    EXPECT_NE(HandArgs(), "closed") << "the hand points at the booster";
+    Send(EventID::OnClearSuccess, {Engine::Value(1)});
+    EXPECT_FALSE(IsStepRunning());
 }
 
 // --- the map
