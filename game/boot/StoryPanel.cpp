@@ -6,9 +6,11 @@
 #include "engine/ui/Button.h"
 #include "framework/core/Timer.h"
 #include "framework/ui/EngineUI.h"
+#include "framework/ui/UIMgr.h"
 #include "game/boot/SceneLogicMgr.h"
 #include "game/boot/TimerIds.h"
 #include "game/core/GameEnums.h"
+#include "game/core/UIID.h"
 
 namespace Fenmark::Game {
 
@@ -85,6 +87,9 @@ void StoryPanel::StartGame() {
     if (SceneLogicMgr* flow = SceneLogicMgr::S()) {
         flow->ChangeScene(SceneEnum::Gaming, false, Halvern::EventParam{Engine::Value(kFirstLevel), Engine::Value(-1)});
     }
+    // The home screen under the story leaves with it, as its own play button does; left open
+    // it stayed over the fight and the level map after it.
+    if (Halvern::UIMgr* ui = Halvern::UIMgr::S()) ui->ClosePanelAsUIID(UIID::MainPanel);
     HideSelfWithAnim();
 }
 
