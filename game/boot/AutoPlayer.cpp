@@ -45,6 +45,8 @@ constexpr int kSettleFrames = 20;          // a screen's entrance plays before t
 constexpr int kGuideLookFrames = 30;       // the tutorial's ask (its hand, its words) is looked at first
 constexpr int kGuideRetryFrames = 120;     // an ask still there this long after the act is acted on again
 constexpr float kBoardReach = 0.25f;       // a board ask names the position of its block's cell
+constexpr int kGuideTries = 5;             // an ask still there after this many acts is left alone,
+constexpr int kGuideAskFrames = 64 * 20;   // and one the bot could not act on for twenty seconds
 
 template <class T>
 T* OpenPanel(UIID id) {
@@ -212,7 +214,11 @@ void AutoPlayer::TickBattle() {
         return;
     }
     if (battle->CurBattle()->fsm()->curState() != BattleStateEnum::Fighting) return;
-    if (m_FightStart < 0.f) m_FightStart = Engine::Time::GetTime();
+    if (m_FightStart < 0.f) {
+        m_FightStart = Engine::Time::GetTime();
+        // The level the fight is of (the tutorial's fights are its own).
+        if (const TDLevelConfig* level = battle->levelConfig()) m_LevelId = level->iD();
+    }
     if (Engine::Time::GetTime() - m_FightStart > kMaxFightSeconds) {
         m_Result = {false, 0, m_Result.turns, Engine::Time::GetTime() - m_FightStart};
         Fail(Engine::Format("level {0}: the fight did not end within {1} s of game time", m_LevelId, kMaxFightSeconds));
@@ -317,8 +323,6 @@ void AutoPlayer::EnterRunningFight() {
     m_ResultShownFrames = -1;
     m_IsBackOnMap = false;
     m_HasCastThisTurn = false;
-    const BattleMgr* battle = BattleMgr::Find();
-    if (const TDLevelConfig* level = battle ? battle->levelConfig() : nullptr) m_LevelId = level->iD();
     Enter(Phase::kBattle);
 }
 
@@ -353,6 +357,8 @@ void AutoPlayer::TapAt(Engine::Vector2 screenPosition) {
 
 bool AutoPlayer::TouchBoardAt(Engine::Vector3 worldPosition) {
     SceneGameCtrller* board = Engine::Object::FindObjectOfType<SceneGameCtrller>();
+    // The banner's mask and the pause take a player's touches.
+    if (IsOpen(UIID::BattleHintPanel) || IsOpen(UIID::GamePausePanel)) return false;
     if (!board || !board->isGameStarted() || board->isGameLocked() || board->isTouchLocked() || board->isWaitingDestroy() ||
         board->busyCount() > 0) {
         return false;
@@ -399,7 +405,12 @@ bool AutoPlayer::TickGuide() {
         m_GuideBoard = act.boardPosition;
         m_GuideLookFrames = 0;
         m_GuideWaitFrames = 0;
+        m_GuideTries = 0;
+        m_GuideAskFrames = 0;
     }
+    // An ask the bot's acts do not answer (its step waits for something else), or one it
+    // cannot act on (a button that stays off): the bot plays on.
+    if (m_GuideTries >= kGuideTries || ++m_GuideAskFrames > kGuideAskFrames) return false;
     m_PhaseFrames = 0;  // the tutorial holds the screen; it is not stuck
     if (m_GuideWaitFrames > 0) {
         --m_GuideWaitFrames;
@@ -416,6 +427,7 @@ bool AutoPlayer::TickGuide() {
         TapAt(centre);
     }
     m_GuideWaitFrames = kGuideRetryFrames;
+    ++m_GuideTries;
     return true;
 }
 

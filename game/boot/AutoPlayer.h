@@ -93,6 +93,8 @@ private:
     Engine::Vector2 m_PointerAt{};      // where the press went
     int m_GuideLookFrames = 0;          // frames the current ask has been looked at
     int m_GuideWaitFrames = 0;          // after an act, frames left before the same ask is acted on again
+    int m_GuideTries = 0;               // acts on the current ask
+    int m_GuideAskFrames = 0;           // frames the current ask has been there
     const void* m_GuideNode = nullptr;  // the asked node (or none), to tell a new ask
     Engine::Vector3 m_GuideBoard{};     // the asked board position
     int m_StoryLookFrames = 0;          // frames the story page has been looked at

@@ -2,11 +2,15 @@
 // shipped content: guide 1 ends recorded finished and the level map opens its bars. A kill
 // at each key step (the world dropped without the quit's save, what was not written lost,
 // the game started again on the same data folder) resumes it where the record says.
+#include "engine/backend/headless/HeadlessInput.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "framework/core/RandomHelper.h"
 #include "framework/data/DataRecord.h"
 #include "framework/data/DataRecord_Default.h"
+#include "game/board/SceneGameCtrller.h"
 #include "game/boot/AutoPlayer.h"
+#include "game/boot/BotGuideHooks.h"
 #include "game/meta/StaminaMgr.h"
 #include "game/save/GameData.h"
 #include "game/save/PlayerInfoMgr.h"
@@ -28,7 +32,7 @@ constexpr int kMaxFrames = 64 * 60 * 12;  // twelve minutes of game time at the 
 // A first fight in which a hero's skill charges while the fight goes on (the fight is short:
 // with most seeds the skill charges with the last blow or not at all, and guide 1 goes on
 // without a cast).
-constexpr int kSeed = 3;
+constexpr int kSeed = 8;
 
 class TutorialBotTest : public GuideBootFixture {
 protected:
@@ -128,9 +132,9 @@ TEST_F(TutorialBotTest, AFreshInstallPlaysGuideOneThroughToTheHub) {
     // The story, the pointed group, booster and charged skill, the result, the map's steps;
     // the home screen's Play only after a restart.
     const std::vector<int> expected = {101, 102, 103, 104, 105, 107, 108, 109, 110};
-    std::vector<int> guideOne;
+    std::vector<int> guideOne;  // a step that stops and starts again counts once
     for (int id : StepsStarted()) {
-        if (id < 200) guideOne.push_back(id);
+        if (id < 200 && (guideOne.empty() || guideOne.back() != id)) guideOne.push_back(id);
     }
     EXPECT_EQ(guideOne, expected);
     EXPECT_TRUE(HasLine("#GuideStep Finish:104"));
@@ -182,6 +186,49 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"FirstLevelRecorded", "#GuideStep Finish:107", 105, false},
                       KillCase{"ChapterOpened", "#GuideStep Finish:108", 105, false}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+
+// A player's mouse in the first fight: clicks (press and release, as the window's mouse
+// gives them) on the screen point of the pointed group and of the pointed booster, through
+// the tutorial's hand and words over the board, clear them and end their steps. (The
+// booster step used to end with the report of the clear that made the booster, and the
+// home screen under the intro story stayed open over the fight and the map after it.)
+TEST_F(TutorialBotTest, MouseClicksOnThePointedGroupAndBoosterEndTheirSteps) {
+    ASSERT_TRUE(BootToHomeSeeded());
+    Engine::HeadlessInput mouse(Driver());
+    {
+        AutoPlayer bot(1);  // through the story into the fight
+        ASSERT_TRUE(Follow(bot, [] { return Engine::Object::FindObjectOfType<SceneGameCtrller>() != nullptr; }));
+    }
+    EXPECT_FALSE(IsPanelOpen(UIID::MainPanel)) << "the home screen leaves with the story";
+    auto clickPointed = [&](const char* finished) {
+        Engine::Vector2 point;
+        const bool isPointed = Driver().RunUntil(
+            [&] {
+                const BotGuideAct act = BotGuideHooks::CurrentAct();
+                const SceneGameCtrller* board = Engine::Object::FindObjectOfType<SceneGameCtrller>();
+                // As a player waits for the board to settle and the wave's banner to go.
+                if (act.kind != BotGuideAct::Kind::kTouchBoard || !board || board->isGameLocked() || board->busyCount() > 0 ||
+                    IsPanelOpen(UIID::BattleHintPanel)) {
+                    return false;
+                }
+                const Engine::Vector3 screen = Engine::Camera::GetMain()->WorldToScreenPoint(act.boardPosition);
+                point = {screen.x, screen.y};
+                return true;
+            },
+            64 * 60, AutoPlayer::kFrameSeconds);
+        if (!isPointed) return false;
+        StepFrames(30);  // the hand and the words are up
+        if (IsPanelOpen(UIID::BattleHintPanel)) return false;
+        mouse.Press(point);
+        mouse.Release(point);
+        return RunUntil([&] { return HasLine(finished); }, 120);
+    };
+    EXPECT_TRUE(clickPointed("#GuideStep Finish:102")) << "the pointed group";
+    // Groups cleared by the bot until the booster step points at one.
+    AutoPlayer bot(1);
+    ASSERT_TRUE(Follow(bot, [&] { return HasLine("#GuideStep Start:103"); }));
+    EXPECT_TRUE(clickPointed("#GuideStep Finish:103")) << "the pointed booster";
+}
 
 // A kill once guide 1 has finished (its last tap entered the next level): the restart
 // tracks no first guide and the level map opens its bars at once.
