@@ -14,8 +14,9 @@ JOBS := $(shell n=$$(nproc); m=$$(awk '/^MemAvailable:/ { print int($$2 / 200000
                 [ "$${m:-0}" -lt 1 ] && m=1; [ "$$m" -lt "$$n" ] && n=$$m; echo $$n)
 endif
 CMAKE_GEN := -G Ninja
-# The game as `make run` starts it: the first guide counts as done, so the level map shows its bars.
-RUN_ARGS ?= --first-guide-done
+# The game as `make run` starts it: a fresh data folder begins with the tutorial, whose end opens
+# the level map's bars (RUN_ARGS=--first-guide-done counts it done from the start).
+RUN_ARGS ?=
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
 FUZZ_SECONDS ?= 60
 CLANG_ENV := CC=clang CXX=clang++

@@ -57,7 +57,8 @@ constexpr const char* kUsage =
     "  --template PATH        show this panel template in the demo scene instead of the game\n"
     "  --level N              headless: from the home screen into level N's fight, then the screenshot\n"
     "  --autoplay N           headless: the bot plays level N from the home screen through its result\n"
-    "                         and prints 'level N: win|loss, <n> stars, <n> turns, <s> s game time'\n"
+    "                         and prints 'level N: win|loss, <n> stars, <n> turns, <s> s game time';\n"
+    "                         while the tutorial runs it follows the tutorial's fights instead\n"
     "  --seed N               the board's and the battle's random numbers start from N (with --autoplay)\n"
     "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
@@ -309,8 +310,11 @@ int Autoplay(Engine::SdlDriver& driver, const Options& options, int level, const
     }
     if (driver.SaveScreenshot(screenshot)) std::printf("Screenshot: %s\n", screenshot.c_str());
     std::printf("%s\n", bot.Summary().c_str());
-    // With the first guide recorded the bot is back on a level map with its bars.
-    const bool isHubShot = !options.isFirstGuideDone || ShootHub(driver, screenshot);
+    // With the first guide recorded (by the option, or at the end of the tutorial the bot
+    // followed) the bot is back on a level map with its bars.
+    const Fenmark::Game::GameBootHooks& hooks = Fenmark::Game::GameBootHooks::Get();
+    const bool isFirstGuideDone = options.isFirstGuideDone || (hooks.isGuideFinish && hooks.isGuideFinish(1));
+    const bool isHubShot = !isFirstGuideDone || ShootHub(driver, screenshot);
     if (!isHubShot) std::fprintf(stderr, "fenmark: the level map's bars did not come up\n");
     driver.Quit();
     return isHubShot ? 0 : 1;
