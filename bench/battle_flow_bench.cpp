@@ -20,6 +20,7 @@
 #include "engine/setup/EngineSetup.h"
 #include "engine/ui/FontMetrics.h"
 #include "framework/core/EventSystem.h"
+#include "framework/data/AppConfig.h"
 #include "framework/core/Log.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/FrameworkComponents.h"
@@ -126,6 +127,8 @@ Engine::HeadlessDriver* BootOnce(std::string& problem) {
     InstallGuideLayer();
     InstallServicesLayer();
     InstallCashLayer();
+    // The bot plays the level itself, not the tutorial a fresh install would begin.
+    Halvern::AppConfig::S().SetIsGuideActive(false);
     Engine::Preferences::SetString(GameplayMgr::kAttributionPreference, "organic");
     LogoPanel::SetShowTimeOverride(0.f);
     GameScenes::RegisterAll();

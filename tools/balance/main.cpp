@@ -16,6 +16,7 @@
 #include "engine/package/PackageResourceProvider.h"
 #include "engine/platform/Application.h"
 #include "engine/setup/EngineSetup.h"
+#include "framework/data/AppConfig.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/FrameworkComponents.h"
 #include "framework/ui/UIMgr.h"
@@ -252,6 +253,8 @@ int main(int argc, char** argv) {
     Fenmark::Game::InstallGuideLayer();
     Fenmark::Game::InstallServicesLayer();
     Fenmark::Game::InstallCashLayer();
+    // The levels are measured without the tutorial, which the bot would follow instead.
+    Halvern::AppConfig::S().SetIsGuideActive(false);
 
     Engine::HeadlessDriver driver;
     Fenmark::Game::GameScenes::RegisterAll();
