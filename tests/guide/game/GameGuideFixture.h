@@ -5,6 +5,7 @@
 #include "guide/game/GuideModule.h"
 #include "tests/guide/core/GuideTestSupport.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace GuideTest {
@@ -17,12 +18,17 @@ protected:
     void SetUp() override {
         Base::SetUp();
         Fenmark::Game::PlayerInfoMgr::ResetForTest();
+        // A new player each test: a command that records the first level writes the save.
+        std::error_code ignored;
+        std::filesystem::remove(Fenmark::Game::PlayerInfoMgr::dataFilePath(), ignored);
         m_Player = std::make_unique<Fenmark::Game::PlayerInfoMgr>();
         Halvern::AppConfig::S().SetIsGuideActive(true);
         this->Log().Clear();
     }
     void TearDown() override {
         m_Player.reset();
+        std::error_code ignored;
+        std::filesystem::remove(Fenmark::Game::PlayerInfoMgr::dataFilePath(), ignored);
         Fenmark::Game::PlayerInfoMgr::ResetForTest();
         Halvern::AppConfig::Reset();
         Base::TearDown();
