@@ -107,6 +107,8 @@ def level_map_scene(chapters=CHAPTERS):
         node("Strip", rect(anchor=FULL), [
             {"type": "UIAnimatedElement", "elementName": "ChapterStrip", "startHidden": True, "animateAtStart": False},
             {"type": "LevelMapUIAnimBase"}], [
+            # A dark plate under the title keeps the gold words readable on the bright sky.
+            node("TitlePlate", rect((0, 640), (660, 110)), [image("ui/frame_inner", sliced=True)]),
             label("Title", "Choose a chapter", 64, pos=(0, 640), box=(1000, 100), color="#F2C94C"),
             strip]),
         node("MapRoot", rect(anchor=FULL)),
