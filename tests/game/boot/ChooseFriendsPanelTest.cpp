@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/meta/ChooseFriendsPanel.h"
 #include "game/meta/ViewChooseFriendGroup.h"
@@ -232,6 +233,53 @@ TEST_F(ChooseFriendsPanelTest, AnElementLargerThanWoodGetsACardForEveryHero) {
     // Back to Wood: the surplus cards are hidden.
     TapAndSettle("Slots/item_Wood");
     EXPECT_EQ(ShownCards(), (std::vector<int>{2, 3}));
+}
+
+// The page as the player sees it: its banner below the top bar, an opaque backdrop over the
+// map, a locked hero as one grey card of its element, and an empty slot's label clear of
+// the element badge at its plate's left.
+TEST_F(ChooseFriendsPanelTest, TheBannerClearsTheTopBarAndALockedHeroIsOneGreyCard) {
+    ASSERT_NE(Open({2}), nullptr);
+    Halvern::UIMgr::Find()->OpenPanel(UIID::TopBarPanel);
+    ASSERT_TRUE(RunUntil([] { return IsPanelOpen(UIID::TopBarPanel); }, 120));
+    Step(0.3f);
+    const auto corners = [](Engine::Component* under, const std::string& path) {
+        Engine::Transform* found = path.empty() ? under->GetTransform() : under->GetTransform()->Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        auto* rect = found ? found->GetGameObject()->GetComponent<Engine::RectTransform>() : nullptr;
+        return rect ? rect->GetWorldCorners() : std::array<Engine::Vector3, 4>{};
+    };
+    const auto bar = corners(FindPanel(UIID::TopBarPanel), "Bar");
+    const auto banner = corners(Panel(), "Content/Header");
+    EXPECT_LE(banner[1].y, bar[0].y + 0.5f) << "the banner's top runs under the top bar";
+    EXPECT_GT(banner[1].y, bar[0].y - (banner[1].y - banner[0].y)) << "the banner left a gap under the top bar";
+    EXPECT_FLOAT_EQ(Panel()->GetTransform()->Find("Bg")->GetGameObject()->GetComponent<Engine::Image>()->GetColor().a, 1.f);
+
+    TapAndSettle("Slots/item_Dark");
+    ViewChooseFriendItem* locked = Card(0);
+    ASSERT_TRUE(IsActive("Lock", locked));
+    Engine::Image* grey = locked->GetTransform()->Find("Lock/BgGrey")->GetGameObject()->GetComponent<Engine::Image>();
+    ASSERT_NE(grey->GetSprite(), nullptr);
+    EXPECT_NE(grey->GetSprite()->name.find("chooseFriend_bgGrey_dark"), std::string::npos) << grey->GetSprite()->name;
+    // The only card-sized picture of the locked face, as wide as the face.
+    const auto card = corners(locked, "Lock");
+    const auto face = corners(locked, "Lock/BgGrey");
+    EXPECT_NEAR(face[2].x - face[1].x, card[2].x - card[1].x, 1.f);
+    EXPECT_NEAR(face[1].y - face[0].y, card[1].y - card[0].y, 0.05f * (card[1].y - card[0].y));
+    for (Engine::Image* image : locked->GetTransform()->Find("Lock")->GetGameObject()->GetComponentsInChildren<Engine::Image>()) {
+        if (image == grey) continue;
+        const auto at = corners(image, "");
+        EXPECT_LT(at[2].x - at[1].x, 0.8f * (card[2].x - card[1].x)) << image->GetGameObject()->GetName();
+    }
+
+    ViewFightFriendItem* slot = Slot(Enum_FriendType::Dark);
+    ASSERT_TRUE(IsActive("Lock", slot));
+    const auto plate = corners(slot, "Lock/LvPlate");
+    const auto label = corners(slot, "Lock/LvPlate/Empty");
+    const float badgeRight = plate[1].x + (plate[2].x - plate[1].x) * 38.f / 120.f;
+    EXPECT_GE(label[1].x, badgeRight - 0.5f);
+    EXPECT_LE(label[2].x, plate[2].x + 0.5f);
+    EXPECT_TRUE(BootErrors().empty()) << BootErrors().front();
 }
 
 }  // namespace

@@ -3,13 +3,18 @@
 The screen is the team's five element slots (a row, each slot made from the slot template
 when the panel opens) over a scrolling grid of the selected element's hero cards (made
 from the card template), the owned count and the selection marker with its two arrows.
-It leaves the bottom 220 pixels free for the home screen's menu bar, which stays touchable.
+It leaves the bottom 220 pixels free for the home screen's menu bar, which stays touchable,
+and starts its banner below the top bar, as the task and homeland pages do.
 """
 
 BUNDLE_FOLDER = "ui/heroes"
 MENU_BAR_HEIGHT = 220
 STARS = 5  # star holders on every slot and card: the hero table's highest starMax
 ARROW_Y = 185  # the marker's arrows bob above and below the selected slot, clear of its name
+SLOTS_Y = 330  # the slot row's centre: its upper arrow clears the hint, its lower one the card list
+GREY_CARD = (200, 260)  # the grey card sprite's own size; the locked face sets its plate to it
+CARD = (230, 310)
+PLATE_BADGE = 38  # the level plate's element badge takes its left 38 pixels; labels sit right of it
 
 WHITE = "#FFFFFF"
 CLEAR = "#FFFFFF00"
@@ -125,7 +130,7 @@ def slot_prefab():
         node("BgLock", size=(190, 250), components=[image("elements/chooseFriend_bg_wood", "#8C8C8CFF")]),
         node("LockIcon", (0, 20), (80, 80), [image("ui/lock")]),
         node("LvPlate", (0, -72), (120, 44), [image("elements/displayFriend_bg_wood", "#8C8C8CFF")], [
-            node("Empty", size=(120, 44), components=[text("Empty", 24, SOFT)])]),
+            node("Empty", (PLATE_BADGE / 2, 0), (120 - PLATE_BADGE, 44), [text("Empty", 22, SOFT)])]),
     ])
     name = node("Name", (0, -140), (200, 30), [text("", 24)])
     fields = {"type": "ViewFightFriendItem", **fields,
@@ -140,12 +145,16 @@ def card_prefab():
     # The in-team mark: a gold frame round the card.
     choose = node("Choose", size=(250, 330), components=[image("ui/frame_item_gold", GOLD, sliced=True)])
     unlock, fields = unlocked_face(base, 230, 310, 160, 24, extra_first=[choose])
-    lock = node("Lock", size=(230, 310), active=False, children=[
-        node("BgLock", size=(230, 310), components=[image("elements/chooseFriend_bg_wood", "#6E6E6EFF")]),
+    # The locked face is one grey card: its plate is the element's grey card, which the item
+    # sizes to the sprite, so a scale brings that size up to the card's.
+    grey_scale = CARD[0] / GREY_CARD[0]
+    grey = node("BgGrey", size=GREY_CARD, components=[image("elements/chooseFriend_bgGrey_wood")])
+    grey["transform"] = {"scale": [grey_scale, grey_scale, 1]}
+    lock = node("Lock", size=CARD, active=False, children=[
+        grey,
         node("IconLock", (0, 20), (160, 160), [image("heads/head_hero_1", "#3A3A3AFF")]),
         node("LockIcon", (0, 20), (72, 72), [image("ui/lock")]),
-        node("LvPlate", (0, -78), (120, 44), [image("elements/chooseFriend_bgGrey_wood")], [
-            node("Locked", size=(120, 44), components=[text("Locked", 22, SOFT)])]),
+        node("Locked", (0, -100), (200, 44), [text("Locked", 26, SOFT)]),
     ])
     mask = node("Mask", size=(230, 310), active=False, components=[image("common/white", "#00000080")])
     name = node("Name", (0, -172), (230, 36), [text("", 26)])
@@ -163,7 +172,7 @@ def card_prefab():
               "m_ImgChoose": ref(base + "/Unlock/Choose", "Image"),
               "m_ImgIconLock": ref(base + "/Lock/IconLock", "Image"),
               "m_ImgMask": ref(base + "/Mask", "Image"),
-              "m_ImgLockBgLv": ref(base + "/Lock/LvPlate", "Image"),
+              "m_ImgLockBgLv": ref(base + "/Lock/BgGrey", "Image"),
               "m_GoBtnMaskRoot": ref(base + "/Buttons", "GameObject")}
     return touchable("CardPrefab", base, 230, 350, fields, [unlock, lock, mask, name, buttons])
 
@@ -171,11 +180,11 @@ def card_prefab():
 def choose_friends_panel():
     full = ((0, 0), (1, 1))
     # Over the Wood slot, the one selected at opening (slots of 190 with 14 between, centred).
-    marker = node("Marker", (-408, 540), (80, 0), children=[
+    marker = node("Marker", (-408, SLOTS_Y), (80, 0), children=[
         node("Up", (0, ARROW_Y), (80, 50), [text("\u25BC", 40, GOLD)]),
         node("Down", (0, -ARROW_Y), (80, 50), [text("\u25B2", 40, GOLD)]),
     ])
-    team = node("Team", (0, 520), (1080, 330), components=[
+    team = node("Team", (0, SLOTS_Y - 20), (1080, 330), components=[
         {"type": "ViewFightFriendItemGroup", "m_ChildRoot": ref("Team/Slots", "Transform"),
          "m_Prefab": ref("Team/SlotPrefab", "GameObject"), "m_FightFriendItems": [],
          "m_SelectGoStartPosY": ARROW_Y, "m_SelectGoMovePosY": ARROW_Y + 5},
@@ -186,7 +195,8 @@ def choose_friends_panel():
              "childControlWidth": False, "childControlHeight": False}]),
         slot_prefab(),
     ])
-    cards = node("Cards", (0, -275), (1040, 1090), components=[
+    # From below the lower arrow down to the menu bar.
+    cards = node("Cards", (0, -315), (1040, 850), components=[
         image("common/white", "#0B1020AA", raycast=True),
         {"type": "ScrollRect", "content": ref("Cards/Viewport/Content", "RectTransform"),
          "viewport": ref("Cards/Viewport", "RectTransform"), "horizontal": False, "vertical": True,
@@ -202,15 +212,15 @@ def choose_friends_panel():
         ]),
         card_prefab(),
     ])
-    header = node("Header", (0, 820), (1080, 140), [image("common/white", "#10162699")], [
-        node("Title", (-300, 0), (420, 90), [text("Heroes", 60)]),
+    header = node("Header", (0, 700), (1040, 150), [image("ui/frame_title", sliced=True)], [
+        node("Title", (-250, 4), (440, 90), [text("Heroes", 56, GOLD)]),
         node("Owned", (300, 0), (360, 70), [image("ui/frame_inner", sliced=True)], [
             node("Label", (-80, 0), (160, 60), [text("Owned", 30, SOFT)]),
             node("Count", (70, 0), (150, 60), [text("0/0", 36, GOLD)])]),
     ])
-    hint = node("Hint", (0, 300), (1000, 50), [text("Tap a slot to pick an element, tap a hero to place it", 28, SOFT)])
+    hint = node("Hint", (0, 578), (1000, 50), [text("Tap a slot to pick an element, tap a hero to place it", 28, SOFT)])
     backdrop = node("Bg", (0, MENU_BAR_HEIGHT / 2), (0, -MENU_BAR_HEIGHT), anchor=full,
-                    components=[image("common/white", "#1A2340F2", raycast=True)])
+                    components=[image("common/white", "#1A2340FF", raycast=True)])
     mask_close = node("MaskClose", size=(0, 0), anchor=full, components=[
         image("common/white", CLEAR, raycast=True), {"type": "Button", "targetGraphic": ref("Bg/MaskClose", "Image")}])
     backdrop["children"] = [mask_close]
