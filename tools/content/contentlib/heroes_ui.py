@@ -212,7 +212,8 @@ def choose_friends_panel():
         ]),
         card_prefab(),
     ])
-    header = node("Header", (0, 700), (1040, 150), [image("ui/frame_title", sliced=True)], [
+    # Its top edge 5 pixels below the top bar (190 high).
+    header = node("Header", (0, 695), (1040, 140), [image("ui/frame_title", sliced=True)], [
         node("Title", (-250, 4), (440, 90), [text("Heroes", 56, GOLD)]),
         node("Owned", (300, 0), (360, 70), [image("ui/frame_inner", sliced=True)], [
             node("Label", (-80, 0), (160, 60), [text("Owned", 30, SOFT)]),
