@@ -155,6 +155,12 @@ void AutoPlayer::Tick() {
 }
 
 void AutoPlayer::TickHome() {
+    // A level that is not there is refused as soon as the tables are read, before a tutorial
+    // the bot would otherwise follow first.
+    if (!TDLevelConfigTable::dataList().empty() && !TDLevelConfigTable::GetData(m_LevelId)) {
+        Fail(Engine::Format("there is no level {0}", m_LevelId));
+        return;
+    }
     if (IsSceneIdle(SceneEnum::Gaming)) {
         // A fight already entered (by the player, or from the intro story's last page): played.
         EnterRunningFight();
