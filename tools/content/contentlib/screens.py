@@ -94,7 +94,7 @@ def chapter_button(chapter):
 
 
 def level_map_scene(chapters=CHAPTERS):
-    strip = node("ChapterRoot", rect((0, 0), (FIRST_CHAPTER_X + CHAPTER_SPACING * chapters, 800), anchor=((0, 0.5), (0, 0.5)),
+    strip = node("ChapterRoot", rect((0, -200), (FIRST_CHAPTER_X + CHAPTER_SPACING * chapters, 800), anchor=((0, 0.5), (0, 0.5)),
                                      pivot=(0, 0.5)),
                  children=[chapter_button(c) for c in range(1, chapters + 1)] + [
                      node("Arrow", rect((0, 0), (1, 1), anchor=((0, 0.5), (0, 0.5))), children=[
