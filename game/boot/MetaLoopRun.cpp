@@ -90,6 +90,10 @@ MetaLoopRun::~MetaLoopRun() = default;
 void MetaLoopRun::Restart(Engine::HeadlessDriver& driver) {
     driver.Quit();
     driver.Reset();
+    ForgetProcessState();
+}
+
+void MetaLoopRun::ForgetProcessState() {
     Halvern::FilePath::ResetForTest();
     Halvern::SaveCipherSettings::ResetForTest();
     (void)Halvern::FileMgr::ResetInstance();

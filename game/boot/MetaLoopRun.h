@@ -30,6 +30,9 @@ public:
     // would over the same data folder: the world torn down, the tables, save record, panel
     // list and scenes read afresh. The caller opens the first scene and runs the frames.
     static void Restart(Engine::HeadlessDriver& driver);
+    // What a new process starts without, after the world is gone (a quit or a kill): the
+    // tables, save record, panel list, stamina, chapter lists and scenes read afresh.
+    static void ForgetProcessState();
     ~MetaLoopRun();
     MetaLoopRun(const MetaLoopRun&) = delete;
     MetaLoopRun& operator=(const MetaLoopRun&) = delete;

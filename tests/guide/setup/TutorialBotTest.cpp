@@ -11,6 +11,7 @@
 #include "game/board/SceneGameCtrller.h"
 #include "game/boot/AutoPlayer.h"
 #include "game/boot/BotGuideHooks.h"
+#include "game/boot/MetaLoopRun.h"
 #include "game/meta/StaminaMgr.h"
 #include "game/save/GameData.h"
 #include "game/save/PlayerInfoMgr.h"
@@ -78,20 +79,10 @@ protected:
     void KillAndBootAgain() {
         Driver().Reset();
         Engine::Preferences::ReloadForTest();
-        Halvern::FilePath::ResetForTest();
-        Halvern::SaveCipherSettings::ResetForTest();
-        (void)Halvern::FileMgr::ResetInstance();
-        Halvern::TableMgr::ResetInstance();
-        (void)Halvern::AssetDataTable::ResetInstance();
-        Halvern::ProjectPathConfig::Reset();
-        Halvern::UIDataTable::ResetForTest();
-        PlayerInfoMgr::ResetForTest();
-        StaminaMgr::ResetForTest();
-        TDLevelConfigTable::ForgetChapterLevels();
+        MetaLoopRun::ForgetProcessState();
         auto record = std::make_unique<Halvern::DataRecord_Default>();
         record->Init();
         Halvern::DataRecord::SetInstance(std::move(record));
-        GameScenes::RegisterAll();
         ASSERT_TRUE(BootToHomeSeeded());
     }
     // After the boot, which seeds from the clock: the fights repeat.
