@@ -13,7 +13,13 @@ ifndef JOBS
 JOBS := $(shell n=$$(nproc); m=$$(awk '/^MemAvailable:/ { print int($$2 / 2000000) }' /proc/meminfo); \
                 [ "$${m:-0}" -lt 1 ] && m=1; [ "$$m" -lt "$$n" ] && n=$$m; echo $$n)
 endif
-CMAKE_GEN := -G Ninja
+# Links run in a pool of their own, one per 5 GB of free memory (a sanitizer link of a test
+# program takes 3 to 4 GB).
+ifndef LINK_JOBS
+LINK_JOBS := $(shell m=$$(awk '/^MemAvailable:/ { print int($$2 / 5000000) }' /proc/meminfo); \
+                [ "$${m:-0}" -lt 1 ] && m=1; echo $$m)
+endif
+CMAKE_GEN := -G Ninja -DFM_LINK_JOBS=$(LINK_JOBS)
 # The game as `make run` starts it: a fresh data folder begins with the tutorial, whose end opens
 # the level map's bars (RUN_ARGS=--first-guide-done counts it done from the start).
 RUN_ARGS ?=
