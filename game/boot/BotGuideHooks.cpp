@@ -19,4 +19,9 @@ bool BotGuideHooks::IsTutorialRunning() {
     return hooks.isTutorialRunning ? hooks.isTutorialRunning() : false;
 }
 
+bool BotGuideHooks::IsAnyGuideLeft() {
+    const BotGuideHooks& hooks = Get();
+    return hooks.isAnyGuideLeft ? hooks.isAnyGuideLeft() : false;
+}
+
 }  // namespace Fenmark::Game

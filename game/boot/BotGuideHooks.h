@@ -27,6 +27,7 @@ struct BotGuideAct {
 struct BotGuideHooks {
     std::function<BotGuideAct()> currentAct;
     std::function<bool()> isTutorialRunning;  // the first guide is tracked (begun or waiting), not finished
+    std::function<bool()> isAnyGuideLeft;     // a guide is tracked or waits for another to finish
 
     [[nodiscard]] static BotGuideHooks& Get();
     static void Reset();
@@ -34,6 +35,8 @@ struct BotGuideHooks {
     [[nodiscard]] static BotGuideAct CurrentAct();
     // False without a guide layer.
     [[nodiscard]] static bool IsTutorialRunning();
+    // False without a guide layer.
+    [[nodiscard]] static bool IsAnyGuideLeft();
 };
 
 }  // namespace Fenmark::Game

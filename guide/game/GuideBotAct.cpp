@@ -47,6 +47,10 @@ void GuideBotAct::Install() {
         return guides != nullptr && guides->FindTrackingGuide(kTutorialGuideID) != nullptr &&
                !Halvern::GuideMgr::IsGuideFinish(kTutorialGuideID);
     };
+    hooks.isAnyGuideLeft = [] {
+        const Halvern::GuideMgr* guides = Halvern::GuideMgr::Live();
+        return guides != nullptr && (!guides->trackingGuides().empty() || !guides->unTrackingGuideIDs().empty());
+    };
 }
 
 }  // namespace Fenmark::Game

@@ -133,6 +133,33 @@ TEST_F(TutorialBotTest, AFreshInstallPlaysGuideOneThroughToTheHub) {
     EXPECT_TRUE(HasLine("#Guide Finish:1"));
 }
 
+// The whole tutorial from a fresh install: after guide 1 the later guides start on the level
+// map one after the other, each points at what a new player has (the owned hero's card, not
+// the first card of the list the heroes page opens on), and the bot follows each to its end.
+TEST_F(TutorialBotTest, AFreshInstallPlaysEveryGuideToItsEnd) {
+    ASSERT_TRUE(BootOrganicToHome());
+    const FriendsSaveDatas& heroes = Data().friendsDatas;
+    ASSERT_EQ(heroes.GetUnlockFriendsNum(), 1);
+    const int heroId = heroes.fightList.at(0).id;
+    const int heroLevel = heroes.GetFriendSaveData(heroId)->lv;
+    MetaLoopRun run(Driver());
+    const bool isFollowed = run.FollowTutorial(kSeed);
+    std::vector<int> started;  // a step that stops and starts again counts once
+    for (int id : StepsStarted()) {
+        if (started.empty() || started.back() != id) started.push_back(id);
+    }
+    ASSERT_TRUE(isFollowed) << run.problem() << "; steps started: " << testing::PrintToString(started);
+    for (int guideId = 1; guideId <= 4; ++guideId) EXPECT_TRUE(Halvern::GuideMgr::IsGuideFinish(guideId)) << guideId;
+    const std::vector<int> expected = {101, 102, 103, 104, 105, 107, 108, 109, 110, 201, 202,
+                                       203, 204, 205, 206, 207, 301, 302, 401, 402};
+    EXPECT_EQ(started, expected);
+    EXPECT_EQ(heroes.GetFriendSaveData(heroId)->lv, heroLevel + 1) << "the level-up went to the team's hero";
+    EXPECT_EQ(heroes.GetUnlockFriendsNum(), 2) << "the summon's hero";
+    EXPECT_TRUE(IsHubUp());
+    EXPECT_FALSE(IsPanelOpen(UIID::StoneMainPanel));
+    EXPECT_FALSE(IsPanelOpen(UIID::TaskPanel));
+}
+
 struct KillCase {
     const char* name;
     const char* killAfter;      // the log line after which the process dies

@@ -7,7 +7,8 @@ map it records the first level as passed with three stars (the first battle stan
 points at the chapter, at the next level and at the entry panel's start button; the tap on
 it finishes guide 1, so the level map opens the home screen's bars when the player is back.
 Guides 2 to 4 then show the hub's first features once they are open: the heroes screen and a
-hero's level-up, the summon altar, the daily tasks.
+hero's level-up, the summon altar, the daily tasks. Each starts on the level map itself, with
+no page or popup over it, and leaves the player where its last tap led.
 
 Steps of one guide all wait at once (the engine tracks them together): RequireStepId orders
 them, and a later step that finishes skips the earlier ones. So a lost first battle still
@@ -35,6 +36,12 @@ MENU_HEROES = "UINodeFinder:MenuBarPanel,Bar/Buttons/Friends/Unselect/Bg"
 MENU_TASKS = "UINodeFinder:MenuBarPanel,Bar/Buttons/Task/Unselect/Bg"
 MIDDLE_SUMMON = "UINodeFinder:MiddleUIPanel,Right/Aerolite"
 FIRST_CARD = "Content/Cards/Viewport/Content/item_0"
+WATER_SLOT = "Content/Team/Slots/item_Water"
+# The pages a later guide waits to see closed: it starts on the level map itself.
+PAGES_CLOSED = ("UINodeInvisibleTrigger:#1;UINodeInvisibleTrigger:#2;UINodeInvisibleTrigger:#3;"
+                "UINodeInvisibleTrigger:#4;UINodeInvisibleTrigger:#5")
+PAGES = ("UINodeFinder:ChooseFriendsPanel;UINodeFinder:FriendsInfoPanel;UINodeFinder:StoneMainPanel;"
+         "UINodeFinder:TaskPanel;UINodeFinder:GetRewardPanel")
 
 
 def words(key, target="null", offset="null", close=1, layer="Top"):
@@ -54,14 +61,16 @@ def forced_tap(target, key, offset):
 ABOVE_BUTTON = "0|170|0"
 ABOVE_SKILL = "0|250|0"
 BELOW_TOP_BAR = "0|-300|0"
+BELOW_SLOT = "0|-260|0"
 
 GUIDES = [
     # id, triggers, common parameters, requires, jump triggers
     # A player past level 2 needs no first battle; the guide itself raises the level to 2.
     (1, "EnterSceneTrigger:Home", "", 0, "PassStageTrigger:2"),
-    (2, "EnterSceneTrigger:LevelMap;UINodeVisibleTrigger:#0", MENU_HEROES, 1, "PassStageTrigger:6"),
-    (3, "EnterSceneTrigger:LevelMap;PassStageTrigger:2;UINodeVisibleTrigger:#0", MIDDLE_SUMMON, 2, "PassStageTrigger:8"),
-    (4, "EnterSceneTrigger:LevelMap;PassStageTrigger:2;UINodeVisibleTrigger:#0", MENU_TASKS, 3, "PassStageTrigger:8"),
+    (2, "EnterSceneTrigger:LevelMap;UINodeVisibleTrigger:#0;" + PAGES_CLOSED, f"{MENU_HEROES};{PAGES}", 1,
+     "PassStageTrigger:6"),
+    (3, "PassStageTrigger:2;UINodeVisibleTrigger:#0;" + PAGES_CLOSED, f"{MIDDLE_SUMMON};{PAGES}", 2, "PassStageTrigger:8"),
+    (4, "PassStageTrigger:2;UINodeVisibleTrigger:#0;" + PAGES_CLOSED, f"{MENU_TASKS};{PAGES}", 3, "PassStageTrigger:8"),
 ]
 
 # The battle and map steps wait until no scene change is under way.
@@ -95,20 +104,26 @@ GUIDE_STEPS = [
      "UINodeFinder:EnterLevelPanel,Box/Enter", 109, False),
     # --- guide 2: the heroes screen and a hero's level-up
     (201, 2, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_heroes_menu", ABOVE_BUTTON), MENU_HEROES, 0, False),
-    # The cards are made one a frame as the screen opens.
+    # The team's slots and the cards are made one a frame as the screen opens.
     (202, 2, "UINodeVisibleTrigger:#0", "WaitCommand:0.5", "UINodeFinder:ChooseFriendsPanel", 201, False),
-    (203, 2, "UINodeVisibleTrigger:#0", forced_tap("#1", "tut_heroes_card", ABOVE_SKILL),
-     f"UINodeFinder:ChooseFriendsPanel;UINodeFinder:ChooseFriendsPanel,{FIRST_CARD}", 202, False),
-    # The card's buttons show with the tap that ends step 203.
-    (204, 2, "UINodeVisibleTrigger:#0", forced_tap("#1", "tut_heroes_info", ABOVE_BUTTON),
-     f"UINodeFinder:ChooseFriendsPanel;UINodeFinder:ChooseFriendsPanel,{FIRST_CARD}/Buttons/BtnDisplay", 203, False),
-    (205, 2, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_heroes_upgrade", ABOVE_BUTTON),
-     "UINodeFinder:FriendsInfoPanel,Info/Box/Upgrade", 204, False),
-    # --- guide 3: the summon altar
+    # The screen opens on the Wood heroes; the new player's hero fights in the Water slot,
+    # whose touch lists the Water heroes, team member first.
+    (203, 2, "UINodeVisibleTrigger:#0", forced_tap("#1", "tut_heroes_team", BELOW_SLOT),
+     f"UINodeFinder:ChooseFriendsPanel;UINodeFinder:ChooseFriendsPanel,{WATER_SLOT}", 202, False),
+    (204, 2, "UINodeVisibleTrigger:#0", forced_tap("#1", "tut_heroes_card", ABOVE_SKILL),
+     f"UINodeFinder:ChooseFriendsPanel;UINodeFinder:ChooseFriendsPanel,{FIRST_CARD}", 203, False),
+    # The card's buttons show with the tap that ends step 204, after the step that follows has
+    # started: it waits a moment, so that the next one finds them.
+    (205, 2, "UINodeVisibleTrigger:#0", "WaitCommand:0.2", "UINodeFinder:ChooseFriendsPanel", 204, False),
+    (206, 2, "UINodeVisibleTrigger:#0", forced_tap("#1", "tut_heroes_info", ABOVE_BUTTON),
+     f"UINodeFinder:ChooseFriendsPanel;UINodeFinder:ChooseFriendsPanel,{FIRST_CARD}/Buttons/BtnDisplay", 205, False),
+    (207, 2, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_heroes_upgrade", ABOVE_BUTTON),
+     "UINodeFinder:FriendsInfoPanel,Info/Box/Upgrade", 206, False),
+    # --- guide 3: the summon altar (once the player is back on the map from the heroes)
     (301, 3, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_summon_menu", ABOVE_BUTTON), MIDDLE_SUMMON, 0, False),
     (302, 3, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_summon_once", ABOVE_BUTTON),
      "UINodeFinder:StoneMainPanel,Box/Summon/Once", 301, False),
-    # --- guide 4: the daily tasks
+    # --- guide 4: the daily tasks (once the altar is closed)
     (401, 4, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_tasks_menu", ABOVE_BUTTON), MENU_TASKS, 0, False),
     # Words over the list; a tap anywhere on the panel goes on.
     (402, 4, "UINodeVisibleTrigger:#0", words("tut_tasks_list", "#0", "0|0|0") + ";MyButtonClickHackCommand:#1",
@@ -149,6 +164,10 @@ TEXTS = {
                         "Pahlawanmu menunggu. Ketuk di sini!",
                         "Seus heróis estão esperando. Toque aqui!",
                         "你的英雄在等你，点击这里！"),
+    "tut_heroes_team": ("Your hero fights for Water. Tap its slot to see the Water heroes.",
+                        "Pahlawanmu bertarung untuk Air. Ketuk slotnya untuk melihat pahlawan Air.",
+                        "Seu herói luta pela Água. Toque no espaço dele para ver os heróis da Água.",
+                        "你的英雄属于水系。点击他的位置，查看水系英雄。"),
     "tut_heroes_card": ("Tap a hero to see what it can do.",
                         "Ketuk pahlawan untuk melihat kemampuannya.",
                         "Toque num herói para ver o que ele faz.",
