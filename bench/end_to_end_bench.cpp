@@ -2,8 +2,8 @@
 // layer installed over the platform stand-ins' default answers (target: under 60 s a run):
 // from an empty data folder and a new device the boot waits for the permission and referrer
 // answers (a campaign install) and the cash-reward sign-in; the first day through the panels
-// (first guide recorded finished; the first level won by the bot, a hero levelled, a summon,
-// the sign-in, a building unlocked and harvested three hours later, a daily task, a summon
+// (the bot following the whole tutorial: its first fights, a hero's level-up, a summon, the
+// task page; then the first level won again, a hero levelled, a summon, the sign-in, a building unlocked and harvested three hours later, a daily task, a summon
 // paid by a rewarded video, the first cash-out through the review and the payout form); then
 // the game quits, starts again the next day and signs in for the second day.
 #include "bench/HeroHomeWorld.h"
@@ -42,7 +42,6 @@ void NewDevice(HeroHomeWorld& world) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
     Engine::Preferences::ReloadForTest();
     GameEndToEndRun::StartProcess();
-    for (int guideId = 1; guideId <= 4; ++guideId) Halvern::GuideMgr::SaveFinishGuideID(guideId);  // past the tutorial
     Engine::WallClock::SetNowForTest(Engine::DateTime(2026, 3, 2, 9, 0, 0).Ticks());
 }
 
@@ -53,6 +52,10 @@ void BM_CampaignInstallsFirstDayCashOutAndNextDay(benchmark::State& state) {
         GameEndToEndRun run(world.driver);
         if (!run.BootToHome() || !run.Run(run.FirstDay(20261227))) {
             state.SkipWithError(("the first day: " + run.problem()).c_str());
+            break;
+        }
+        if (!Halvern::GuideMgr::IsGuideFinish(4)) {
+            state.SkipWithError("the tutorial's last guide was not finished");
             break;
         }
         if (!SmallPaymentCtl::IsTierPaid(1)) {

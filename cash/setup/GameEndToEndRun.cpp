@@ -20,6 +20,7 @@
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
 #include "framework/core/OnEvent.h"
+#include "framework/data/AppConfig.h"
 #include "framework/data/DataRecord.h"
 #include "framework/data/DataRecord_Default.h"
 #include "framework/data/TableMgr.h"
@@ -53,6 +54,8 @@ namespace Fenmark::Game {
 
 namespace {
 constexpr int kBootFrames = 60 * 30;  // the logo waits for the answers; the tables read on workers
+// A first fight in which a hero's skill charges while the tutorial points at it.
+constexpr int kTutorialSeed = 8;
 
 Halvern::AbstractPanel* OpenPanel(UIID id) {
     Halvern::UIMgr* ui = Halvern::UIMgr::Find();
@@ -115,6 +118,7 @@ GameEndToEndRun::~GameEndToEndRun() = default;
 
 void GameEndToEndRun::StartProcess() {
     ForgetProcessServices();
+    Halvern::AppConfig::Reset();  // read from the package at the first call, the guide switch with it
     // The key-value record (the guide's progress among it) is read from the preferences.
     auto record = std::make_unique<Halvern::DataRecord_Default>();
     record->Init();
@@ -193,11 +197,12 @@ bool GameEndToEndRun::BootToHome() {
 }
 
 std::vector<GameEndToEndRun::Step> GameEndToEndRun::FirstDay(int seed) {
-    std::vector<Step> steps = tutorialSteps;
+    std::vector<Step> steps;
     MetaLoopRun& loop = m_Loop;
     const auto add = [&steps](std::string name, std::function<bool()> run) { steps.push_back({std::move(name), std::move(run)}); };
-    add("to the level map", [&loop] { return loop.ToLevelMap(); });
-    add("the first level", [&loop, seed] { return loop.WinFirstLevel(seed); });
+    add("the tutorial", [this, &loop] { return loop.FollowTutorial(kTutorialSeed, [this] { return CloseAdScreen(); }); });
+    // A level won after the tutorial's two may bring the network's interstitial over the map.
+    add("the first level again", [this, &loop, seed] { return loop.WinFirstLevel(seed) && DismissAdScreen(); });
     add("a hero's level", [&loop] { return loop.LevelUpHero(); });
     add("a summon", [&loop] { return loop.Summon(); });
     add("the sign-in", [&loop] { return loop.SignIn(); });
@@ -220,6 +225,23 @@ bool GameEndToEndRun::Run(const std::vector<Step>& steps) {
         m_Problem = step.name + ": " + where;
         return false;
     }
+    return true;
+}
+
+bool GameEndToEndRun::CloseAdScreen() {
+    using Halvern::TaurusX::TaurusXAdScreen;
+    TaurusXAdScreen* ad = TaurusXAdScreen::Current();
+    if (ad == nullptr) return false;
+    Engine::GameObject* close = ad->GetGameObject()->FindChild("Close");
+    if (ad->isClosable() && close != nullptr) (void)m_Input->Tap(PathOf(close));
+    return true;
+}
+
+bool GameEndToEndRun::DismissAdScreen() {
+    if (!m_Driver.RunUntil([this] { return !CloseAdScreen(); }, MetaLoopRun::kScreenFrames)) {
+        return Fail("the ad screen did not close");
+    }
+    Settle();
     return true;
 }
 

@@ -52,9 +52,9 @@ public:
     // referrer answers; the cash-reward service signed in and its ladder shown.
     bool BootToHome();
 
-    // The first day, in order: `tutorialSteps` (none until the bot follows the guide; the run
-    // then starts with the first guide recorded finished), the meta loop's steps, the rewarded
-    // ad, the first cash-out tier.
+    // The first day, in order: the tutorial followed by the bot (its first fights seeded as
+    // the tutorial's own test seeds them), the meta loop's steps from the first level played
+    // again, the rewarded ad, the first cash-out tier.
     [[nodiscard]] std::vector<Step> FirstDay(int seed);
     // Runs the steps in order up to the first that sticks; problem() then reads
     // "<step>: <where>".
@@ -72,11 +72,13 @@ public:
     [[nodiscard]] int rewardedAds() const { return m_RewardedAds; }  // rewards of watched videos
     [[nodiscard]] const std::string& problem() const { return m_Problem; }
 
-    // Steps that run before the meta loop's (the tutorial, once the bot can follow it).
-    std::vector<Step> tutorialSteps;
-
 private:
     bool Fail(std::string problem);
+    // The network's ad screen over the game: its close tapped once the countdown allows;
+    // true while one shows.
+    bool CloseAdScreen();
+    // Any ad screen over the game closed, as the player does once its countdown allows.
+    bool DismissAdScreen();
     bool TapWhenShown(const std::string& path, int maxFrames = MetaLoopRun::kScreenFrames);
     bool WaitPanel(int id, bool isOpen, int maxFrames = MetaLoopRun::kScreenFrames);
     void Settle(int frames = 30);

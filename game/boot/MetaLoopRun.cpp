@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "framework/core/RandomHelper.h"
+#include "framework/data/AppConfig.h"
 #include "framework/data/FileMgr.h"
 #include "framework/data/FilePath.h"
 #include "framework/data/ProjectPathConfig.h"
@@ -97,6 +98,7 @@ void MetaLoopRun::Restart(Engine::HeadlessDriver& driver) {
 }
 
 void MetaLoopRun::ForgetProcessState() {
+    Halvern::AppConfig::Reset();  // read again, the guide switch with it
     Halvern::FilePath::ResetForTest();
     Halvern::SaveCipherSettings::ResetForTest();
     (void)Halvern::FileMgr::ResetInstance();

@@ -56,9 +56,6 @@ protected:
         RichOXStandin::ResetForTest();
         Halvern::StandinRecorder::Reset();
         GameEndToEndRun::StartProcess();
-        // The tutorial's four guides are recorded finished, as the guide records them: the
-        // run plays the first day past the tutorial.
-        for (int guideId = 1; guideId <= 4; ++guideId) Halvern::GuideMgr::SaveFinishGuideID(guideId);
     }
     void TearDown() override {
         GameEndToEndRun::EndForTest();
@@ -93,11 +90,22 @@ TEST_F(EndToEndTest, ACampaignInstallsFirstDayAndCashOutAreAllKeptTheNextDay) {
     const TDLevelConfig* level1 = TDLevelConfigTable::GetData(1);
     ASSERT_NE(level1, nullptr);
     const std::map<std::string, std::function<void(const Stock&, const Stock&)>> checks = {
-        {"to the level map", [](const Stock& was, const Stock& now) { EXPECT_EQ(now, was); }},
-        {"the first level",
+        {"the tutorial",
          [&](const Stock& was, const Stock& now) {
-             EXPECT_GE(now.stars, 1);
-             EXPECT_EQ(now.level, 2);
+             for (int guideId = 1; guideId <= 4; ++guideId) EXPECT_TRUE(Halvern::GuideMgr::IsGuideFinish(guideId)) << guideId;
+             // The first fight stands for level 1 (three stars, granted once); the guide's next level won.
+             EXPECT_EQ(PlayerInfoMgr::data()->GetLevelStar(1), 3);
+             EXPECT_GE(PlayerInfoMgr::data()->GetLevelStar(2), 1);
+             EXPECT_EQ(now.level, 3);
+             EXPECT_GT(now.coin, was.coin);
+             EXPECT_EQ(now.heroLevels, was.heroLevels + 2) << "the guided level-up and the summoned hero's first level";
+             EXPECT_EQ(now.heroes, was.heroes + 1) << "the guided summon";
+             EXPECT_FALSE(IsPanelOpen(UIID::StoneMainPanel));
+         }},
+        {"the first level again",
+         [&](const Stock& was, const Stock& now) {
+             EXPECT_EQ(PlayerInfoMgr::data()->GetLevelStar(1), 3);
+             EXPECT_EQ(now.level, 3) << "a level played again opens nothing new";
              EXPECT_EQ(now.stamina, was.stamina - level1->stamina());
              EXPECT_GT(now.coin, was.coin);
          }},
@@ -144,7 +152,8 @@ TEST_F(EndToEndTest, ACampaignInstallsFirstDayAndCashOutAreAllKeptTheNextDay) {
     };
     for (const GameEndToEndRun::Step& step : run.FirstDay(20261227)) {
         SCOPED_TRACE(step.name);
-        ASSERT_TRUE(run.Run({step})) << run.problem();
+        const bool ok = run.Run({step});
+        ASSERT_TRUE(ok) << run.problem();
         const Stock now = Read();
         const auto check = checks.find(step.name);
         ASSERT_NE(check, checks.end()) << "a step without its check";
@@ -165,7 +174,9 @@ TEST_F(EndToEndTest, ACampaignInstallsFirstDayAndCashOutAreAllKeptTheNextDay) {
     GameEndToEndRun next(Driver());
     ASSERT_TRUE(next.BootToHome()) << next.problem();
     EXPECT_FALSE(IsFreshSaveMade()) << "the save file was read";
-    EXPECT_TRUE(Halvern::GuideMgr::IsGuideFinish(1)) << "the guide's progress was kept";
+    for (int guideId = 1; guideId <= 4; ++guideId) {
+        EXPECT_TRUE(Halvern::GuideMgr::IsGuideFinish(guideId)) << "the guide's progress was kept: " << guideId;
+    }
     EXPECT_FALSE(Gameplay()->IsOrganic());
 
     // The save holds the whole first day; a night gave stamina back and opened the sign-in.
