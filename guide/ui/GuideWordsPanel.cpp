@@ -21,6 +21,9 @@ void GuideWordsPanel::RegisterComponent(Engine::ComponentRegistry& registry) {
 }
 
 void GuideWordsPanel::OnPanelOpen(const Halvern::EventParam& args) {
+    // Opened again while the last step's words are leaving (a step that follows another at
+    // once): shown again, or the hide's end would close the new words.
+    OnBaseOpen();
     Engine::GameObject* box = m_ObjGuide.Get();
     Engine::Image* hand = m_ImgGuideHand.Get();
     if (!box || !hand) return;

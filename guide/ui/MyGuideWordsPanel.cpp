@@ -24,6 +24,9 @@ Engine::Vector3 MyGuideWordsPanel::GetTipPos() const {
 }
 
 void MyGuideWordsPanel::OnPanelOpen(const Halvern::EventParam& args) {
+    // Opened again while the last step's words are leaving (a step that follows another at
+    // once): shown again, or the hide's end would close the new words.
+    OnBaseOpen();
     Engine::GameObject* box = m_ObjGuide.Get();
     if (!box) return;
     box->SetActive(false);

@@ -5,9 +5,11 @@
 #include "guide/ui/MyGuideWordsPanel.h"
 #include "guide/ui/SimpleGuideHandPanel.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/UIAnimatedElement.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/data/FileMgr.h"
@@ -134,6 +136,35 @@ TEST_F(GuideWordsPanelsTest, TheTipBoxStaysBesideItsTargetWithinItsRange) {
         EXPECT_EQ(panel->tipText()->GetText(), "tip_words");
         ExpectNear(panel->wordsBox()->GetTransform()->GetLocalPosition(), c.expected, "laid out");
         Mgr().ClosePanelAsUIID(UIID::MyGuideWordsPanel);
+        Step();
+    }
+}
+
+// One step's words hide as the next step opens its own at once (the same panel, still open):
+// the new words show and stay, and the hide's end closes nothing.
+TEST_F(GuideWordsPanelsTest, WordsOpenedAgainWhileLeavingShowAndStay) {
+    struct Case {
+        UIID id;
+        std::vector<std::string> first, second;
+    };
+    const Case cases[] = {
+        {UIID::MyGuideWordsPanel, {"true", "first", "@Ok", "0|50|0"}, {"true", "second", "@Ok", "0|50|0"}},
+        {UIID::GuideWordsPanel, {"true", "first", "@Ok"}, {"true", "second", "@Ok"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Engine::EnumName(c.id));
+        auto* panel = OpenWith<Halvern::AbstractAnimPanel>(c.id, List(c.first));
+        ASSERT_NE(panel, nullptr);
+        Step(1.f);
+        panel->HideSelfWithAnim();
+        Mgr().OpenPanel(c.id, List(c.second));
+        for (int i = 0; i < 30; ++i) Step(0.05f);
+        ASSERT_EQ(Mgr().FindPanel(c.id), panel);
+        EXPECT_TRUE(panel->hasOpen()) << "the hide's end closed the new words";
+        const auto* element = panel->GetComponent<Engine::UIAnimatedElement>();
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(element->IsVisible());
+        Mgr().ClosePanelAsUIID(c.id);
         Step();
     }
 }

@@ -61,7 +61,6 @@ def forced_tap(target, key, offset):
 ABOVE_BUTTON = "0|170|0"
 ABOVE_SKILL = "0|250|0"
 BELOW_TOP_BAR = "0|-300|0"
-BELOW_SLOT = "0|-260|0"
 
 GUIDES = [
     # id, triggers, common parameters, requires, jump triggers
@@ -108,7 +107,7 @@ GUIDE_STEPS = [
     (202, 2, "UINodeVisibleTrigger:#0", "WaitCommand:0.5", "UINodeFinder:ChooseFriendsPanel", 201, False),
     # The screen opens on the Wood heroes; the new player's hero fights in the Water slot,
     # whose touch lists the Water heroes, team member first.
-    (203, 2, "UINodeVisibleTrigger:#0", forced_tap("#1", "tut_heroes_team", BELOW_SLOT),
+    (203, 2, "UINodeVisibleTrigger:#0", forced_tap("#1", "tut_heroes_team", ABOVE_SKILL),
      f"UINodeFinder:ChooseFriendsPanel;UINodeFinder:ChooseFriendsPanel,{WATER_SLOT}", 202, False),
     (204, 2, "UINodeVisibleTrigger:#0", forced_tap("#1", "tut_heroes_card", ABOVE_SKILL),
      f"UINodeFinder:ChooseFriendsPanel;UINodeFinder:ChooseFriendsPanel,{FIRST_CARD}", 203, False),
@@ -125,8 +124,8 @@ GUIDE_STEPS = [
      "UINodeFinder:StoneMainPanel,Box/Summon/Once", 301, False),
     # --- guide 4: the daily tasks (once the altar is closed)
     (401, 4, "UINodeVisibleTrigger:#0", forced_tap("#0", "tut_tasks_menu", ABOVE_BUTTON), MENU_TASKS, 0, False),
-    # Words over the list; a tap anywhere on the panel goes on.
-    (402, 4, "UINodeVisibleTrigger:#0", words("tut_tasks_list", "#0", "0|0|0") + ";MyButtonClickHackCommand:#1",
+    # Words below the list's rows; a tap anywhere on the panel goes on.
+    (402, 4, "UINodeVisibleTrigger:#0", words("tut_tasks_list", "#0", "0|-360|0") + ";MyButtonClickHackCommand:#1",
      "UINodeFinder:TaskPanel,List;UINodeFinder:TaskPanel", 401, False),
 ]
 
