@@ -1,13 +1,14 @@
 // The tutorial's speed targets, over the game booted headless from the built package in a
 // fresh data folder (a new player): one activation of a shipped tutorial step (a forced tap
 // with its highlight and words on the home screen's Play button: the commands made from the
-// table's cells and started; under 1 ms), and the whole of guide 1 played by the player bot
-// from the home screen to the level map's bars (the intro story, the first fight, the map's
-// steps and the next level; under 20 s).
+// table's cells and started; under 1 ms), and the whole tutorial played by the player bot
+// from the home screen: guide 1 to the level map's bars (the intro story, the first fight, the
+// map's steps and the next level), then the heroes, summon and task guides on the map (under
+// 20 s).
 //   tutorial_bench [benchmark flags]
 #include "bench/HeroHomeWorld.h"
-#include "framework/core/RandomHelper.h"
-#include "game/boot/AutoPlayer.h"
+#include "engine/scene/Time.h"
+#include "game/boot/MetaLoopRun.h"
 #include "guide/core/GuideMgr.h"
 #include "guide/core/GuideStep.h"
 #include "guide/setup/GuideSetup.h"
@@ -66,25 +67,20 @@ void BM_TutorialPlayedHeadless(benchmark::State& state) {
             state.SkipWithError("guide 1 was already finished");
             return;
         }
-        Halvern::RandomHelper::seed = 8;  // the tests' seed: a fight whose hero skill charges in time
-        Game::AutoPlayer bot(1);
-        constexpr int kMaxFrames = 64 * 60 * 20;
-        int frames = 0;
-        while (frames < kMaxFrames && !bot.isFinished()) {
-            world.driver.Step(Game::AutoPlayer::kFrameSeconds);
-            bot.Tick();
-            ++frames;
-        }
-        while (frames < kMaxFrames && !IsHubUp()) {
-            world.driver.Step(Game::AutoPlayer::kFrameSeconds);
-            ++frames;
-        }
-        if (bot.phase() != Game::AutoPlayer::Phase::kDone || !Halvern::GuideMgr::IsGuideFinish(1) || !IsHubUp()) {
-            state.SkipWithError("the bot did not finish guide 1");
+        const int before = Engine::Time::GetFrameCount();
+        Game::MetaLoopRun run(world.driver);
+        // The tests' seed: a first fight whose hero skill charges in time.
+        if (!run.FollowTutorial(8)) {
+            state.SkipWithError(("the bot did not finish the tutorial: " + run.problem()).c_str());
             return;
         }
-        state.counters["frames"] = frames;
-        state.counters["game_s"] = frames * Game::AutoPlayer::kFrameSeconds;
+        for (int guideId = 1; guideId <= 4; ++guideId) {
+            if (!Halvern::GuideMgr::IsGuideFinish(guideId) || !IsHubUp()) {
+                state.SkipWithError("a guide was left unfinished");
+                return;
+            }
+        }
+        state.counters["frames"] = Engine::Time::GetFrameCount() - before;
     }
 }
 BENCHMARK(BM_TutorialPlayedHeadless)->Unit(benchmark::kSecond)->Iterations(1);
