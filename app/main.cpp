@@ -24,10 +24,12 @@
 #include "game/battle/BattleFSMCompo.h"
 #include "game/battle/BattleMgr.h"
 #include "game/boot/AutoPlayer.h"
+#include "game/boot/BotGuideHooks.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/boot/GameComponents.h"
 #include "game/boot/GameScenes.h"
 #include "game/boot/SceneLogicMgr.h"
+#include "game/boot/TutorialFollower.h"
 #include "game/core/EventID.h"
 #include "game/core/UIID.h"
 #include "guide/core/GuideMgr.h"
@@ -58,7 +60,8 @@ constexpr const char* kUsage =
     "  --level N              headless: from the home screen into level N's fight, then the screenshot\n"
     "  --autoplay N           headless: the bot plays level N from the home screen through its result\n"
     "                         and prints 'level N: win|loss, <n> stars, <n> turns, <s> s game time';\n"
-    "                         while the tutorial runs it follows the tutorial's fights instead\n"
+    "                         while the tutorial runs it follows the tutorial's fights instead, then\n"
+    "                         its later guides on the level map (a screenshot of each ask)\n"
     "  --seed N               the board's and the battle's random numbers start from N (with --autoplay)\n"
     "  --data-dir FOLDER      where saves and preferences go (default ~/.local/share/fenmark)\n"
     "  --package FILE.zip     the application package (default: package.zip beside the program)\n"
@@ -258,6 +261,25 @@ bool ShootHub(Engine::SdlDriver& driver, const std::string& screenshot) {
     return true;
 }
 
+// After the first guide, the later ones as the bot follows them on the level map (heroes,
+// summon, tasks), a screenshot of each ask once its hand and words are up ("_guide<n>"), so the
+// hub's pictures show no guide over them. True when none was left or every one ended.
+bool FollowLaterGuides(Engine::SdlDriver& driver, const std::string& screenshot) {
+    using Fenmark::Game::AutoPlayer;
+    if (!Fenmark::Game::BotGuideHooks::IsAnyGuideLeft()) return true;
+    Fenmark::Game::TutorialFollower follower;
+    int asks = 0;
+    while (!follower.isFinished()) {
+        driver.Step(AutoPlayer::kFrameSeconds);
+        follower.Tick();
+        if (!follower.isAskShown()) continue;
+        const std::string path = WithSuffix(screenshot, "_guide" + std::to_string(++asks));
+        if (driver.SaveScreenshot(path)) std::printf("Screenshot: %s\n", path.c_str());
+    }
+    if (!follower.isDone()) std::fprintf(stderr, "fenmark: the tutorial: %s\n", follower.problem().c_str());
+    return follower.isDone();
+}
+
 // The bot plays the level from the home screen; each screen it passes is written to a
 // screenshot a moment after it comes (the battle once the fight runs, the result once its
 // stars are out). The process exit code.
@@ -310,6 +332,10 @@ int Autoplay(Engine::SdlDriver& driver, const Options& options, int level, const
     }
     if (driver.SaveScreenshot(screenshot)) std::printf("Screenshot: %s\n", screenshot.c_str());
     std::printf("%s\n", bot.Summary().c_str());
+    if (!FollowLaterGuides(driver, screenshot)) {
+        driver.Quit();
+        return 1;
+    }
     // With the first guide recorded (by the option, or at the end of the tutorial the bot
     // followed) the bot is back on a level map with its bars.
     const Fenmark::Game::GameBootHooks& hooks = Fenmark::Game::GameBootHooks::Get();

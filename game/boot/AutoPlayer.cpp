@@ -1,16 +1,12 @@
 #include "game/boot/AutoPlayer.h"
 
 #include "engine/base/Format.h"
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/UIAnimatedElement.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UIEventSystem.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/UIMgr.h"
 #include "game/battle/BattleBase.h"
@@ -20,6 +16,7 @@
 #include "game/board/SceneGameCtrller.h"
 #include "game/board/kit/TileEntity.h"
 #include "game/boot/BotGuideHooks.h"
+#include "game/boot/BotTouch.h"
 #include "game/boot/GameLosePanel.h"
 #include "game/boot/GameWinPanel.h"
 #include "game/boot/MainPanel.h"
@@ -35,7 +32,6 @@
 #include "game/tables/TDLevelConfigTable.h"
 #include "game/ui/PressAndHoldButton.h"
 
-#include <array>
 
 namespace Fenmark::Game {
 
@@ -57,16 +53,7 @@ T* OpenPanel(UIID id) {
 
 bool IsOpen(UIID id) { return OpenPanel<Halvern::AbstractPanel>(id) != nullptr; }
 
-// The screen centre of a UI node; false when it is gone, inactive or on no canvas.
-bool ScreenCentre(Engine::Transform* node, Engine::Vector2& centre) {
-    const Engine::RectTransform* rect = Engine::RectTransform::From(node);
-    std::array<Engine::Vector2, 4> corners{};
-    if (!rect || !node->GetGameObject()->IsActiveInHierarchy() || !Engine::RectTransformUtility::GetScreenCorners(rect, corners)) {
-        return false;
-    }
-    centre = (corners[0] + corners[2]) * 0.5f;
-    return true;
-}
+using BotTouch::ScreenCentre;
 
 // Where a tap on a pointed node lands: the node's own button, else its first shown button
 // (a map button's node holds its art and its button apart), else the node.
@@ -354,9 +341,7 @@ bool AutoPlayer::TickStory() {
 }
 
 void AutoPlayer::TapAt(Engine::Vector2 screenPosition) {
-    // As the desktop backend hands a press to the UI and to the input state.
-    Engine::UIEventSystem::QueuePointerDown(screenPosition, 0);
-    Engine::Input::InjectPointerDown(screenPosition, 0);
+    BotTouch::Press(screenPosition);
     m_PointerAt = screenPosition;
     m_HasPointerDown = true;
 }
@@ -391,8 +376,7 @@ bool AutoPlayer::TouchBoardAt(Engine::Vector3 worldPosition) {
 bool AutoPlayer::TickGuide() {
     if (m_HasPointerDown) {
         // The tap's release, a frame after its press, where the press went.
-        Engine::UIEventSystem::QueuePointerUp(m_PointerAt, 0);
-        Engine::Input::InjectPointerUp(m_PointerAt, 0);
+        BotTouch::Release(m_PointerAt);
         m_HasPointerDown = false;
         return true;
     }

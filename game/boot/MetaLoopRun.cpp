@@ -17,7 +17,7 @@
 #include "framework/ui/UIDataTable.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/UIMgr.h"
-#include "game/boot/BotGuideHooks.h"
+#include "game/boot/TutorialFollower.h"
 #include "game/boot/ChapterButtonCtrller.h"
 #include "game/boot/GameScenes.h"
 #include "game/boot/GameWinPanel.h"
@@ -43,8 +43,7 @@ namespace Fenmark::Game {
 namespace {
 constexpr int kFightFrames = 64 * 60 * 30;  // half an hour of game time
 constexpr int kPopupSettleFrames = 40;      // a popup's entrance, in frames of the fight
-constexpr int kTutorialFrames = 64 * 60 * 12;  // twelve minutes of game time at the bot's frame step
-constexpr int kPlayerLookFrames = 30;          // frames without an ask before the player moves on
+constexpr int kTutorialFrames = 64 * 60 * 40;  // the first guide's fights and the later guides' limit
 
 Halvern::AbstractPanel* OpenPanel(int id) {
     Halvern::UIMgr* ui = Halvern::UIMgr::Find();
@@ -163,61 +162,17 @@ bool MetaLoopRun::CloseRewardPopup() {
 bool MetaLoopRun::FollowTutorial(int seed, const std::function<bool()>& closeOther) {
     if (!WaitPanel(Id(UIID::MainPanel), true)) return false;
     Halvern::RandomHelper::seed = seed;  // the boot seeds from the clock: the fights repeat
-    {
-        AutoPlayer bot(1);
-        const bool isOver = m_Driver.RunUntil(
-            [&bot] {
-                bot.Tick();
-                return bot.isFinished();
-            },
-            kTutorialFrames, AutoPlayer::kFrameSeconds);
-        if (!isOver) return Fail(Engine::Format("the first guide did not end (the bot at its {0} screen)", AutoPlayer::PhaseName(bot.phase())));
-        if (bot.phase() == AutoPlayer::Phase::kFailed) return Fail("the first guide: " + bot.problem());
-    }
-    if (BotGuideHooks::IsTutorialRunning()) return Fail("the first guide was not recorded finished");
-    // A follower exists while the guides ask for something (a new one for each run of asks:
-    // it looks before it acts), and ticks once more after the last ask for its tap's release.
-    std::unique_ptr<AutoPlayer> follower;
-    int idleFrames = 0;
-    const bool isDone = m_Driver.RunUntil(
-        [&] {
-            if (BotGuideHooks::CurrentAct().kind != BotGuideAct::Kind::kNone) {
-                if (!follower) follower = std::make_unique<AutoPlayer>(1);
-                follower->Tick();
-                idleFrames = 0;
-                return false;
-            }
-            if (follower) {
-                follower->Tick();
-                follower.reset();
-                return false;
-            }
-            if (++idleFrames < kPlayerLookFrames) return false;
-            idleFrames = 0;
-            if (closeOther() || CloseWhatAStepLeft()) return false;
-            return !BotGuideHooks::IsAnyGuideLeft() && IsMapIdle();
+    TutorialFollower follower(closeOther);
+    const bool isOver = m_Driver.RunUntil(
+        [&follower] {
+            follower.Tick();
+            return follower.isFinished();
         },
         kTutorialFrames, AutoPlayer::kFrameSeconds);
-    if (!isDone) {
-        return Fail(BotGuideHooks::IsAnyGuideLeft() ? "a guide did not end" : "the level map did not come back after the guides");
-    }
+    if (!isOver) return Fail("the tutorial did not end");
+    if (!follower.isDone()) return Fail(follower.problem());
     Settle();
     return true;
-}
-
-bool MetaLoopRun::CloseWhatAStepLeft() {
-    for (const char* path : {"GetRewardPanel/Box/Close", "FriendsInfoPanel/Info/Box/Close", "StoneFriendPanel/Next",
-                             "StoneSummonFinishPanel/Box/Close"}) {
-        if (Engine::GameObject* button = Engine::GameObject::Find(path); IsShownButton(button)) return TapObject(button);
-    }
-    if (IsOpen(UIID::StoneFriendPanel) || IsOpen(UIID::StoneSummonFinishPanel)) return true;  // the reveal plays
-    if (Engine::GameObject* close = Engine::GameObject::Find("StoneMainPanel/Box/Close"); IsOpen(UIID::StoneMainPanel)) {
-        return IsShownButton(close) && TapObject(close);
-    }
-    if (IsOpen(UIID::ChooseFriendsPanel) || IsOpen(UIID::TaskPanel) || IsOpen(UIID::HomelandPanel)) {
-        return TapObject(Engine::GameObject::Find("MenuBarPanel/Bar/Buttons/Chapter/Unselect/Bg"));
-    }
-    return false;
 }
 
 bool MetaLoopRun::ToLevelMap() {

@@ -38,13 +38,9 @@ public:
     MetaLoopRun(const MetaLoopRun&) = delete;
     MetaLoopRun& operator=(const MetaLoopRun&) = delete;
 
-    // A new player's tutorial, from the home screen: the bot follows the first guide through
-    // the first fights to the level map (the fights seeded), then each later guide as it
-    // starts there, tapping what a step forces or points at; when nothing is asked for a
-    // moment the player closes what the last step left open (a reward popup, the hero's
-    // info, the summon's reveal, result and altar; a page goes back to the map), and
-    // closeOther() gets its turn first for what this layer cannot see (an ad's screen: true
-    // when it acted). Done once no guide is left and the level map is back with its bars.
+    // A new player's tutorial from the home screen, played by the player bot
+    // (`TutorialFollower`, its first fights seeded); closeOther closes what only the layers
+    // above see (an ad's screen). Done once no guide is left and the map is back.
     bool FollowTutorial(int seed, const std::function<bool()>& closeOther = [] { return false; });
     // The home screen's start button, then the level map with the hub's bars up.
     bool ToLevelMap();
@@ -79,8 +75,6 @@ private:
     bool SwitchMenu(std::string_view button, int panelId);
     bool CloseRewardPopup();
     bool BackToMap();
-    // One tap that closes what a tutorial step left over the level map; false when nothing did.
-    bool CloseWhatAStepLeft();
     void Settle(int frames = 30);
 
     Engine::HeadlessDriver& m_Driver;
