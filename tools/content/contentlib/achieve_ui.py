@@ -111,7 +111,7 @@ def achievement_panel():
                children=[node("Text", size=(520, 110), components=[text("", 30, WHITE)])])
     content = node("Content", (0, MENU_BAR_HEIGHT / 2), (1080, content_height), children=[header, items, tip])
     backdrop = node("Bg", (0, MENU_BAR_HEIGHT / 2), (0, -MENU_BAR_HEIGHT), anchor=FULL,
-                    components=[image("common/white", "#1A2340F2", raycast=True)])
+                    components=[image("common/white", "#1A2340FF", raycast=True)])
     return {
         "name": "AchievementPanel", "layer": 5, "rect": rect(anchor=FULL),
         "components": [

@@ -86,13 +86,15 @@ def unlocked_face(base, width, height, icon, text_size, extra_first=()):
     stars_node, holders, star_fields = stars(base + "/Unlock", height / 2 - 13 - inset / 1.7, 34 if is_card else 30)
     stars_node["children"] = holders
     half_w, half_h = width / 2, height / 2
+    # The numbers sit inside the card's frame: a slot's frame is as thick as a card's inset.
+    numbers_y = -half_h + 17 + (inset * 0.83 if is_card else 7)
     face = node("Unlock", size=(width, height), children=list(extra_first) + [
         node("Bg", size=(width, height), components=[image("elements/chooseFriend_bg_wood")]),
         node("Icon", (0, 20 if is_card else 15), (icon, icon), [image("heads/head_hero_1")]),
         node("LvPlate", (0, -half_h + 53 + inset), (120, 44), [image("elements/displayFriend_bg_wood")], [
             node("Lv", size=(120, 44), components=[text("1", 28)])]),
-        node("Hp", (-half_w / 2 + 2, -half_h + 17 + inset * 0.83), (half_w - 4, 32), [text("0", text_size, "#8FE388")]),
-        node("Atk", (half_w / 2 - 2, -half_h + 17 + inset * 0.83), (half_w - 4, 32), [text("0", text_size, "#F59E7A")]),
+        node("Hp", (-half_w / 2 + 2, numbers_y), (half_w - 4, 32), [text("0", text_size, "#8FE388")]),
+        node("Atk", (half_w / 2 - 2, numbers_y), (half_w - 4, 32), [text("0", text_size, "#F59E7A")]),
         stars_node,
         node("LvUp", (half_w - 20 - inset / 4.8, half_h - 25 - inset * 0.75), (34, 34), [image("ui/warn_mark", "#6BE06B")]),
     ])

@@ -127,7 +127,7 @@ def task_panel():
         {"type": "UIAnimatedElement", "elementName": "TaskPanel"}, fields], children=[
         {"name": "Bg", "layer": 5, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, MENU_BAR_HEIGHT / 2],
                                              "size": [0, -MENU_BAR_HEIGHT]},
-         "components": [{"type": "Image", "sprite": "common/white", "color": "#1A2340F2", "raycastTarget": True}]},
+         "components": [{"type": "Image", "sprite": "common/white", "color": "#1A2340FF", "raycastTarget": True}]},
         node(header, [0, 700], [1040, 150], [{"type": "Image", "sprite": "ui/frame_title", "imageType": "Sliced",
                                               "raycastTarget": False}], [
             text("Title", "Daily Tasks", [-250, 4], [440, 90], 56, GOLD),
