@@ -248,7 +248,7 @@ TEXTS.update({
     "task_des_7": ("Clear {1} blocks of colour {2}.", "Hancurkan {1} balok warna {2}.", "Limpe {1} blocos da cor {2}.",
                    "消除{1}个{2}色方块。"),
     "task_title_8": ("Dungeon diver", "Penjelajah dungeon", "Explorador de masmorras", "地牢探险"),
-    "task_des_8": ("Finish {1} dungeon runs.", "Selesaikan {1} dungeon.", "Conclua {1} masmorras.", "完成{1}次地牢。"),
+    "task_des_8": ("Finish dungeon runs: {1}.", "Selesaikan {1} dungeon.", "Conclua masmorras: {1}.", "完成{1}次地牢。"),
     "task_title_9": ("Summoner", "Pemanggil", "Invocador", "召唤师"),
     "task_des_9": ("Summon {1} hero.", "Panggil {1} pahlawan.", "Invoque {1} herói.", "召唤{1}位英雄。"),
     "task_title_10": ("Collector", "Pengumpul", "Coletor", "收集者"),
