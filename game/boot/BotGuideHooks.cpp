@@ -24,4 +24,9 @@ bool BotGuideHooks::IsAnyGuideLeft() {
     return hooks.isAnyGuideLeft ? hooks.isAnyGuideLeft() : false;
 }
 
+bool BotGuideHooks::IsGuideRunning() {
+    const BotGuideHooks& hooks = Get();
+    return hooks.isGuideRunning ? hooks.isGuideRunning() : false;
+}
+
 }  // namespace Fenmark::Game

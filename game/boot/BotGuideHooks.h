@@ -28,6 +28,7 @@ struct BotGuideHooks {
     std::function<BotGuideAct()> currentAct;
     std::function<bool()> isTutorialRunning;  // the first guide is tracked (begun or waiting), not finished
     std::function<bool()> isAnyGuideLeft;     // a guide is tracked or waits for another to finish
+    std::function<bool()> isGuideRunning;     // a guide has begun and not ended (its steps run or wait)
 
     [[nodiscard]] static BotGuideHooks& Get();
     static void Reset();
@@ -37,6 +38,8 @@ struct BotGuideHooks {
     [[nodiscard]] static bool IsTutorialRunning();
     // False without a guide layer.
     [[nodiscard]] static bool IsAnyGuideLeft();
+    // False without a guide layer.
+    [[nodiscard]] static bool IsGuideRunning();
 };
 
 }  // namespace Fenmark::Game

@@ -83,6 +83,12 @@ void TutorialFollower::Tick() {
         m_Follower.reset();
         return;
     }
+    // A guide that has begun asks again soon (a step waits a moment, a page builds): the
+    // player leaves its screen alone meanwhile.
+    if (BotGuideHooks::IsGuideRunning()) {
+        m_IdleFrames = 0;
+        return;
+    }
     if (++m_IdleFrames < kPlayerLookFrames) return;
     m_IdleFrames = 0;
     if ((m_CloseOther && m_CloseOther()) || CloseWhatAStepLeft()) return;

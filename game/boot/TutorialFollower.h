@@ -12,8 +12,8 @@ namespace Fenmark::Game {
 // frame from whatever steps the frames (the headless driver, the window backend). While the
 // first guide runs an AutoPlayer follows it through the first fights to the level map; then
 // each later guide as it starts there: a fresh AutoPlayer for each run of asks taps what a step
-// forces or points at (it looks before it acts), and when nothing has been asked for a moment
-// the player closes what the last step left open: a reward popup, the hero's info, the
+// forces or points at (it looks before it acts), and when no guide runs and nothing has been
+// asked for a moment the player closes what the last step left open: a reward popup, the hero's info, the
 // summon's reveal, result and altar; an open page goes back to the map. closeOther() gets its
 // turn first, for what this layer cannot see (an ad's screen): true when it acted. Done once no
 // guide is left and the level map is back with its bars. Main thread only.

@@ -2,9 +2,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "guide/core/Guide.h"
 #include "guide/core/GuideMgr.h"
 #include "guide/core/InputHackCommand.h"
 #include "guide/game/GuidePointing.h"
+
+#include <algorithm>
 
 namespace Fenmark::Game {
 namespace {
@@ -50,6 +53,12 @@ void GuideBotAct::Install() {
     hooks.isAnyGuideLeft = [] {
         const Halvern::GuideMgr* guides = Halvern::GuideMgr::Live();
         return guides != nullptr && (!guides->trackingGuides().empty() || !guides->unTrackingGuideIDs().empty());
+    };
+    hooks.isGuideRunning = [] {
+        const Halvern::GuideMgr* guides = Halvern::GuideMgr::Live();
+        if (guides == nullptr) return false;
+        const auto& tracked = guides->trackingGuides();
+        return std::any_of(tracked.begin(), tracked.end(), [](const auto& guide) { return guide->isActive(); });
     };
 }
 

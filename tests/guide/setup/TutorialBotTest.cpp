@@ -12,6 +12,7 @@
 #include "game/boot/AutoPlayer.h"
 #include "game/boot/BotGuideHooks.h"
 #include "game/boot/MetaLoopRun.h"
+#include "game/boot/TutorialFollower.h"
 #include "game/meta/StaminaMgr.h"
 #include "game/save/GameData.h"
 #include "game/save/PlayerInfoMgr.h"
@@ -158,6 +159,40 @@ TEST_F(TutorialBotTest, AFreshInstallPlaysEveryGuideToItsEnd) {
     EXPECT_TRUE(IsHubUp());
     EXPECT_FALSE(IsPanelOpen(UIID::StoneMainPanel));
     EXPECT_FALSE(IsPanelOpen(UIID::TaskPanel));
+}
+
+// A kill inside a later guide (which keeps no resume point): after the restart the first
+// guide stays finished, and the interrupted guide starts over once the player is on the map.
+TEST_F(TutorialBotTest, AKillInsideALaterGuideStartsItOverOnTheMap) {
+    ASSERT_TRUE(BootToHomeSeeded());
+    {
+        TutorialFollower follower;
+        ASSERT_TRUE(Driver().RunUntil(
+            [&] {
+                follower.Tick();
+                return follower.isFinished() || HasLine("#GuideStep Finish:204");
+            },
+            kMaxFrames, AutoPlayer::kFrameSeconds));
+        ASSERT_FALSE(follower.isFinished()) << follower.problem();
+    }
+    KillAndBootAgain();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Halvern::GuideMgr::IsGuideFinish(1));
+    EXPECT_FALSE(Halvern::GuideMgr::IsGuideFinish(2));
+    MetaLoopRun run(Driver());
+    ASSERT_TRUE(run.ToLevelMap()) << run.problem();
+    TutorialFollower follower;
+    ASSERT_TRUE(Driver().RunUntil(
+        [&] {
+            follower.Tick();
+            return follower.isFinished();
+        },
+        kMaxFrames, AutoPlayer::kFrameSeconds));
+    const std::vector<int> steps = StepsStarted();
+    ASSERT_TRUE(follower.isDone()) << follower.problem() << "; steps started: " << testing::PrintToString(steps);
+    for (int guideId = 1; guideId <= 4; ++guideId) EXPECT_TRUE(Halvern::GuideMgr::IsGuideFinish(guideId)) << guideId;
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), 201) << "guide 2 from its first step, and nothing of guide 1";
 }
 
 struct KillCase {
