@@ -17,7 +17,8 @@ constexpr int kTutorialGuideID = 1;  // the guide the level map's bars wait for
 BotGuideAct GuideBotAct::Current() {
     BotGuideAct act;
     if (Halvern::InputHackCommand* forcing = Halvern::InputHackCommand::Current()) {
-        if (forcing->forcedInput() == Halvern::ForcedInput::kDrag) return act;
+        // A drag, or a target that is gone: nothing the bot can tap while the block stands.
+        if (forcing->forcedInput() == Halvern::ForcedInput::kDrag || !forcing->targetButton()) return act;
         act.kind = BotGuideAct::Kind::kTapNode;
         act.node = forcing->targetButton();
         act.command = forcing->ToString();
