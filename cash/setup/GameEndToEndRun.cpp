@@ -15,7 +15,6 @@
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "framework/core/EngineEventID.h"
 #include "framework/core/EventSystem.h"
@@ -26,6 +25,7 @@
 #include "framework/data/TableMgr.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/UIMgr.h"
+#include "game/boot/BotTouch.h"
 #include "game/boot/GameBootHooks.h"
 #include "game/boot/GameMgr.h"
 #include "game/boot/GameScenes.h"
@@ -57,24 +57,8 @@ constexpr int kBootFrames = 60 * 30;  // the logo waits for the answers; the tab
 // A first fight in which a hero's skill charges while the tutorial points at it.
 constexpr int kTutorialSeed = 8;
 
-Halvern::AbstractPanel* OpenPanel(UIID id) {
-    Halvern::UIMgr* ui = Halvern::UIMgr::Find();
-    Halvern::AbstractPanel* panel = ui ? ui->FindPanel(id) : nullptr;
-    return panel && panel->hasOpen() ? panel : nullptr;
-}
-// The object's path from its scene root.
-std::string PathOf(const Engine::GameObject* object) {
-    std::string path = object->GetName();
-    for (const Engine::GameObject* up = object->GetParent(); up != nullptr; up = up->GetParent()) {
-        path = up->GetName() + "/" + path;
-    }
-    return path;
-}
-bool IsShown(Engine::GameObject* object) {
-    if (object == nullptr || !object->IsActiveInHierarchy()) return false;
-    const Engine::Button* button = object->GetComponent<Engine::Button>();
-    return button == nullptr || button->IsInteractable();
-}
+using BotTouch::OpenPanel;
+using BotTouch::PathOf;
 
 }  // namespace
 
@@ -162,7 +146,7 @@ void GameEndToEndRun::Settle(int frames) {
 }
 
 bool GameEndToEndRun::TapWhenShown(const std::string& path, int maxFrames) {
-    if (!m_Driver.RunUntil([&] { return IsShown(Engine::GameObject::Find(path)); }, maxFrames)) {
+    if (!m_Driver.RunUntil([&] { return BotTouch::IsShownButton(Engine::GameObject::Find(path)); }, maxFrames)) {
         return Fail(Engine::Format("'{0}' never showed", path));
     }
     const bool isTapped = m_Input->Tap(path);
@@ -258,11 +242,7 @@ bool GameEndToEndRun::WatchRewardedAd() {
     }
     if (Halvern::UIMgr::S()->FindPanel(SDKUI::AdDisplayer) == nullptr) return Fail("the ad displayer does not run the show");
     // The close button takes the player's tap only once the countdown has run out.
-    const auto closable = [] { return TaurusXAdScreen::Current() && TaurusXAdScreen::Current()->isClosable(); };
-    if (!m_Driver.RunUntil(closable, 60 * 10)) return Fail("the ad's countdown never ended");
-    Engine::GameObject* close = TaurusXAdScreen::Current()->GetGameObject()->FindChild("Close");
-    if (close == nullptr) return Fail("the ad has no close button");
-    if (!m_Input->Tap(PathOf(close))) return Fail("the ad's close took no tap");
+    if (!DismissAdScreen()) return false;
     if (!m_Driver.RunUntil([this, rewards] { return m_RewardedAds > rewards; }, MetaLoopRun::kScreenFrames)) {
         return Fail("the watched ad gave no reward");
     }
@@ -271,24 +251,7 @@ bool GameEndToEndRun::WatchRewardedAd() {
         return Fail("the ad displayer stayed after the show");
     }
     if (!WaitPanel(static_cast<int>(UIID::StoneFriendPanel), true)) return Fail("the video's summon drew nothing");
-    // The reveal, then the result: each leads on once its button shows.
-    const bool isDone = m_Driver.RunUntil(
-        [this] {
-            for (const char* path : {"StoneFriendPanel/Next", "StoneSummonFinishPanel/Box/Close"}) {
-                if (IsShown(Engine::GameObject::Find(path))) {
-                    (void)m_Input->Tap(path);
-                    m_Driver.Step();
-                }
-            }
-            return OpenPanel(UIID::StoneFriendPanel) == nullptr && OpenPanel(UIID::StoneSummonFinishPanel) == nullptr;
-        },
-        MetaLoopRun::kScreenFrames);
-    if (!isDone) return Fail("the summon's reveal did not end");
-    Settle();
-    if (!TapWhenShown("StoneMainPanel/Box/Close")) return false;
-    if (!WaitPanel(static_cast<int>(UIID::StoneMainPanel), false)) return false;
-    Settle();
-    return true;
+    return m_Loop.EndSummon();
 }
 
 bool GameEndToEndRun::CashOutFirstTier(const std::string& account) {

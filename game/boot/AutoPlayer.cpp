@@ -51,7 +51,7 @@ T* OpenPanel(UIID id) {
     return panel && panel->hasOpen() ? dynamic_cast<T*>(panel) : nullptr;
 }
 
-bool IsOpen(UIID id) { return OpenPanel<Halvern::AbstractPanel>(id) != nullptr; }
+using BotTouch::IsPanelOpen;
 
 using BotTouch::ScreenCentre;
 
@@ -99,7 +99,7 @@ std::string AutoPlayer::Summary() const {
 
 bool AutoPlayer::isScreenShown() const {
     switch (m_Phase) {
-        case Phase::kHome: return IsOpen(UIID::MainPanel);
+        case Phase::kHome: return IsPanelOpen(UIID::MainPanel);
         case Phase::kLevelMap: return m_EntryShownFrames >= 0;
         case Phase::kBattle: {
             const BattleMgr* battle = BattleMgr::Find();
@@ -218,7 +218,7 @@ void AutoPlayer::TickBattle() {
         return;
     }
     // The banner's mask takes the touches while it plays, as it does a player's.
-    if (IsOpen(UIID::BattleHintPanel) || IsOpen(UIID::GamePausePanel)) return;
+    if (IsPanelOpen(UIID::BattleHintPanel) || IsPanelOpen(UIID::GamePausePanel)) return;
     if (!TryCastSkill()) (void)TryClearGroup();
 }
 
@@ -349,7 +349,7 @@ void AutoPlayer::TapAt(Engine::Vector2 screenPosition) {
 bool AutoPlayer::TouchBoardAt(Engine::Vector3 worldPosition) {
     SceneGameCtrller* board = Engine::Object::FindObjectOfType<SceneGameCtrller>();
     // The banner's mask and the pause take a player's touches.
-    if (IsOpen(UIID::BattleHintPanel) || IsOpen(UIID::GamePausePanel)) return false;
+    if (IsPanelOpen(UIID::BattleHintPanel) || IsPanelOpen(UIID::GamePausePanel)) return false;
     if (!board || !board->isGameStarted() || board->isGameLocked() || board->isTouchLocked() || board->isWaitingDestroy() ||
         board->busyCount() > 0) {
         return false;

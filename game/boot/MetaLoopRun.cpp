@@ -17,6 +17,7 @@
 #include "framework/ui/UIDataTable.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/UIMgr.h"
+#include "game/boot/BotTouch.h"
 #include "game/boot/ChapterButtonCtrller.h"
 #include "game/boot/GameScenes.h"
 #include "game/boot/GameWinPanel.h"
@@ -45,28 +46,11 @@ constexpr int kFightFrames = 64 * 60 * 30;  // half an hour of game time
 constexpr int kPopupSettleFrames = 40;      // a popup's entrance, in frames of the fight
 constexpr int kTutorialFrames = 64 * 60 * 40;  // the first guide's fights and the later guides' limit
 
-Halvern::AbstractPanel* OpenPanel(int id) {
-    Halvern::UIMgr* ui = Halvern::UIMgr::Find();
-    Halvern::AbstractPanel* panel = ui ? ui->FindPanel(static_cast<UIID>(id)) : nullptr;
-    return panel && panel->hasOpen() ? panel : nullptr;
-}
-bool IsOpen(UIID id) { return OpenPanel(static_cast<int>(id)) != nullptr; }
+using BotTouch::IsMapIdle;
+using BotTouch::IsPanelOpen;
+using BotTouch::IsShownButton;
+using BotTouch::PathOf;
 int Id(UIID id) { return static_cast<int>(id); }
-
-bool IsShownButton(Engine::GameObject* object) {
-    if (object == nullptr || !object->IsActiveInHierarchy()) return false;
-    const Engine::Button* button = object->GetComponent<Engine::Button>();
-    return button == nullptr || button->IsInteractable();
-}
-
-// The object's path from its scene root ("HomelandPanel/Places/P1/Building_coin_pond").
-std::string PathOf(const Engine::GameObject* object) {
-    std::string path = object->GetName();
-    for (const Engine::GameObject* up = object->GetParent(); up != nullptr; up = up->GetParent()) {
-        path = up->GetName() + "/" + path;
-    }
-    return path;
-}
 
 // The first shown card of a hero the player owns.
 ViewChooseFriendItem* FindOwnedCard() {
@@ -78,11 +62,6 @@ ViewChooseFriendItem* FindOwnedCard() {
     return nullptr;
 }
 
-bool IsMapIdle() {
-    const SceneLogicMgr* flow = SceneLogicMgr::S();
-    return flow && !flow->isLoading() && flow->CurSceneEnum() == SceneEnum::LevelMap && IsOpen(UIID::MenuBarPanel) &&
-           IsOpen(UIID::MiddleUIPanel);
-}
 }  // namespace
 
 MetaLoopRun::MetaLoopRun(Engine::HeadlessDriver& driver)
@@ -135,7 +114,7 @@ bool MetaLoopRun::TapWhenShown(const std::string& path, int maxFrames) {
 
 bool MetaLoopRun::WaitPanel(int id, bool isOpen, int maxFrames) {
     const UIID panel = static_cast<UIID>(id);
-    if (m_Driver.RunUntil([&] { return IsOpen(panel) == isOpen; }, maxFrames)) return true;
+    if (m_Driver.RunUntil([&] { return IsPanelOpen(panel) == isOpen; }, maxFrames)) return true;
     return Fail(Engine::Format("panel {0} did not {1}", Engine::EnumName(panel), isOpen ? "open" : "close"));
 }
 
@@ -210,7 +189,7 @@ bool MetaLoopRun::WinFirstLevel(int seed) {
     int boxOpenFrames = -1;  // frames since the box's popup opened; -1 while it is closed
     const bool isOver = m_Driver.RunUntil(
         [&] {
-            if (!IsOpen(UIID::MoneyBoxPanel)) {
+            if (!IsPanelOpen(UIID::MoneyBoxPanel)) {
                 boxOpenFrames = -1;
             } else if (++boxOpenFrames == kPopupSettleFrames) {
                 // Pressed once its entrance has played, as a player would.
@@ -218,7 +197,7 @@ bool MetaLoopRun::WinFirstLevel(int seed) {
             }
             // The result's close button, pressed once the stars and rewards are shown; the bot
             // would press it later.
-            const auto* win = dynamic_cast<const GameWinPanel*>(OpenPanel(Id(UIID::GameWinPanel)));
+            const auto* win = dynamic_cast<const GameWinPanel*>(BotTouch::OpenPanel(UIID::GameWinPanel));
             if (win && win->isCloseShown() && !isResultClosed) {
                 isResultClosed = TapObject(Engine::GameObject::Find("GameWinPanel/Box/Close"));
             }
@@ -254,7 +233,7 @@ bool MetaLoopRun::LevelUpHero() {
     Settle();
     if (!TapWhenShown("FriendsInfoPanel/Info/Box/Upgrade")) return false;
     Settle();
-    if (IsOpen(UIID::GetCoinPanel)) return Fail("the level-up asked for coins");
+    if (IsPanelOpen(UIID::GetCoinPanel)) return Fail("the level-up asked for coins");
     if (!TapWhenShown("FriendsInfoPanel/Info/Box/Close")) return false;
     if (!WaitPanel(Id(UIID::FriendsInfoPanel), false)) return false;
     return BackToMap();
@@ -266,13 +245,17 @@ bool MetaLoopRun::Summon() {
     Settle();
     if (!TapWhenShown("StoneMainPanel/Box/Summon/Once")) return false;
     if (!WaitPanel(Id(UIID::StoneFriendPanel), true)) return Fail("the summon drew nothing: " + m_Problem);
+    return EndSummon();
+}
+
+bool MetaLoopRun::EndSummon() {
     // The reveal, then the result: each leads on once its button shows.
     const bool isDone = m_Driver.RunUntil(
         [&] {
             for (const char* path : {"StoneFriendPanel/Next", "StoneSummonFinishPanel/Box/Close"}) {
                 if (Engine::GameObject* button = Engine::GameObject::Find(path); IsShownButton(button)) (void)TapObject(button);
             }
-            return !IsOpen(UIID::StoneFriendPanel) && !IsOpen(UIID::StoneSummonFinishPanel);
+            return !IsPanelOpen(UIID::StoneFriendPanel) && !IsPanelOpen(UIID::StoneSummonFinishPanel);
         },
         kScreenFrames);
     if (!isDone) return Fail("the summon's reveal did not end");

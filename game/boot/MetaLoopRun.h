@@ -51,6 +51,9 @@ public:
     bool LevelUpHero();
     // The hub's summon button, one summon, its reveal and result closed.
     bool Summon();
+    // Once a summon's reveal is up: the reveal and the result led on as each button shows,
+    // then the altar closed.
+    bool EndSummon();
     // The hub's sign-in button, the sign-in, the reward popup closed.
     bool SignIn();
     // The homeland page, the first locked building the progress opens, its unlock button.

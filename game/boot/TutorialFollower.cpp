@@ -1,15 +1,9 @@
 #include "game/boot/TutorialFollower.h"
 
-#include "engine/base/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
-#include "framework/ui/AbstractPanel.h"
-#include "framework/ui/UIMgr.h"
 #include "game/boot/BotGuideHooks.h"
 #include "game/boot/BotTouch.h"
-#include "game/boot/SceneLogicMgr.h"
-#include "game/core/GameEnums.h"
 #include "game/core/UIID.h"
 
 #include <utility>
@@ -20,23 +14,9 @@ namespace {
 constexpr int kPlayerLookFrames = 30;  // frames without an ask before the player moves on
 constexpr int kAskLookFrames = 28;     // a new ask's hand and words are up (the bot acts at 30)
 
-bool IsOpen(UIID id) {
-    Halvern::UIMgr* ui = Halvern::UIMgr::Find();
-    const Halvern::AbstractPanel* panel = ui ? ui->FindPanel(id) : nullptr;
-    return panel && panel->hasOpen();
-}
-
-bool IsMapIdle() {
-    const SceneLogicMgr* flow = SceneLogicMgr::S();
-    return flow && !flow->isLoading() && flow->CurSceneEnum() == SceneEnum::LevelMap && IsOpen(UIID::MenuBarPanel) &&
-           IsOpen(UIID::MiddleUIPanel);
-}
-
-bool IsShownButton(const Engine::GameObject* object) {
-    if (object == nullptr || !object->IsActiveInHierarchy()) return false;
-    const Engine::Button* button = object->GetComponent<Engine::Button>();
-    return button == nullptr || button->IsInteractable();
-}
+using BotTouch::IsMapIdle;
+using BotTouch::IsPanelOpen;
+using BotTouch::IsShownButton;
 }  // namespace
 
 TutorialFollower::TutorialFollower(std::function<bool()> closeOther) : m_CloseOther(std::move(closeOther)) {
@@ -110,12 +90,12 @@ bool TutorialFollower::CloseWhatAStepLeft() {
                              "StoneSummonFinishPanel/Box/Close"}) {
         if (TapButton(path)) return true;
     }
-    if (IsOpen(UIID::StoneFriendPanel) || IsOpen(UIID::StoneSummonFinishPanel)) return true;  // the reveal plays
-    if (IsOpen(UIID::StoneMainPanel)) {
+    if (IsPanelOpen(UIID::StoneFriendPanel) || IsPanelOpen(UIID::StoneSummonFinishPanel)) return true;  // the reveal plays
+    if (IsPanelOpen(UIID::StoneMainPanel)) {
         (void)TapButton("StoneMainPanel/Box/Close");  // shown once the altar has come in
         return true;
     }
-    if (IsOpen(UIID::ChooseFriendsPanel) || IsOpen(UIID::TaskPanel) || IsOpen(UIID::HomelandPanel)) {
+    if (IsPanelOpen(UIID::ChooseFriendsPanel) || IsPanelOpen(UIID::TaskPanel) || IsPanelOpen(UIID::HomelandPanel)) {
         return TapButton("MenuBarPanel/Bar/Buttons/Chapter/Unselect/Bg");
     }
     return false;
