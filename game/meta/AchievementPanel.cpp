@@ -74,6 +74,8 @@ std::string AchievementPanel::LevelsText() {
     int all = 0;
     if (GameData* data = PlayerInfoMgr::data()) {
         for (const AchievementData& record : data->achieveDatas.saveDatas) {
+            // Only the lines the page lists count; a line kept from an older table is not one.
+            if (record.GetConf() == nullptr) continue;
             // A finished line stays on its last level, which therefore counts as not reached.
             if (record.lv > 1) completed += record.lv - 1;
             all += TDAchievementConfigTable::GetMaxLv(record.id);
@@ -119,14 +121,9 @@ void AchievementPanel::OnRefreshSort(int /*key*/, const Halvern::EventParam& /*a
 }
 
 void AchievementPanel::OnRefreshRedPoint(int /*key*/, const Halvern::EventParam& /*args*/) {
-    int tasks = 0;
-    int achievements = 0;
-    if (GameData* data = PlayerInfoMgr::data()) {
-        for (const DailyTaskData& task : data->taskDatas.lstTasks) tasks += task.CanReward() ? 1 : 0;
-        for (const AchievementData& record : data->achieveDatas.saveDatas) {
-            achievements += record.GetConf() != nullptr && record.CanReward() ? 1 : 0;
-        }
-    }
+    const GameData* data = PlayerInfoMgr::data();
+    const int tasks = data != nullptr ? data->GetTaskCanGetRewardNum() : 0;
+    const int achievements = data != nullptr ? data->GetAchieveCanGetRewardNum() : 0;
     ShowCount(m_GoRedDotTask.Get(), m_TxtRedDotTask.Get(), tasks);
     ShowCount(m_GoRedDotAchiev.Get(), m_TxtRedDotAchiev.Get(), achievements);
 }

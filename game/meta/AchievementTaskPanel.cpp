@@ -117,8 +117,14 @@ void AchievementTaskPanel::OnRewardCanGet(int /*key*/, const Halvern::EventParam
 
 std::string AchievementTaskPanel::LevelsText(const AchievementStageData& record) {
     int unlocked = 0;
-    for (const AchievementData& line : record.lstAchieves) unlocked += line.rewarded || line.lv >= 2 ? 1 : 0;
-    return Engine::Format("{0}:{1}/{2}", "Unlocked", unlocked, record.lstAchieves.size());
+    int listed = 0;
+    for (const AchievementData& line : record.lstAchieves) {
+        // Only the lines the page lists count; a line kept from an older table is not one.
+        if (line.GetConf() == nullptr) continue;
+        ++listed;
+        unlocked += line.rewarded || line.lv >= 2 ? 1 : 0;
+    }
+    return Engine::Format("{0}:{1}/{2}", "Unlocked", unlocked, listed);
 }
 
 void AchievementTaskPanel::RefreshLevels() {

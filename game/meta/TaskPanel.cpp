@@ -127,14 +127,8 @@ void TaskPanel::OnTaskRefreshSort() {
 
 void TaskPanel::OnRefreshRedPoint() {
     const GameData* data = PlayerInfoMgr::data();
-    int tasks = 0;
-    int achievements = 0;
-    if (data != nullptr) {
-        tasks = static_cast<int>(std::count_if(data->taskDatas.lstTasks.begin(), data->taskDatas.lstTasks.end(),
-                                               [](const DailyTaskData& t) { return t.CanReward(); }));
-        achievements = static_cast<int>(std::count_if(data->achieveDatas.saveDatas.begin(), data->achieveDatas.saveDatas.end(),
-                                                      [](const AchievementData& a) { return a.CanReward(); }));
-    }
+    const int tasks = data != nullptr ? data->GetTaskCanGetRewardNum() : 0;
+    const int achievements = data != nullptr ? data->GetAchieveCanGetRewardNum() : 0;
     if (Engine::GameObject* dot = m_GoRedDotTask.Get()) dot->SetActive(tasks > 0);
     if (Engine::Text* count = m_TxtRedDotTask.Get()) count->SetText(std::to_string(tasks));
     if (Engine::GameObject* dot = m_GoRedDotAchiev.Get()) dot->SetActive(achievements > 0);

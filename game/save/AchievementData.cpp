@@ -83,7 +83,8 @@ bool AchievementData::AddCurrent(int count) {
 }
 
 bool AchievementData::GetReward() {
-    if (!completed) return false;
+    // A line kept without its row is never shown; claiming it would close the line for good.
+    if (!completed || GetConf() == nullptr) return false;
     rewarded = true;
     CheckAchieveLvUp();
     SaveEvents::Send(EventID::OnTaskRedPoint);
@@ -98,7 +99,9 @@ bool AchievementData::GetReward() {
 }
 
 void AchievementData::CheckAchieveLvUp() {
-    const TDAchievementConfig* next = GetConf() ? TDAchievementConfigTable::GetNextConf(GetConf()->id()) : nullptr;
+    // Without its row the line cannot tell whether a next level exists: it stays as saved.
+    if (GetConf() == nullptr) return;
+    const TDAchievementConfig* next = TDAchievementConfigTable::GetNextConf(GetConf()->id());
     if (next != nullptr) {
         BindConf(next);
         if (current < goal) {

@@ -68,6 +68,7 @@ void AchievementStageDatas::AddNewAchievementMain(const TDAchievementMainConfig&
     record.Init(mainConf.id(), stage, subStage, lv);
     record.BindConf();
     record.InitAchieves(mainConf.type());
+    record.CheckAddHandler();
     record.SetDataDirty();
     SetDataDirty();
 }

@@ -665,18 +665,21 @@ void GameData::FriendBreakThrough(int _FriendId, bool _ShowMsg) {
 // --- rewards, settings
 
 bool GameData::CanGetReward() const {
-    for (const DailyTaskData& task : taskDatas.lstTasks) {
-        if (task.CanReward()) return true;
-    }
-    for (const AchievementData& achievement : achieveDatas.saveDatas) {
-        if (achievement.GetConf() != nullptr && achievement.CanReward()) return true;
-    }
-    return false;
+    return GetMissionTotalCanGetRewardNum() > 0;
 }
 
 int GameData::GetMissionTotalCanGetRewardNum() const {
+    return GetTaskCanGetRewardNum() + GetAchieveCanGetRewardNum();
+}
+
+int GameData::GetTaskCanGetRewardNum() const {
     int count = 0;
     for (const DailyTaskData& task : taskDatas.lstTasks) count += task.CanReward() ? 1 : 0;
+    return count;
+}
+
+int GameData::GetAchieveCanGetRewardNum() const {
+    int count = 0;
     for (const AchievementData& achievement : achieveDatas.saveDatas) {
         count += achievement.GetConf() != nullptr && achievement.CanReward() ? 1 : 0;
     }

@@ -182,6 +182,10 @@ public:
     // --- rewards, settings
     [[nodiscard]] bool CanGetReward() const;
     [[nodiscard]] int GetMissionTotalCanGetRewardNum() const;
+    // Claimable daily tasks, and claimable achievement lines that still have their row (a line
+    // kept from an older table is never shown, so it must not light a dot the player cannot clear).
+    [[nodiscard]] int GetTaskCanGetRewardNum() const;
+    [[nodiscard]] int GetAchieveCanGetRewardNum() const;
     // Keeps the later of the stored and the given moment (ms since 1970 as decimal text).
     void SetLastPlayTime(const std::string& time);
     void SetVibrateState(bool state);

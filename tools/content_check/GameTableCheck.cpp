@@ -539,13 +539,26 @@ void CheckStarBoxes(ContentContext& c) {
     }
 }
 
+// The kinds whose senders mark their report "Specific" with the thing counted; a "Specific" line of
+// any other kind never hears a report it can count and stays at 0 for good.
+bool IsReportedSpecific(std::string_view handler) {
+    static constexpr std::string_view kinds[] = {"CheckHitMonster", "CheckHitSpecificTypeMonster", "CheckClearBlock",
+                                                 "CheckUseSkill",   "CheckCompleteFB",             "CheckPassLvNum",
+                                                 "CheckFriendsUpgrade", "CheckUpgradeBuilding"};
+    return std::find(std::begin(kinds), std::end(kinds), handler) != std::end(kinds);
+}
+
 // A "Specific" task or achievement names what its event must name.
 void RequireSpecificParam(ContentContext& c, const Place& at, std::string_view handler, int param) {
+    if (!IsReportedSpecific(handler)) {
+        c.Fault(at, "task type " + std::string(handler) + " is never reported as Specific, so a Specific line of it never counts");
+        return;
+    }
     if (handler == "CheckHitSpecificTypeMonster" || handler == "CheckClearBlock") {
         if (param < 0 || param > 4) c.Fault(at, "element " + std::to_string(param) + " is not 0 to 4");
     } else if (handler == "CheckCompleteFB") {
         if (!TDDungeonConfigTable::Find(param)) c.Fault(at, "dungeon " + std::to_string(param) + " is not in DungeonConfig");
-    } else if (handler == "CheckFriendsUpgrade" || handler == "CheckFriendsMaxLv") {
+    } else if (handler == "CheckFriendsUpgrade") {
         if (!TDFriendConfigTable::Find(param)) c.Fault(at, "hero " + std::to_string(param) + " is not in FriendConfig");
     } else if (handler == "CheckUpgradeBuilding") {
         if (!TDHomelandConfigTable::Find(param)) c.Fault(at, "building " + std::to_string(param) + " is not in HomelandConfig");

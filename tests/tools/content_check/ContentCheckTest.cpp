@@ -173,6 +173,10 @@ TEST_F(BrokenContentTest, EachBrokenReferenceIsReportedWhereItIsMade) {
         {"a task switches to a menu screen that is no bottom button",
          [](const fs::path& data) { Replace(TableFile(data, "TaskConfig"), "10\t", "\tHomeland", "\tGarden"); },
          {"TaskConfig, row 10, column GoParams: menu button Garden is no open Bottom row of MenuConfig"}},
+        {"an achievement counts one hero's level rise, which is never reported for one hero",
+         [](const fs::path& data) { Replace(TableFile(data, "AchievementConfig"), "33\t", "\tNone\t0\t", "\tSpecific\t1\t"); },
+         {"AchievementConfig, row 33, column Param: task type CheckFriendsMaxLv is never reported as Specific, so a Specific line "
+          "of it never counts"}},
         {"a gap in the star boxes",
          [](const fs::path& data) { DropLine(TableFile(data, "StarBoxConfig"), "3\t"); },
          {"StarBoxConfig, row 4, column ID: boxes are numbered 1, 2, 3 ... without gaps"}},

@@ -137,7 +137,7 @@ ACH_CHAINS = [
     (201, 2, "CheckFriendsNum", "None", 0, [3, 6, 10, 15]),
     (202, 2, "CheckFriendsUpgrade", "None", 0, [5, 20, 60, 150]),
     (203, 2, "CheckUseSkill", "None", 0, [10, 50, 200]),
-    (204, 2, "CheckFriendsMaxLv", "Specific", 1, [10, 20, 30]),
+    (204, 2, "CheckFriendsMaxLv", "None", 0, [10, 20, 30]),
     (301, 3, "CheckGetCoin", "None", 0, [5000, 30000, 100000, 500000]),
     (302, 3, "CheckGetDiamond", "None", 0, [100, 500, 2000]),
     (303, 3, "CheckOpenStarBox", "None", 0, [1, 3, 6, 10]),
