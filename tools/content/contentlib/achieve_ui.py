@@ -403,7 +403,7 @@ def achievement_task_panel():
         node("Title", (0, 810), (700, 80), [text("", 56, GOLD)]),
         ranks,
         exp_bar,
-        wide_button(box, "Rewards", (350, 350), (230, 84), "Rank rewards", "ui/common_btn7", 28),
+        wide_button(box, "Rewards", (352, 350), (236, 84), "Rank rewards", "ui/common_btn7", 26),
         node("Unlock", (-90, 290), (640, 46), [text("Unlocked:0/0", 30, SOFT)]),
         scroll_list(box, (0, -272), (980, 1056)),
         node("Tip", (0, 0), (560, 130), active=False, components=[image("ui/frame_inner", sliced=True)],
