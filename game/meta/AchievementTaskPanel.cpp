@@ -150,8 +150,9 @@ void AchievementTaskPanel::BuildList() {
         ++shown;
         auto* item = child->GetComponent<ViewAchieveTaskItem>();
         if (item == nullptr) continue;
-        const TDAchievementConfig* conf = line.GetConf();
-        item->Init(conf ? conf->type() : m_MainId, line.id, this);
+        // The page's main id, which keys the stage records; a row's Type matches it only
+        // while every main type's id equals its type.
+        item->Init(m_MainId, line.id, this);
         item->RefreshUI();
         m_ListItems.emplace_back(item);
         child->SetActive(true);

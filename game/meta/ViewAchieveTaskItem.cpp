@@ -70,8 +70,8 @@ const TDAchievementConfig* ViewAchieveTaskItem::Conf() const {
     return record ? record->GetConf() : nullptr;
 }
 
-void ViewAchieveTaskItem::Init(int mainType, int achivId, Halvern::AbstractPanel* panel) {
-    m_MainId = mainType;
+void ViewAchieveTaskItem::Init(int mainId, int achivId, Halvern::AbstractPanel* panel) {
+    m_MainId = mainId;
     m_AchivId = achivId;
     m_HoldingPanel = panel;
     if (!m_HvInit) {

@@ -34,8 +34,9 @@ class ViewAchieveTaskItem : public Engine::Behaviour {
 public:
     static void RegisterComponent(Engine::ComponentRegistry& registry);
 
-    // Binds the line of that id in the stage record of the main type.
-    void Init(int mainType, int achivId, Halvern::AbstractPanel* panel);
+    // Binds the line of that id in the stage record of that main-type row (its Id, the key
+    // of the stage records).
+    void Init(int mainId, int achivId, Halvern::AbstractPanel* panel);
     void RefreshUI();
     void RefreshProgress();
     void OnClickGet();
@@ -74,7 +75,7 @@ private:
     Engine::Ref<PressAndHoldButton> m_HoldBtn;  // over the description
     Engine::Ref<Engine::Transform> m_GoTipPosTrans;
 
-    int m_MainId = 0;  // the line's main type
+    int m_MainId = 0;  // the id of the main-type row whose stage record holds the line
     int m_AchivId = 0;
     Engine::Ref<Halvern::AbstractPanel> m_HoldingPanel;
     bool m_HvInit = false;  // button and hold listeners added

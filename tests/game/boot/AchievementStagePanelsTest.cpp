@@ -5,7 +5,9 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/core/CustomExtensions.h"
 #include "framework/data/TDLanguageTable.h"
 #include "framework/ui/EngineUI.h"
 #include "framework/ui/UIMgr.h"
@@ -43,16 +45,19 @@ protected:
             (std::filesystem::path(__FILE__).parent_path().parent_path() / "save" / "fixtures" / "config").string();
         ParseTable<TDPropConfigTable>(ReadText(saveTables + "/PropConfig.txt"));
         ParseTable<TDAchievementConfigTable>(ReadText(saveTables + "/AchievementConfig.txt"));
-        ParseTable<TDAchievementMainConfigTable>(ReadText(saveTables + "/AchievementMainConfig.txt"));
+        ParseTable<TDAchievementMainConfigTable>(MainTable());
         ParseTable<TDAchievementStageConfigTable>(ReadText(saveTables + "/AchievementStageConfig.txt"));
         ParseTable<Halvern::TDLanguageTable>(
             "Texts\t\nstring\tstring\nId\tValue\nach_1_d\tDefeat {1} monsters.\nmain_1\tBattle\nmain_2\tHeroes\n"
+            "ach_2_d\tDefeat {1} monsters of the deep dark forest before the moon rises again.\n"
             "stage_t\tBronze\nstage_d\tGather {0} points.\nAchieve_Stage_Lv1\t I\n"
             "Achieve_Stage_Lv2\t II\n");
         Data().achieveDatas = AchievementDatas();
         Data().achieveStageDatas = AchievementStageDatas();
         Data().OnDataLoadFinish();
     }
+    // The main-type rows: ids 1-5, each its own type.
+    virtual std::string MainTable() const { return ReadText(SaveTableFolder() + "/AchievementMainConfig.txt"); }
     static AchievementStageData& Stage(int mainId) { return *Data().achieveStageDatas.GetAchieveRecorder(mainId); }
     static void Kills(int count) {
         Halvern::EventSystem::S().Send(EventID::OnTaskTrigger,
@@ -79,6 +84,17 @@ protected:
     }
     static std::string Line(int id) { return std::string(kList) + "/achivItem_" + std::to_string(id); }
     static int Held(int propId) { return Data().GetPropNum(propId); }
+    static const Engine::Image* ImageAt(const std::string& path) {
+        Engine::GameObject* go = Part(path);
+        return go ? go->GetComponent<Engine::Image>() : nullptr;
+    }
+    // Climbs main type 1 by claims on its record alone, to the rank with that id.
+    static void ClimbTo(int rankId) {
+        while (Stage(1).GetStageConf()->id() < rankId && !Stage(1).finishAll) {
+            GiveExp(1, Stage(1).GetStageConf()->questGoal() - Stage(1).exp);
+            ASSERT_TRUE(Stage(1).GetReward());
+        }
+    }
 };
 
 TEST_F(AchievementStagePanelsTest, TheMainPanelShowsEveryOpenTypeAndAnEntryOpensItsPage) {
@@ -280,6 +296,154 @@ TEST_F(AchievementStagePanelsTest, TheDailyTaskPageAndTheAchievementPageLeadToEa
     EXPECT_FALSE(IsPanelOpen(UIID::TaskPanel));
     ASSERT_TRUE(Input().Tap("AchievementPanel/Content/Header/Ranks"));
     ASSERT_TRUE(RunUntil([] { return IsPanelOpen(UIID::AchievementMainPanel); }, 60)) << "the page offers the stage view";
+}
+
+TEST_F(AchievementStagePanelsTest, EachStateOfATypesLineShowsItsSpritesAndButton) {
+    // Line 1 of type 1 (goals 10, 40, 90, 160, 250; 10, 20 ... 50 experience) after the kills
+    // and claims of each step, in order.
+    struct Case {
+        const char* name;
+        int kills;
+        int claims;
+        const char* background;
+        const char* buttonBackground;
+        const char* expIcon;
+        const char* expText;
+        bool button;
+        bool interactable;
+        bool completeText;
+        bool redDot;
+    };
+    const Case cases[] = {
+        {"counting: the button cannot be pressed", 0, 0, "ui/Task_bg_1", "ui/common_btn7", "ui/Achiv_exp_grey", "x10",
+         true, false, false, false},
+        {"claimable", 12, 0, "ui/Task_bg_2", "ui/common_btn1", "ui/Achiv_exp", "x10", true, true, false, true},
+        {"counting the next level", 0, 1, "ui/Task_bg_1", "ui/common_btn7", "ui/Achiv_exp_grey", "x20", true, false,
+         false, false},
+        // Button, experience icon and text keep what the last claimable level showed.
+        {"finished", 300, 4, "ui/Task_bg_0", "ui/common_btn1", "ui/Achiv_exp", "x50", false, true, true, false},
+    };
+    ASSERT_TRUE(OpenTypePage(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kills > 0) Kills(c.kills);
+        StepFrames(2);
+        for (int i = 0; i < c.claims; ++i) {
+            ASSERT_TRUE(Input().Tap(Line(1) + "/Get"));
+            StepFrames(3);
+        }
+        EXPECT_EQ(SpriteOf(ImageAt(Line(1))), c.background);
+        EXPECT_EQ(SpriteOf(ImageAt(Line(1) + "/Get")), c.buttonBackground);
+        EXPECT_EQ(SpriteOf(ImageAt(Line(1) + "/Exp/Icon")), c.expIcon);
+        EXPECT_EQ(TextAt(Line(1) + "/Exp/Num"), c.expText);
+        EXPECT_EQ(Shown(Line(1) + "/Get"), c.button);
+        auto* button = Part(Line(1) + "/Get")->GetComponent<Engine::Button>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetInteractable(), c.interactable);
+        EXPECT_EQ(Shown(Line(1) + "/Complete"), c.completeText);
+        EXPECT_EQ(Shown(Line(1) + "/Get/RedDot"), c.redDot);
+    }
+    EXPECT_TRUE(Stage(1).GetAchieveRecorder(1)->CheckIsFinishAll());
+    EXPECT_EQ(Stage(1).exp, 10 + 20 + 30 + 40 + 50) << "each level paid its own experience once";
+}
+
+TEST_F(AchievementStagePanelsTest, HoldingALongLineShowsTheTipInTheTypesPage) {
+    ASSERT_TRUE(OpenTypePage(1));
+    const std::string full = "Defeat 10 monsters of the deep dark forest before the moon rises again.";
+    ASSERT_TRUE(TextAt(Line(2) + "/Desc/Text").ends_with("...")) << TextAt(Line(2) + "/Desc/Text");
+    EXPECT_FALSE(Shown(std::string(kTask) + "/Tip"));
+    // Each hold: the line, whether the tip shows while held.
+    struct Case {
+        int line;
+        bool tip;
+    };
+    const Case cases[] = {{2, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line));
+        Engine::Vector2 at;
+        ASSERT_TRUE(Engine::HeadlessInput::TryGetScreenCentre(Line(c.line) + "/Desc", at));
+        Input().Press(at);
+        StepFrames(40, 0.02f);
+        EXPECT_EQ(Shown(std::string(kTask) + "/Tip"), c.tip);
+        if (c.tip) {
+            EXPECT_EQ(TextAt(std::string(kTask) + "/Tip/Text"), full);
+        }
+        Input().Release(at);
+        StepFrames(3);
+        EXPECT_FALSE(Shown(std::string(kTask) + "/Tip")) << "the tip goes when the finger lifts";
+    }
+}
+
+TEST_F(AchievementStagePanelsTest, AtTheLastRankTheNextRankEntryShowsNothingAndTheTypesPageHidesIt) {
+    // Type 1's ranks 7 (stage 2, sub-stage 2, no star; goal 100) and 8, the last (one star).
+    ClimbTo(7);
+    ASSERT_TRUE(OpenTypePage(1));
+    ASSERT_TRUE(Shown(kNext));
+    EXPECT_TRUE(Shown(std::string(kNext) + "/Medal/Stars/Star0/On")) << "rank 8 has one star";
+    GiveExp(1, 100);
+    StepFrames(2);
+    ASSERT_TRUE(Input().Tap(kNext));
+    StepFrames(4);
+    ASSERT_TRUE(Stage(1).finishAll);
+    EXPECT_EQ(Stage(1).GetStageConf()->id(), 8);
+    EXPECT_FALSE(Shown(kNext)) << "the claim that reaches the last rank hides the entry";
+    ASSERT_TRUE(RunUntil([] { return IsPanelOpen(UIID::AchievementGetRewardPanel); }, 60));
+    ASSERT_TRUE(Input().Tap("AchievementGetRewardPanel/Box/Close"));
+    ASSERT_TRUE(RunUntil([] { return !IsPanelOpen(UIID::AchievementGetRewardPanel); }, 90));
+    ASSERT_TRUE(Input().Tap(std::string(kTask) + "/Close"));
+    ASSERT_TRUE(RunUntil([] { return !IsPanelOpen(UIID::AchievementTaskPanel); }, 90));
+
+    ASSERT_TRUE(OpenTypePage(1));
+    EXPECT_FALSE(Shown(kNext)) << "a page opened at the last rank hides it too";
+    const std::string current = std::string(kTask) + "/Ranks/Current/Medal";
+    EXPECT_EQ(TextAt(current + "/SubStage"), " II");
+    EXPECT_TRUE(Shown(current + "/Stars/Star0/On"));
+
+    // The entry itself, bound as the next rank of the last: stage 0, sub-stage 0, no stars.
+    auto* next = Part(kNext)->GetComponent<ViewAchieveStageItem_NoRewards>();
+    ASSERT_NE(next, nullptr);
+    next->GetGameObject()->SetActive(true);
+    next->Init(1, FindPanel(UIID::AchievementTaskPanel), true);
+    next->OnOpen();
+    const std::string medal = std::string(kNext) + "/Medal";
+    EXPECT_FALSE(Shown(medal + "/Stars/Star0/On"));
+    EXPECT_FALSE(Shown(medal + "/Stars/Star1/On"));
+    EXPECT_EQ(TextAt(medal + "/SubStage"), Halvern::TDLanguageTable::Get("Achieve_Stage_Lv0"));
+    const Engine::Text* numeral = Part(medal + "/SubStage")->GetComponent<Engine::Text>();
+    EXPECT_EQ(numeral->GetColor(), Halvern::CustomExtensions::HexToColor("8f552a", false))
+        << "stage 0's colour, not stage 2's";
+    EXPECT_FALSE(Shown(std::string(kNext) + "/Ring_FoLight")) << "nothing to claim past the last rank";
+}
+
+// Main types whose ids are not their types: 11 is type 1, 12 type 2 (the stage records are
+// kept by id, the rows and ranks by type).
+class AchievementMainIdTest : public AchievementStagePanelsTest {
+protected:
+    std::string MainTable() const override {
+        return "Main types\t\t\t\t\nint\tstring\tint\tstring\tint\nId\tTitle\tType\tIcon\tOpen\n"
+               "11\tmain_1\t1\tmain_icon_1\t1\n12\tmain_2\t2\tmain_icon_2\t1\n";
+    }
+};
+
+TEST_F(AchievementMainIdTest, ATypesPageFindsItsLinesThroughTheMainIdItWasOpenedWith) {
+    ASSERT_NE(Data().achieveStageDatas.GetAchieveRecorder(11), nullptr);
+    ASSERT_TRUE(OpenTypePage(11));
+    EXPECT_EQ(TextAt(std::string(kTask) + "/Title"), "Battle");
+    EXPECT_EQ(ShownLines(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(TextAt(Line(1) + "/Desc/Text"), "Defeat 10 monsters.");
+    EXPECT_EQ(TextAt(Line(1) + "/Bar/Num"), "0/10");
+    EXPECT_EQ(TextAt(Line(1) + "/Exp/Num"), "x10");
+
+    Kills(12);
+    StepFrames(2);
+    EXPECT_EQ(TextAt(Line(1) + "/Bar/Num"), "12/10") << "the line follows the reports";
+    ASSERT_TRUE(Input().Tap(Line(1) + "/Get"));
+    StepFrames(4);
+    EXPECT_EQ(Stage(11).GetAchieveRecorder(1)->lv, 2);
+    EXPECT_EQ(Stage(11).exp, 10) << "the claim pays the type's experience";
+    EXPECT_EQ(TextAt(std::string(kTask) + "/ExpBar/Num"), "10/200");
+    EXPECT_EQ(TextAt(std::string(kTask) + "/Unlock"), "Unlocked:1/3");
+    EXPECT_EQ(TextAt(Line(1) + "/Bar/Num"), "12/40") << "rebound after the claim to the next level";
 }
 
 }  // namespace
