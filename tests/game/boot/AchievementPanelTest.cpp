@@ -22,6 +22,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -395,6 +396,8 @@ struct DotPage {
     const char* achievementCount;
 };
 
+void PrintTo(const DotPage& page, std::ostream* out) { *out << page.name; }
+
 class AchievementRedDotsTest : public AchievementUnboundLineTest, public ::testing::WithParamInterface<DotPage> {};
 
 TEST_P(AchievementRedDotsTest, TheDotsHideAtZeroAndAreRecountedWhileThePageIsOpen) {
@@ -426,9 +429,10 @@ TEST_P(AchievementRedDotsTest, TheDotsHideAtZeroAndAreRecountedWhileThePageIsOpe
         c.step();
         StepFrames(2);
         EXPECT_EQ(Shown(page.taskDot), c.tasks > 0);
-        EXPECT_EQ(TextAt(page.taskCount), std::to_string(c.tasks));
+        // The counts are read from hidden dots too (the page's own TextAt finds shown ones only).
+        EXPECT_EQ(MetaScreensFixture::TextAt(page.taskCount), std::to_string(c.tasks));
         EXPECT_EQ(Shown(page.achievementDot), c.achievements > 0);
-        EXPECT_EQ(TextAt(page.achievementCount), std::to_string(c.achievements));
+        EXPECT_EQ(MetaScreensFixture::TextAt(page.achievementCount), std::to_string(c.achievements));
     }
 }
 
