@@ -1,7 +1,10 @@
 #include "game/ui/ShowFps.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Format.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
 
 namespace Fenmark::Game {
 
@@ -12,6 +15,11 @@ void ShowFps::RegisterComponent(Engine::ComponentRegistry& registry) {
 void ShowFps::Start() {
     f_LastInterval = Engine::Time::GetRealtimeSinceStartup();
     i_Frames = 0;
+    myStyle = {kFontSize, Engine::Color::White()};
+    if (Engine::Text* text = GetGameObject()->GetComponent<Engine::Text>()) {
+        text->SetFontSize(myStyle.fontSize);
+        text->SetColor(myStyle.textColor);
+    }
 }
 
 void ShowFps::Update() {
@@ -21,6 +29,7 @@ void ShowFps::Update() {
     f_Fps = static_cast<float>(i_Frames) / (now - f_LastInterval);
     i_Frames = 0;
     f_LastInterval = now;
+    if (Engine::Text* text = GetGameObject()->GetComponent<Engine::Text>()) text->SetText(Engine::Format("FPS:{0:F1}", f_Fps));
 }
 
 }  // namespace Fenmark::Game
