@@ -131,6 +131,32 @@ TEST_F(ToolsPanelTest, EachCellActsOnTheSave) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(ToolsPanelTest, TheHeroStageGuideAndDungeonCellsFloatTheirMessageWithTheirNumbers) {
+    ToolsPanel* panel = OpenTools();
+    ASSERT_NE(panel, nullptr);
+    const std::string all = std::to_string(ToolsPanel::AllStagesCount());
+    const struct {
+        std::size_t cell;
+        std::string message;
+    } cases[] = {
+        {3, "解锁伙伴成功,伙伴id:1,伙伴名:Nerea,等级:1"},
+        {4, "解锁伙伴成功,伙伴id:2,伙伴名:Briar,等级:1"},
+        {5, "解锁5关成功，需要【重新加载地图界面】"},
+        {6, "解锁1关成功，需要【重新加载地图界面】"},
+        {7, "解锁" + all + "关成功，需要【重新加载地图界面】"},
+        {8, "完成全部引导，需要【重新加载游戏】"},
+        {9, "增加副本11次数,1次"},
+        {10, "增加副本21次数,1次"},
+        {14, "增加副本31次数,5次"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_FALSE(FloatMessageShows(c.message));
+        panel->Act(c.cell);
+        EXPECT_TRUE(RunUntil([&c] { return FloatMessageShows(c.message); }, 60));
+    }
+}
+
 TEST_F(ToolsPanelTest, WithTheSwitchOffThePanelClosesAtOnceAndGrantsNothing) {
     DeveloperSwitch::SetForTest(false);
     const int gems = Data().GetPropNum(104);
