@@ -73,7 +73,7 @@ TEST_F(InputModuleTest, WithTheSwitchOffTheKeysDoNothing) {
 }
 
 // A running battle of level 2 with heroes 1 and 2 in the team, its own banners played out.
-// What the keys do is recorded frame by frame: the item and buff events as they are sent,
+// What the keys do is recorded frame by frame: the item, cast and buff events as they are sent,
 // and each banner once, when it comes into view ("enter 1", "boss").
 class InputModuleBattleTest : public InputModuleTest {
 protected:
