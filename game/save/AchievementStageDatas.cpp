@@ -66,11 +66,17 @@ void AchievementStageDatas::AddNewAchievementMain(const TDAchievementMainConfig&
     AchievementStageData& record = stageDatas.emplace_back();
     BindDirtyChild(record);
     record.Init(mainConf.id(), stage, subStage, lv);
-    record.BindConf();
+    const bool isBound = record.BindConf();
     record.InitAchieves(mainConf.type());
     record.CheckAddHandler();
     record.SetDataDirty();
     SetDataDirty();
+    // Indexed at once (with its lines), so StartAchievs starts a type added after the set-up;
+    // one without its rank stays out, as at a load.
+    if (isBound && !m_DataMap.contains(record.mainId)) {
+        record.RefreshAchievesDataMap();
+        m_DataMap.emplace(record.mainId, stageDatas.size() - 1);
+    }
 }
 
 void AchievementStageDatas::StartAchievs() {

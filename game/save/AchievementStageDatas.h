@@ -23,7 +23,8 @@ public:
     // and skipped (one warning).
     void InitDatas();
     // A new record at the type's first rank (stage 1, sub-stage 1, stars 1 after an error
-    // when the type has none).
+    // when the type has none), indexed when that rank exists, so the next StartAchievs
+    // starts it.
     void AddNewAchievementMain(const TDAchievementMainConfig& mainConf);
     // The indexed records and their lines listen from now on; marks the save dirty.
     void StartAchievs();
